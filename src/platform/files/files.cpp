@@ -1,0 +1,179 @@
+#include "platform/files/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+
+testing::FileFault g_fault = testing::FileFault::None;
+
+bool takeFault(testing::FileFault f) {
+    if (g_fault != f) return false;
+    g_fault = testing::FileFault::None;
+    return true;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of `dir` whose name equals `name` ignoring ASCII case; `name` itself when
+// it exists exactly or nothing matches.
+std::string matchComponent(const std::string& dir, const std::string& name) {
+    std::string exact = dir.empty() ? name : dir + "/" + name;
+    struct stat st;
+    if (::lstat(exact.c_str(), &st) == 0) return name;
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return name;
+    std::string found = name;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+} // namespace
+
+std::string hostPath(std::string_view programPath) {
+    std::string result;
+    size_t start = 0;
+    bool absolute = !programPath.empty() && (programPath[0] == '/' || programPath[0] == '\\');
+    if (absolute) {
+        result = "/";
+        start = 1;
+    }
+    bool dirExists = true;
+    while (start <= programPath.size()) {
+        size_t end = programPath.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = programPath.size();
+        std::string comp(programPath.substr(start, end - start));
+        start = end + 1;
+        if (comp.empty()) continue;
+        std::string base = result;
+        if (base.size() > 1 && base.back() == '/') base.pop_back();
+        if (dirExists && comp != "." && comp != "..") comp = matchComponent(base == "/" ? "/" : base, comp);
+        if (!result.empty() && result.back() != '/') result += '/';
+        result += comp;
+        dirExists = dirExists && isDirectory(result);
+    }
+    return result;
+}
+
+bool fileExists(std::string_view programPath) {
+    struct stat st;
+    return ::stat(hostPath(programPath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool removeFile(std::string_view programPath) {
+    std::string p = hostPath(programPath);
+    return ::unlink(p.c_str()) == 0 || errno == ENOENT;
+}
+
+LineReader::LineReader(std::string_view programPath) {
+    file_ = std::fopen(hostPath(programPath).c_str(), "rb");
+}
+
+LineReader::~LineReader() {
+    if (file_) std::fclose(file_);
+}
+
+bool LineReader::readLine(std::string& line) {
+    line.clear();
+    if (!file_) return false;
+    int c;
+    bool any = false;
+    while ((c = std::getc(file_)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line += static_cast<char>(c);
+    }
+    if (!any) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+bool LineReader::readLine(char* buffer, size_t size) {
+    std::string line;
+    if (!readLine(line)) {
+        if (size) buffer[0] = '\0';
+        return false;
+    }
+    if (size == 0) return true;
+    size_t n = line.size() < size - 1 ? line.size() : size - 1;
+    std::memcpy(buffer, line.data(), n);
+    buffer[n] = '\0';
+    return true;
+}
+
+std::vector<std::string> readAllLines(std::string_view programPath, bool* existed) {
+    std::vector<std::string> lines;
+    LineReader r(programPath);
+    if (existed) *existed = r.isOpen();
+    std::string line;
+    while (r.readLine(line)) lines.push_back(line);
+    return lines;
+}
+
+SafeRewrite::SafeRewrite(std::string_view targetProgramPath, std::string_view tempProgramPath) {
+    target_ = hostPath(targetProgramPath);
+    temp_ = tempProgramPath.empty() ? target_ + ".tmp" : hostPath(tempProgramPath);
+    if (takeFault(testing::FileFault::Open) || temp_ == target_) {
+        status_ = RewriteStatus::OpenFailed;
+        return;
+    }
+    file_ = std::fopen(temp_.c_str(), "wb");
+    if (!file_) status_ = RewriteStatus::OpenFailed;
+}
+
+SafeRewrite::~SafeRewrite() {
+    if (file_) std::fclose(file_);
+    if (!committed_ && status_ != RewriteStatus::OpenFailed) ::unlink(temp_.c_str());
+}
+
+void SafeRewrite::write(std::string_view bytes) {
+    if (!ok()) return;
+    if (takeFault(testing::FileFault::Write) ||
+        std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        status_ = RewriteStatus::WriteFailed;
+}
+
+void SafeRewrite::writeLine(std::string_view line) {
+    write(line);
+    write("\r\n");
+}
+
+RewriteStatus SafeRewrite::commit() {
+    if (!ok()) return status_;
+    bool closeFailed = std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0;
+    closeFailed = (std::fclose(file_) != 0) || closeFailed;
+    file_ = nullptr;
+    if (takeFault(testing::FileFault::Close) || closeFailed) return status_ = RewriteStatus::CloseFailed;
+    if (takeFault(testing::FileFault::Rename) || std::rename(temp_.c_str(), target_.c_str()) != 0)
+        return status_ = RewriteStatus::RenameFailed;
+    committed_ = true;
+    return status_;
+}
+
+RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines,
+                           std::string_view tempProgramPath) {
+    SafeRewrite rw(programPath, tempProgramPath);
+    for (const auto& l : lines) rw.writeLine(l);
+    return rw.commit();
+}
+
+namespace testing {
+void injectFileFault(FileFault fault) { g_fault = fault; }
+} // namespace testing
+
+} // namespace plat

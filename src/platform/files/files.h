@@ -1,0 +1,89 @@
+// Files of the program: paths as the program writes them ("dats\datfiles\x.dat"), line
+// reading, and the safe rewrite that every data-file edit goes through.
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Maps a program path to a host path relative to the working folder: "\" becomes "/",
+// and each component is matched against the existing entries without regard to letter
+// case ("DATS\x" and "dats\X" name one file). Components that do not exist yet are kept
+// as written, so the result also names a file about to be created.
+std::string hostPath(std::string_view programPath);
+
+bool fileExists(std::string_view programPath);
+
+// Removes a file; false if it could not be removed (a missing file counts as removed).
+bool removeFile(std::string_view programPath);
+
+// A text file opened for reading only. Lines are read whole, whatever their length; the
+// line feed and a trailing carriage return are dropped.
+class LineReader {
+public:
+    explicit LineReader(std::string_view programPath);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool isOpen() const { return file_ != nullptr; }
+    // Reads the next line; false at the end of the file.
+    bool readLine(std::string& line);
+    // Reads the next line into a zero-terminated buffer of `size` bytes, cutting the line
+    // to size-1 bytes (the rest of the line is skipped, never read as a further line).
+    bool readLine(char* buffer, size_t size);
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+// All lines of a file; empty when the file is missing. `existed` tells which.
+std::vector<std::string> readAllLines(std::string_view programPath, bool* existed = nullptr);
+
+enum class RewriteStatus { Ok, OpenFailed, WriteFailed, CloseFailed, RenameFailed };
+
+// Rewrites a file without ever losing it: the new contents go to a temporary file in the
+// same folder, every write and the close are checked, and only then is the temporary file
+// renamed over the original. On any failure the original stays as it was and the
+// temporary file is removed.
+class SafeRewrite {
+public:
+    // `tempProgramPath` names the temporary file; empty means "<target>.tmp" beside the target.
+    explicit SafeRewrite(std::string_view targetProgramPath, std::string_view tempProgramPath = {});
+    ~SafeRewrite();
+    SafeRewrite(const SafeRewrite&) = delete;
+    SafeRewrite& operator=(const SafeRewrite&) = delete;
+
+    // False once any step has failed; later writes are then ignored.
+    bool ok() const { return status_ == RewriteStatus::Ok; }
+    RewriteStatus status() const { return status_; }
+
+    void write(std::string_view bytes);
+    // Writes the line followed by CR LF, as the program's files end their lines.
+    void writeLine(std::string_view line);
+    // Flushes, closes and renames. Returns the first failure, or Ok.
+    RewriteStatus commit();
+
+private:
+    std::string target_;
+    std::string temp_;
+    std::FILE* file_ = nullptr;
+    RewriteStatus status_ = RewriteStatus::Ok;
+    bool committed_ = false;
+};
+
+// Writes `lines`, each ending in CR LF, over the file through SafeRewrite.
+RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines,
+                           std::string_view tempProgramPath = {});
+
+namespace testing {
+// Makes the next safe rewrite fail at the given step, once. Tests use it to show that
+// nothing is lost when a disk fills or a folder is read-only (the tests run as root, where
+// permissions do not stop a write).
+enum class FileFault { None, Open, Write, Close, Rename };
+void injectFileFault(FileFault fault);
+} // namespace testing
+
+} // namespace plat

@@ -1,0 +1,93 @@
+#include "platform/files/files.h"
+#include "platform/files/text.h"
+#include "support/workdir.h"
+
+#include <gtest/gtest.h>
+
+using plat::RewriteStatus;
+using plat::testing::FileFault;
+using testsupport::crlf;
+using testsupport::TempWorkDir;
+
+TEST(HostPath, MatchesComponentsWithoutRegardToCase) {
+    TempWorkDir dir;
+    dir.write("dats/datfiles/atomdata/balequ.dat", "x\r\n");
+    EXPECT_EQ(plat::hostPath("DATS\\datfiles\\ATOMDATA\\balequ.dat"), "dats/datfiles/atomdata/balequ.dat");
+    EXPECT_EQ(plat::hostPath("dats\\datfiles\\atomdata\\BALEQU.DAT"), "dats/datfiles/atomdata/balequ.dat");
+    // A file not there yet keeps its written name in the existing folder.
+    EXPECT_EQ(plat::hostPath("DATS\\datfiles\\atomdata\\tmp.dat"), "dats/datfiles/atomdata/tmp.dat");
+    EXPECT_EQ(plat::hostPath("new\\Folder\\x.dat"), "new/Folder/x.dat");
+    EXPECT_TRUE(plat::fileExists("DATS\\DATFILES\\atomdata\\balequ.dat"));
+    EXPECT_FALSE(plat::fileExists("dats\\datfiles"));
+}
+
+TEST(LineReader, DropsCarriageReturnAndReadsLongLinesWhole) {
+    TempWorkDir dir;
+    std::string longLine(5000, 'a');
+    dir.write("f.dat", "one\r\ntwo\n\r\n" + longLine + "\r\nlast");
+    bool existed = false;
+    auto lines = plat::readAllLines("F.DAT", &existed);
+    EXPECT_TRUE(existed);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "one");
+    EXPECT_EQ(lines[1], "two");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], longLine);
+    EXPECT_EQ(lines[4], "last");
+
+    plat::LineReader r("f.dat");
+    char buf[3];
+    ASSERT_TRUE(r.readLine(buf, sizeof buf));
+    EXPECT_STREQ(buf, "on");
+    ASSERT_TRUE(r.readLine(buf, sizeof buf));
+    EXPECT_STREQ(buf, "tw"); // the cut rest of "one" is not a line of its own
+
+    plat::readAllLines("missing.dat", &existed);
+    EXPECT_FALSE(existed);
+}
+
+TEST(SafeRewrite, WritesCrLfAndReplacesTheFile) {
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    EXPECT_EQ(plat::rewriteLines("DATS\\list.dat", {"a", "b\xE6"}, "dats\\tmp.dat"), RewriteStatus::Ok);
+    EXPECT_EQ(dir.read("dats/list.dat"), crlf({"a", "b\xE6"}));
+    EXPECT_FALSE(dir.exists("dats/tmp.dat"));
+    // A missing file is created.
+    EXPECT_EQ(plat::rewriteLines("dats\\new.dat", {"x"}), RewriteStatus::Ok);
+    EXPECT_EQ(dir.read("dats/new.dat"), crlf({"x"}));
+}
+
+TEST(SafeRewrite, AFailureAtAnyStepKeepsTheOriginal) {
+    const struct {
+        FileFault fault;
+        RewriteStatus expected;
+    } cases[] = {
+        {FileFault::Open, RewriteStatus::OpenFailed},
+        {FileFault::Write, RewriteStatus::WriteFailed},
+        {FileFault::Close, RewriteStatus::CloseFailed},
+        {FileFault::Rename, RewriteStatus::RenameFailed},
+    };
+    for (const auto& c : cases) {
+        TempWorkDir dir;
+        dir.write("dats/list.dat", "keep me\r\n");
+        plat::testing::injectFileFault(c.fault);
+        EXPECT_EQ(plat::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat"), c.expected);
+        EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
+        EXPECT_FALSE(dir.exists("dats/tmp.dat"));
+    }
+    TempWorkDir dir;
+    // Folder missing: nothing can be created, and the caller learns it.
+    EXPECT_EQ(plat::rewriteLines("nofolder\\list.dat", {"x"}), RewriteStatus::OpenFailed);
+}
+
+TEST(Cp1252, RoundTripsNorwegianLettersAndTheHighRange) {
+    EXPECT_EQ(plat::cp1252ToUtf8("\xE6\xF8\xE5\xC6\xD8\xC5"), "æøåÆØÅ");
+    EXPECT_EQ(plat::utf8ToCp1252("æøåÆØÅ"), "\xE6\xF8\xE5\xC6\xD8\xC5");
+    EXPECT_EQ(plat::cp1252ToUtf8("\x80\x96\x9F"), "€–Ÿ");
+    for (int b = 0; b < 256; ++b) {
+        std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(plat::utf8ToCp1252(plat::cp1252ToUtf8(one)), one) << "byte " << b;
+    }
+    EXPECT_EQ(plat::utf8ToCp1252("漢"), "?");
+    EXPECT_EQ(plat::utf8ToCp1252("\xC3"), "?"); // cut sequence
+}

@@ -1,0 +1,67 @@
+#include "support/workdir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+TempWorkDir::TempWorkDir() {
+    previous_ = fs::current_path().string();
+    std::string tmpl = (fs::temp_directory_path() / "atolyn-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+    fs::current_path(path_);
+}
+
+TempWorkDir::~TempWorkDir() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(path_, ec);
+}
+
+void TempWorkDir::write(std::string_view relPath, std::string_view bytes) const {
+    fs::path p = fs::path(path_) / std::string(relPath);
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempWorkDir::read(std::string_view relPath) const {
+    std::ifstream in(fs::path(path_) / std::string(relPath), std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool TempWorkDir::exists(std::string_view relPath) const {
+    return fs::exists(fs::path(path_) / std::string(relPath));
+}
+
+void TempWorkDir::copyFixture(std::string_view fixture, std::string_view relPath) const {
+#ifdef ATOLYN_FIXTURES_DIR
+    std::ifstream in(fs::path(ATOLYN_FIXTURES_DIR) / std::string(fixture), std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    write(relPath, ss.str());
+#else
+    (void)fixture;
+    (void)relPath;
+#endif
+}
+
+std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string s;
+    for (auto l : lines) {
+        s += l;
+        s += "\r\n";
+    }
+    return s;
+}
+
+} // namespace testsupport

@@ -1,0 +1,35 @@
+// A fresh temporary working folder for one test: created and entered on construction,
+// left and removed on destruction. Tests never touch the shipped data or the user's.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+class TempWorkDir {
+public:
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    // Writes a file (relative path with "/" separators; folders are created) with the
+    // given bytes exactly.
+    void write(std::string_view relPath, std::string_view bytes) const;
+    // Reads a file's bytes exactly; empty if missing.
+    std::string read(std::string_view relPath) const;
+    bool exists(std::string_view relPath) const;
+    // Copies a fixture file from tests/fixtures/ to relPath.
+    void copyFixture(std::string_view fixture, std::string_view relPath) const;
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+// Joins lines with CR LF after each, as the program's data files are written.
+std::string crlf(std::initializer_list<std::string_view> lines);
+
+} // namespace testsupport
