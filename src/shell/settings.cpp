@@ -1,0 +1,3 @@
+#include "shell/settings.h"
+
+int g_language = 47;
