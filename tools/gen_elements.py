@@ -4,12 +4,16 @@
 Sources (see data/SOURCES.md, section "Element tables"):
   * the names, symbols and atomic masses typed below (NAMES), which the formula parser
     needs exactly, and five rows typed in full (FIXED_ROWS, FIXED_ISOTOPES, FIXED_CONFIGS);
-  * Blue Obelisk Data Repository (Debian package bodr, MIT licence):
+  * Blue Obelisk Data Repository (Debian package bodr, MIT licence), read at run time:
     elements.xml   melting and boiling point, Pauling electronegativity, covalent radius,
                    first ionisation energy, electron configuration;
     isotopes.xml   natural abundances, isotope masses and nuclear spins;
-    crystalstructures.xml  space group of the element's crystal, turned into a crystal system;
-  * the hand-typed tables in this file for what bodr lacks (DENSITY, OXIDATION, ...).
+  * DENSITY below, taken from python3-periodictable (public domain, CRC Handbook data);
+  * LIBELEMENTAL below, taken from libelemental (Blue Obelisk data, Expat licence): what
+    bodr lacks (oxidation states, atomic radius and volume, specific heat, heats of
+    fusion and vaporisation, thermal conductivity, lattice type) and fallbacks for gaps in
+    bodr. Electrical conductivity and the oxide's acid-base character have no source here
+    and keep their sentinel outside the fixed rows.
 
 Usage: python3 tools/gen_elements.py [--bodr DIR] [--out FILE]
 Python 3 standard library only.
@@ -307,48 +311,92 @@ def c_float(text):
     return text + "f"
 
 
+# Corrections of the libelemental oxidation states where its table plainly slipped
+# (francium is +1 only; xenon forms +2, +4, +6 and +8).
+OXIDATION_FIXES = {87: [1], 54: [2, 4, 6, 8]}
+
+# libelemental lattice type -> crystal-structure code; triclinic has no code.
+LATTICE_CODE = {0: -1, 1: 8, 2: 7, 3: 6, 4: 5, 5: 4, 6: 3, 7: 2, 8: 1}
+
+FARADAY = 96.485332  # kJ/mol per eV
+
+
+def read_libelemental():
+    out = {}
+    cols = ["mp", "bp", "density", "en", "ox", "rc", "ra", "av", "ie", "cp", "hv", "hf",
+            "tc", "lattice"]
+    for line in LIBELEMENTAL.strip().splitlines():
+        parts = line.split("\t")
+        row = {c: (None if v == "-" else v) for c, v in zip(cols, parts[1:])}
+        out[int(parts[0])] = row
+    return out
+
+
+def oxidation_states(z, text):
+    if z in OXIDATION_FIXES:
+        return OXIDATION_FIXES[z]
+    if text is None:
+        return []
+    # The stored list ends at its first 0, so a 0 state cannot be listed.
+    states = [int(s) for s in text.split(",") if int(s) != 0]
+    return states[:5]
+
+
 def build(bodr_dir):
     elements = read_bodr_elements(os.path.join(bodr_dir, "elements.xml"))
     isotopes = read_bodr_isotopes(os.path.join(bodr_dir, "isotopes.xml"))
-    structures = read_crystal_systems(os.path.join(bodr_dir, "crystalstructures.xml"))
+    extra = read_libelemental()
 
     rows, iso_rows, configs = [], [], []
     for z, symbol, name, mass in NAMES:
         b = elements.get(z, {})
         if b.get("symbol") not in (None, symbol):
             sys.exit("bodr symbol mismatch at Z=%d" % z)
+        x = extra[z]
         row = {f: "-1" for f in FIELDS}
         row.update(MISSING)
-        row["oxidationStates"] = []
-        row["acidBaseCode"] = -1
-        row["crystalStructure"] = -1
 
-        if "meltingpoint" in b:
-            row["meltingPoint"] = fmt(round(float(b["meltingpoint"]) - 273.15, 2))
-        if "boilingpoint" in b:
-            row["boilingPoint"] = fmt(round(float(b["boilingpoint"]) - 273.15, 2))
-        if "electronegativityPauling" in b and z not in NO_ELECTRONEGATIVITY:
-            row["electronegativity"] = fmt(float(b["electronegativityPauling"]))
-        if "radiusCovalent" in b and float(b["radiusCovalent"]) > 0:
+        def kelvin(bodr_key, extra_key):
+            v = b.get(bodr_key) or x[extra_key]
+            return None if v is None else fmt(round(float(v) - 273.15, 2))
+
+        row["meltingPoint"] = kelvin("meltingpoint", "mp") or "-999"
+        row["boilingPoint"] = kelvin("boilingpoint", "bp") or "-999"
+        density = DENSITY.get(z) or x["density"]
+        if density:
+            row["density"] = fmt(float(density))
+        en = b.get("electronegativityPauling") or x["en"]
+        if en and z not in NO_ELECTRONEGATIVITY:
+            row["electronegativity"] = fmt(float(en))
+        row["oxidationStates"] = oxidation_states(z, x["ox"])
+        if b.get("radiusCovalent") and float(b["radiusCovalent"]) > 0:
             row["covalentRadius"] = fmt(float(b["radiusCovalent"]))
-        if "ionization" in b:
+        elif x["rc"]:
+            row["covalentRadius"] = fmt(float(x["rc"]) / 100)
+        if x["ra"]:
+            row["atomicRadius"] = fmt(float(x["ra"]) / 100)
+        if x["av"]:
+            row["atomicVolume"] = fmt(float(x["av"]))
+        if b.get("ionization"):
             row["ionisationPotential"] = fmt(float(b["ionization"]), 5)
-        if z in DENSITY:
-            row["density"] = DENSITY[z]
-            # Molar volume follows from the molar mass and the density.
-            row["atomicVolume"] = fmt(float(mass) / float(DENSITY[z]), 3)
-        if z in OXIDATION:
-            row["oxidationStates"] = OXIDATION[z]
-        if z in structures:
-            row["crystalStructure"] = structures[z]
+        elif x["ie"]:
+            row["ionisationPotential"] = fmt(float(x["ie"]) / FARADAY, 5)
+        for field, key in (("specificHeat", "cp"), ("heatOfVaporisation", "hv"),
+                           ("heatOfFusion", "hf")):
+            if x[key]:
+                row[field] = fmt(float(x[key]))
+        if x["tc"]:
+            row["thermalConductivity"] = fmt(float(x["tc"]) / 100)
+        row["acidBaseCode"] = -1
+        row["crystalStructure"] = LATTICE_CODE[int(x["lattice"])] if x["lattice"] else -1
         if z in FIXED_ROWS:
             row.update(FIXED_ROWS[z])
         rows.append((z, symbol, name, mass, row))
 
+        spins = [twice_spin(s) for _, _, s in isotopes.get(symbol, [])]
         if z in FIXED_ISOTOPES:
-            iso = [(a, m, -1) for a, m in FIXED_ISOTOPES[z]]
-            spins = [twice_spin(s) for _, _, s in isotopes.get(symbol, [])]
-            iso = [(a, m, spins[i] if i < len(spins) else -1) for i, (a, m, _) in enumerate(iso)]
+            iso = [(a, m, spins[i] if i < len(spins) else -1)
+                   for i, (a, m) in enumerate(FIXED_ISOTOPES[z])]
         elif z in NO_ISOTOPES:
             iso = []
         else:
@@ -363,23 +411,142 @@ def build(bodr_dir):
         elif "electronicConfiguration" in b:
             configs.append(config_text(b["electronicConfiguration"]))
         else:
-            configs.append("")
+            sys.exit("no electron configuration at Z=%d" % z)
     return rows, iso_rows, configs
 
 
-def read_crystal_systems(path):
-    """Per Z: crystal-structure code from the space group of the element's structure."""
-    out = {}
-    if not os.path.exists(path):
-        return out
-    root = ET.parse(path).getroot()
-    for crystal in root.iter(cml("crystal")):
-        pass
-    return out
+# Densities in g/cm3 from python3-periodictable 1.6.0 (public domain; CRC Handbook of
+# Chemistry and Physics, 80th ed.): solids and liquids near 20 C, gaseous elements as the
+# liquid at its boiling point. Values the package marks "estimated" are left out.
+DENSITY = {
+    1: "0.0708", 2: "0.122", 3: "0.534", 4: "1.848", 5: "2.34", 6: "2.2", 7: "0.808",
+    8: "1.14", 9: "1.5", 10: "1.207", 11: "0.971", 12: "1.738", 13: "2.6989", 14: "2.33",
+    15: "1.82", 16: "2.07", 17: "1.56", 18: "1.4", 19: "0.862", 20: "1.55", 21: "2.989",
+    22: "4.54", 23: "6.11", 24: "7.19", 25: "7.33", 26: "7.874", 27: "8.9", 28: "8.902",
+    29: "8.96", 30: "7.133", 31: "5.904", 32: "5.323", 33: "5.73", 34: "4.79", 35: "3.12",
+    36: "2.16", 37: "1.532", 38: "2.54", 39: "4.469", 40: "6.506", 41: "8.57", 42: "10.22",
+    43: "11.5", 44: "12.41", 45: "12.41", 46: "12.02", 47: "10.5", 48: "8.65", 49: "7.31",
+    50: "7.31", 51: "6.691", 52: "6.24", 53: "4.93", 54: "3.52", 55: "1.873", 56: "3.5",
+    57: "6.145", 58: "6.77", 59: "6.773", 60: "7.008", 61: "7.264", 62: "7.52", 63: "5.244",
+    64: "7.901", 65: "8.23", 66: "8.551", 67: "8.795", 68: "9.066", 69: "9.321", 70: "6.966",
+    71: "9.841", 72: "13.31", 73: "16.654", 74: "19.3", 75: "21.02", 76: "22.57", 77: "22.42",
+    78: "21.45", 79: "19.3", 80: "13.546", 81: "11.85", 82: "11.35", 83: "9.747", 84: "9.32",
+    90: "11.72", 91: "15.37", 92: "18.95", 93: "20.25", 94: "19.84", 95: "13.67", 96: "13.51",
+}
 
-
-DENSITY = {}
-OXIDATION = {}
+# Values from libelemental 2.0.2 (Debian package libelemental0, file data.cc from the Blue
+# Obelisk Project, Expat licence), read through its API. Columns: Z, melting point K,
+# boiling point K, density g/cm3 (solid, else liquid), Pauling electronegativity,
+# oxidation states, covalent radius pm, atomic radius pm, atomic volume cm3/mol, first
+# ionisation energy kJ/mol, specific heat J/(g K), heat of vaporisation kJ/mol, heat of
+# fusion kJ/mol, thermal conductivity W/(m K), lattice type (0 triclinic, 1 monoclinic,
+# 2 orthorhombic, 3 tetragonal, 4 rhombohedral, 5 hexagonal, 6 simple cubic, 7 bcc,
+# 8 fcc). "-" where the source gives no value or only an estimate.
+LIBELEMENTAL = """
+1	14.01	20.28	-	2.2	1,-1	37	25	14.1	1312	14.304	0.904	0.117	0.1805	5
+2	0.95	4.22	-	-	-	32	-	31.8	2372.3	5.193	0.0829	0.0138	0.1513	8
+3	453.69	1615	0.534	0.98	1	134	145	13.1	520.2	3.582	147.1	3	84.8	7
+4	1560	2742	1.85	1.57	2	90	105	5	899.5	1.825	297	7.895	200	5
+5	2349	4200	2.34	2.04	3	82	85	4.6	800.6	1.026	480	50.2	27.4	4
+6	-	4000	2.267	2.55	4,2,-4	77	70	5.3	1086.5	0.709	-	117	142	5
+7	63.15	77.36	-	3.04	5,4,3,2,-3	75	65	17.3	1402.3	1.04	5.57	0.72	0.02583	5
+8	54.36	90.2	-	3.44	-2,-1	73	60	14	1313.9	0.918	6.82	0.444	0.02658	1
+9	53.53	85.03	-	3.98	-1	71	50	17.1	1681	0.824	6.62	0.51	0.0277	1
+10	24.56	27.07	-	-	-	69	-	16.8	2080.7	1.03	1.71	0.335	0.0491	8
+11	370.87	1156	0.968	0.93	1	154	180	23.7	495.8	1.228	97.42	2.6	142	7
+12	923	1363	1.738	1.31	2	130	150	14	737.7	1.023	128	8.48	156	5
+13	933.47	2792	2.7	1.61	3	118	125	10	577.5	0.897	294	10.71	237	8
+14	1687	3538	2.33	1.9	4,-4	111	110	12.1	786.5	0.705	359	50.21	149	8
+15	317.3	550	1.823	2.19	5,3,-3	106	100	17	1011.8	0.769	12.4	0.66	0.236	0
+16	388.36	717.8	1.96	2.58	6,4,2,-2	102	100	15.5	999.6	0.71	45	1.727	0.205	2
+17	171.6	239.11	1.5649	3.16	7,5,3,1,-1	99	100	18.7	1251.2	0.479	20.41	6.406	0.0089	2
+18	83.8	87.3	-	-	-	97	71	24.2	1520.6	0.52	6.43	1.18	0.01772	8
+19	336.53	1032	0.89	0.82	1	196	220	45.3	418.8	0.757	76.9	2.231	102.5	7
+20	1115	1757	1.55	1	2	174	180	29.9	589.8	0.647	154.7	8.54	201	8
+21	1814	3109	2.985	1.36	3	144	160	15	633.1	0.568	332.7	14.1	15.8	5
+22	1941	3560	4.506	1.54	4,3	136	140	10.6	658.8	0.523	425	14.15	21.9	5
+23	2183	3680	6	1.63	5,4,3,2,0	125	135	8.35	650.9	0.489	459	21.5	30.7	7
+24	2180	2944	7.15	1.66	6,3,2,0	127	140	7.23	652.9	0.449	339.5	21	93.9	7
+25	1519	2334	7.21	1.55	7,6,4,3,2,0,-1	139	140	7.39	717.3	0.479	221	12.91	7.81	6
+26	1811	3134	7.86	1.83	6,3,2,0,-2	125	140	7.1	762.5	0.449	340	13.81	80.4	7
+27	1768	3200	8.9	1.88	3,2,0,-1	126	135	6.7	760.4	0.421	377	16.06	100	5
+28	1728	3186	8.908	1.91	3,2,0	121	135	6.6	737.1	0.444	377.5	17.48	90.9	8
+29	1357.77	2835	8.96	1.9	2,1	138	135	7.1	745.5	0.385	300.4	13.26	401	8
+30	692.68	1180	7.14	1.65	2	131	135	9.2	906.4	0.388	123.6	7.32	116	5
+31	302.9146	2477	5.91	1.81	3	126	130	11.8	578.8	0.371	254	5.59	40.6	2
+32	1211.4	3106	5.323	2.01	4	122	125	13.6	762	0.32	334	36.94	60.2	8
+33	1090	887	5.727	2.18	5,3,-2	119	115	13.1	947	0.329	-	24.44	50.2	4
+34	494	958	4.81	2.55	6,4,-2	116	115	16.5	941	0.321	95.48	6.69	0.519	1
+35	265.8	332	3.1028	2.96	7,5,3,1,-1	114	115	23.5	1139.9	0.474	29.96	10.57	0.122	2
+36	115.79	119.93	-	3	2	110	-	32.2	1350.8	0.248	9.08	1.64	0.00943	8
+37	312.46	961	1.532	0.82	1	211	235	55.9	403	0.363	75.77	2.19	58.2	7
+38	1050	1655	2.64	0.95	2	192	200	33.7	549.5	0.301	136.9	7.43	35.4	8
+39	1799	3609	4.472	1.22	3	162	180	19.8	600	0.298	365	11.42	17.2	5
+40	2128	4682	6.52	1.33	4	148	155	14.1	640.1	0.278	573	14	22.6	5
+41	2750	5017	8.57	1.6	5,3	137	145	10.8	652.1	0.265	689.9	30	53.7	7
+42	2896	4912	10.28	2.16	6,5,4,3,2	145	145	9.4	684.3	0.251	617	37.48	138	7
+43	2430	4538	11	1.9	7	156	135	8.5	702	0.25	585.2	33.29	50.6	5
+44	2607	4423	12.45	2.2	8,6,4,3,2,0,-2	126	130	8.3	710.2	0.238	591.6	38.59	117	5
+45	2237	3968	12.41	2.28	5,4,3,2,1,0	135	135	8.3	719.7	0.243	494	26.59	150	8
+46	1828.05	3236	12.023	2.2	4,2,0	131	140	8.9	804.4	0.244	362	16.74	71.8	8
+47	1234.93	2435	10.49	1.93	2,1	153	160	10.3	731	0.235	258	11.28	429	8
+48	594.22	1040	8.65	1.69	2	148	155	13.1	867.8	0.232	99.87	6.21	96.6	5
+49	429.75	2345	7.31	1.78	3	144	155	15.7	558.3	0.233	231.8	3.281	81.8	3
+50	505.08	2875	7.265	1.96	4,2	141	145	16.3	708.6	0.228	296.1	7.03	66.8	3
+51	903.78	1860	6.697	2.05	5,3,-2	138	145	18.4	834	0.207	193.43	19.79	24.4	4
+52	722.66	1261	6.24	2.1	6,4,2	135	140	20.5	869.3	0.202	114.1	17.49	2.6	4
+53	386.85	457.4	4.933	2.66	7,5,1,-1	133	140	25.7	1008.4	0.214	41.57	15.52	0.449	2
+54	161.4	165.03	-	2.6	7	130	-	42.9	1170.4	0.158	12.64	2.27	0.00565	8
+55	301.59	944	1.93	0.79	1	225	260	70	375.7	0.242	63.9	2.09	35.9	7
+56	1000	2170	3.51	0.89	2	198	215	39	502.9	0.204	140.3	7.12	18.4	7
+57	1193	3737	6.162	1.1	3	169	195	22.5	538.1	0.195	402.1	6.2	13.4	5
+58	1068	3716	6.77	1.12	4,3	-	185	21	534.4	0.192	398	5.46	11.3	5
+59	1208	3793	6.77	1.13	4,3	-	185	20.8	527	0.193	331	6.89	12.5	5
+60	1297	3347	7.01	1.14	3	-	185	20.6	533.1	0.19	289	7.14	16.5	5
+61	1315	3273	7.26	-	3	-	185	-	540	-	289	7.13	17.9	-
+62	1345	2067	7.52	1.17	3,2	-	185	19.9	544.5	0.197	165	8.62	13.3	4
+63	1099	1802	5.244	-	3,2	-	185	28.9	547.1	0.182	176	9.21	-	7
+64	1585	3546	7.9	1.2	3	-	180	19.9	593.4	0.236	301.3	10.05	10.6	5
+65	1629	3503	8.23	-	4,3	-	175	19.2	565.8	0.182	293	10.15	11.1	5
+66	1680	2840	8.54	1.22	3	-	175	19	573	0.17	280	11.06	10.7	5
+67	1734	2993	8.79	1.23	3	-	175	18.7	581	0.165	265	17	16.2	5
+68	1802	3141	9.066	1.24	3	-	175	18.4	589.3	0.168	280	19.9	14.5	5
+69	1818	2223	9.32	1.25	3,2	-	175	18.1	596.7	0.16	247	16.84	16.9	5
+70	1097	1469	6.9	-	3,2	-	175	24.8	603.4	0.155	159	7.66	38.5	8
+71	1925	3675	9.841	1.27	3	160	175	17.8	523.5	0.154	414	22	16.4	5
+72	2506	4876	13.31	1.3	4	150	155	13.6	658.5	0.144	571	27.2	23	5
+73	3290	5731	16.69	1.5	5	138	145	10.9	761	0.14	732.8	36.57	57.5	7
+74	3695	5828	19.25	2.36	6,5,4,3,2,0	146	135	9.53	770	0.132	806.7	52.31	173	7
+75	3459	5869	21.02	1.9	5,4,3,2,-1	159	135	8.85	760	0.137	704	60.43	48	5
+76	3306	5285	22.61	2.2	8,6,4,3,2,0,-2	128	130	8.43	840	0.13	738	57.85	87.6	5
+77	2719	4701	22.65	2.2	6,4,3,2,1,0,-1	137	135	8.54	880	0.131	231.8	41.12	147	8
+78	2041.4	4098	21.45	2.28	4,2,0	128	135	9.1	870	0.133	469	22.17	71.6	8
+79	1337.33	3129	19.3	2.54	3,1	144	135	10.2	890.1	0.129	324	12.55	318	8
+80	234.32	629.88	13.534	2	2,1	149	150	14.8	1007.1	0.14	59.11	2.29	8.3	4
+81	577	1746	11.85	1.62	3,1	148	190	17.2	589.4	0.129	165	4.14	46.1	5
+82	600.61	2022	11.34	2.33	4,2	147	180	18.3	715.6	0.129	179.5	4.77	35.3	8
+83	544.7	1837	9.78	2.02	5,3	146	160	21.3	703	0.122	151	11.3	7.97	1
+84	527	1235	9.196	2	6,4,2	-	190	22.7	812.1	0.13	102.91	13	-	7
+85	575	-	-	2.2	7,5,3,1,-1	-	-	-	-	-	40	-	1.7	-
+86	202	211.3	-	-	-	145	-	-	1037	0.094	18.1	3.247	0.00361	-
+87	300	-	-	0.7	2	-	-	-	380	0.143	65	2	-	-
+88	973	2010	5.5	0.9	2	-	215	45	509.3	-	113	8.5	18.6	7
+89	1323	3471	10	1.1	3	-	195	22.54	499	0.12	400	14	12	8
+90	2115	5061	11.7	1.3	4	-	180	19.8	587	0.113	514	13.81	54	8
+91	1841	-	15.37	1.5	5,4	-	180	15	568	-	481	12.34	47	3
+92	1405.3	4404	19.1	1.38	6,5,4,3	-	175	12.5	597.6	0.116	417.1	9.14	27.5	2
+93	917	4273	20.2	1.36	6,5,4,3	-	175	21.1	604.5	0.124	336	3.2	6.3	2
+94	912.5	3501	19.816	1.28	6,5,4,3	-	175	-	584.7	0.145	333.5	2.82	6.74	1
+95	1449	2880	12	1.3	6,5,4,3	-	175	20.8	578	0.258	-	14.39	10	5
+96	1613	3383	13.51	1.3	4,3	-	-	18.28	581	-	-	-	-	5
+97	1259	-	13.25	1.3	4,3	-	-	-	601	-	-	-	10	5
+98	1173	-	15.1	1.3	4,3	-	-	-	608	-	-	-	-	5
+99	1133	-	8.84	1.3	3	-	-	-	619	-	-	-	-	-
+100	1800	-	-	1.3	3	-	-	-	627	-	-	-	-	-
+101	1100	-	-	1.3	3	-	-	-	635	-	-	-	-	-
+102	1100	-	-	1.3	3,2	-	-	-	642	-	-	-	-	-
+103	1900	-	-	-	3	-	-	-	470	-	-	-	-	-
+"""
 
 
 def emit(rows, iso_rows, configs, out_path):
