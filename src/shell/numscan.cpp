@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <string>
 
 #include "engine/texthelp.h"
 
@@ -78,7 +79,31 @@ int textToInt(const char* text) {
     return static_cast<int>(value);
 }
 
-double textToDouble(const char* text) { return strtod_l(text, nullptr, cLocale()); }
+double textToDouble(const char* text) {
+    // Only a decimal number is read: no hexadecimal form and no "inf" or "nan", so that a
+    // text such as "InF3" reads as 0 as the program has always read it.
+    const char* s = text;
+    while (isCSpace(*s)) ++s;
+    const char* begin = s;
+    if (isSign(*s)) ++s;
+    int mantissaDigits = 0;
+    while (isDigit(*s)) ++s, ++mantissaDigits;
+    if (*s == '.') {
+        ++s;
+        while (isDigit(*s)) ++s, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return 0.0;
+    if (isExpLetter(*s)) {
+        const char* e = s + 1;
+        if (isSign(*e)) ++e;
+        if (isDigit(*e)) {
+            while (isDigit(*e)) ++e;
+            s = e;
+        }
+    }
+    const std::string number(begin, s);
+    return strtod_l(number.c_str(), nullptr, cLocale());
+}
 
 int numscan(char* text, char* token, unsigned char mode, unsigned char precision, char& next,
             unsigned char& typeClass, int& position, double& value) {
