@@ -1,0 +1,709 @@
+#include "engine/balance.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/dcalk.h"
+#include "engine/elements.h"
+#include "engine/errtext.h"
+#include "engine/thermodata.h"
+#include "shell/settings.h"
+
+namespace {
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+bool isLetter(char c) { return isUpper(c) || isLower(c); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool startsWithDigitOrPoint(const std::string& s) { return !s.empty() && (isDigit(s[0]) || s[0] == '.'); }
+
+// An element symbol starts at `p`: an upper-case letter, with the next character when that is
+// a lower-case letter, equal to one of the element symbols or to "D".
+bool symbolAt(const std::string& e, size_t p) {
+    if (p >= e.size() || !isUpper(e[p])) return false;
+    char sym[3] = {e[p], 0, 0};
+    if (p + 1 < e.size() && isLower(e[p + 1])) sym[1] = e[p + 1];
+    if (sym[0] == 'D' && sym[1] == 0) return true;
+    for (int z = 0; z < kElementCount; ++z)
+        if (std::strcmp(g_elements[z].symbol, sym) == 0) return true;
+    return false;
+}
+
+char at(const std::string& s, size_t p) { return p < s.size() ? s[p] : '\0'; }
+
+// Text appended to a bounded buffer: what does not fit is dropped, never written past the end.
+void appendBounded(char* buffer, std::size_t size, const char* text) {
+    std::size_t len = std::strlen(buffer);
+    std::size_t add = std::strlen(text);
+    if (len + 1 >= size) return;
+    if (add > size - 1 - len) add = size - 1 - len;
+    std::memcpy(buffer + len, text, add);
+    buffer[len + add] = '\0';
+}
+
+void copyBounded(char* buffer, std::size_t size, const std::string& text) {
+    std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+std::string formatG(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%G", v);
+    return buf;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Splitting
+
+int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vector<int>& starts, int& nLeft,
+            int& nRight) {
+    int status = 0;
+    starts.clear();
+
+    // Step 1: a closing "+", and the first ">" as a "+" for the walk.
+    e += '+';
+    size_t arrowAt = e.find('>');
+    const bool hadArrow = arrowAt != std::string::npos;
+    if (hadArrow) e[arrowAt] = '+';
+
+    // Step 2: the "+" before the next species becomes a blank; charge signs stay.
+    for (size_t p = 0; p < e.size(); ++p) {
+        if (e[p] == '+' && at(e, p + 1) != 'e') {
+            for (size_t q = p + 1; q < e.size(); ++q) {
+                if (e[q] == '+') {
+                    p = q;
+                    break;
+                }
+                if (symbolAt(e, q)) break;
+            }
+        }
+        if (at(e, p + 1) == '(' && isLower(at(e, p + 2))) continue;
+        if (e[p] == '+' && at(e, p + 1) != '+') {
+            size_t q = p;
+            while (q < e.size() && !isLetter(e[q])) ++q;
+            if (q >= e.size()) q = e.size() - 1;
+            while (q > p && e[q] != '+') --q;
+            e[q] = ' ';
+        }
+    }
+
+    // Step 3: the arrow back, the closing "+" (now a blank) off.
+    if (hadArrow) e[arrowAt] = '>';
+    e.pop_back();
+
+    // Step 4: phase tags into their slots.
+    for (int i = 0; i < kBalPhaseSlots; ++i) phases[i][0] = '\0';
+    bool textAfterTag = false;
+    int j = 0;
+    auto endsTag = [&](size_t q) { return q >= e.size() || e[q] == ' ' || e[q] == '>'; };
+    for (size_t p = 0; p < e.size(); ++p) {
+        if (e.compare(p, 3, "(g)") == 0 || e.compare(p, 3, "(l)") == 0 || e.compare(p, 3, "(s)") == 0) {
+            std::memcpy(phases[j], e.data() + p, 3);
+            phases[j][3] = '\0';
+            if (!endsTag(p + 3)) textAfterTag = true;
+            e.erase(p, 3);
+        }
+        if (e.compare(p, 4, "(aq)") == 0) {
+            std::memcpy(phases[j], e.data() + p, 4);
+            phases[j][4] = '\0';
+            if (!endsTag(p + 4)) textAfterTag = true;
+            e.erase(p, 4);
+        }
+        if (p < e.size() && (e[p] == ' ' || e[p] == '>') && j <= 10) ++j;
+    }
+    if (textAfterTag) {
+        errtext(52, "");
+        status = kBalTextAfterPhase;
+    }
+
+    // Step 6: brackets of both kinds counted together.
+    int depth = 0;
+    for (char c : e) {
+        if (c == '(' || c == '[') ++depth;
+        if (c == ')' || c == ']') --depth;
+    }
+    if (depth != 0) {
+        errtext(50, "");
+        status = kBalBrackets;
+    }
+
+    // Step 7: arrows become blanks; only one is allowed.
+    size_t arrow = 0;
+    int arrows = 0;
+    for (size_t p = 0; p < e.size(); ++p) {
+        if (e[p] != '>') continue;
+        e[p] = ' ';
+        arrow = p;
+        if (++arrows > 1) {
+            errtext(1, "");
+            status = kBalSecondArrow;
+        }
+    }
+    if (arrows == 0) {
+        errtext(14, "");
+        status = kBalBadInput;
+    }
+
+    // Step 8: species starts and the two counts.
+    starts.push_back(0);
+    for (size_t p = 0; p < e.size(); ++p) {
+        if (e[p] != ' ') continue;
+        if (p < arrow) ++nLeft;
+        if (p > arrow) ++nRight;
+        starts.push_back(int(p + 1));
+    }
+    ++nLeft;
+    ++nRight;
+    return status;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search
+
+BalTry baltry(const BalSearchTables& t, const std::int64_t* c, float& runSum, float& previousSum,
+              const std::int64_t* lowerBounds) {
+    const int n = t.n;
+    const int last = n - 1;
+    BalTry action = BalTry::Fail;
+    float s;
+    if (c[last] == lowerBounds[last]) {
+        float p = 0;
+        for (int k = 0; k < last; ++k) p += float(c[k]) * t.positionTotals[k];
+        runSum = p;
+        s = p + float(c[last]) * t.positionTotals[last];
+        if (((p <= 0 && s < p) || (p >= 0 && s > p)) && t.pivotPosition < last) action = BalTry::Prune;
+    } else {
+        s = runSum + float(c[last]) * t.positionTotals[last];
+        const float q = previousSum;
+        if ((q >= 0 && s < 0) || (q <= 0 && s > 0)) action = BalTry::EndRun;
+    }
+    if (s != 0) {
+        previousSum = s;
+        return action;
+    }
+    previousSum = 0;
+
+    float pivot = 0;
+    for (int k = 0; k < n; ++k) pivot += float(c[k]) * t.pivotValues[t.positionGroups[k]];
+    if (pivot != 0) return BalTry::Fail;
+
+    for (int i = 0; i < kBalElements && t.elementList[i] >= 0; ++i) {
+        const int z = t.elementList[i];
+        float sum = 0;
+        for (int k = 0; k < n; ++k) sum += float(c[k]) * t.groupCounts[t.positionGroups[k]][z];
+        if (sum != 0) return BalTry::Fail;
+    }
+
+    float charge = 0;
+    for (int k = 0; k < n; ++k) charge += float(c[k]) * t.groupElectrons[t.positionGroups[k]];
+    if (charge < -1e-5 || charge > 1e-5) return BalTry::Fail;
+
+    // A multiplier of 0 or less balances nothing (it would give an all-zero equation).
+    for (int k = 0; k < n; ++k)
+        if (c[k] < 1) return BalTry::Fail;
+    return BalTry::Solved;
+}
+
+namespace {
+
+// The largest whole ratio the search accepts; coefficients then stay far inside 64 bits.
+constexpr double kMaxRatio = 2147483647.0;
+
+} // namespace
+
+int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, int balMid, int balMax,
+                    std::int64_t* coefficients, std::int64_t* candidatesTested) {
+    if (candidatesTested) *candidatesTested = 0;
+    if (count <= 0) {
+        errtext(27, "");
+        return kBalNoSolution;
+    }
+    // Element lists of the species, and all elements present in order of first occurrence.
+    bool present[kBalElements] = {};
+    int elementList[kBalElements + 1];
+    int elementCount = 0;
+    for (int s = 0; s < count; ++s)
+        for (int z = 0; z < kBalElements; ++z)
+            if (sp[s].atomCounts[z] != 0 && !present[z]) {
+                present[z] = true;
+                elementList[elementCount++] = z;
+            }
+    elementList[elementCount] = -1;
+
+    // Step 1: linking through elements that exactly one later species shares.
+    int groupOf[kBalMaxSpecies * 2];
+    float ratio[kBalMaxSpecies * 2];
+    const int maxSpecies = int(sizeof groupOf / sizeof groupOf[0]);
+    if (count > maxSpecies) count = maxSpecies;
+    for (int s = 0; s < count; ++s) groupOf[s] = -1;
+    bool used[kBalElements] = {};
+    int groups = 0;
+    for (int s = 0; s < count; ++s) {
+        if (groupOf[s] >= 0) continue;
+        const int g = groups++;
+        groupOf[s] = g;
+        ratio[s] = 1.0f;
+        for (int z = 0; z < kBalElements; ++z) {
+            if (sp[s].atomCounts[z] == 0 || used[z]) continue;
+            int holders = 0, holder = -1;
+            for (int o = s + 1; o < count; ++o)
+                if (sp[o].atomCounts[z] != 0) {
+                    ++holders;
+                    holder = o;
+                }
+            if (holders == 1 && groupOf[holder] < 0) {
+                groupOf[holder] = g;
+                ratio[holder] = sp[s].atomCounts[z] / sp[holder].atomCounts[z];
+            }
+            used[z] = true;
+        }
+    }
+    if (groups > maxGroups || groups > kBalMaxGroups) {
+        errtext(32, "");
+        return kBalTooManyGroups;
+    }
+
+    // Steps 3 and 4: whole ratios, group by group; the multipliers compound.
+    std::int64_t whole[kBalMaxSpecies * 2];
+    for (int g = 0; g < groups; ++g) {
+        for (int round = 0; round < 64; ++round) {
+            float m = 0;
+            for (int s = 0; s < count; ++s) {
+                if (groupOf[s] != g) continue;
+                const float r = ratio[s];
+                const float frac = r - std::floor(r);
+                if (double(frac) > double(r) * 1e-5) {
+                    const float cand = 1.0f / frac;
+                    if (cand > m) m = cand;
+                }
+            }
+            if (!(double(m) > 1.00001)) break;
+            for (int s = 0; s < count; ++s)
+                if (groupOf[s] == g) ratio[s] = ratio[s] * m;
+        }
+    }
+    for (int s = 0; s < count; ++s) {
+        const double r = std::floor(double(ratio[s]) + 1e-5);
+        if (!std::isfinite(ratio[s]) || !(r >= 0) || r > kMaxRatio) {
+            errtext(27, "");
+            return kBalNoSolution;
+        }
+        whole[s] = std::int64_t(r);
+    }
+
+    // Step 5: group sums and element lists.
+    BalSearchTables t;
+    t.n = groups;
+    float atoms[kBalMaxGroups][kBalElements] = {};
+    for (int s = 0; s < count; ++s) {
+        const int g = groupOf[s];
+        const float w = float(whole[s]);
+        t.groupElectrons[g] += w * sp[s].electrons;
+        for (int z = 0; z < kBalElements; ++z) {
+            if (sp[s].atomCounts[z] == 0) continue;
+            const float v = w * sp[s].atomCounts[z];
+            atoms[g][z] += sp[s].secondSide ? -v : v;
+        }
+    }
+    float total[kBalMaxGroups] = {};
+    for (int g = 0; g < groups; ++g) {
+        int len = 0;
+        for (int z = 0; z < kBalElements; ++z) {
+            if (std::fabs(atoms[g][z]) > 1e-5) {
+                t.groupElements[g][len++] = z;
+                t.groupCounts[g][z] = atoms[g][z];
+                total[g] += atoms[g][z];
+            }
+        }
+        t.elementCounts[g] = std::uint8_t(len);
+    }
+    for (int i = 0; i <= elementCount; ++i) t.elementList[i] = elementList[i];
+
+    // Step 6: the pivot element, the highest of the last group that has any.
+    int pivot = 0;
+    for (int g = 0; g < groups; ++g)
+        if (t.elementCounts[g] > 0) pivot = t.groupElements[g][t.elementCounts[g] - 1];
+    for (int g = 0; g < groups; ++g)
+        t.pivotValues[g] = std::fabs(atoms[g][pivot]) > 1e-5 ? atoms[g][pivot] : 0.0f;
+
+    // Step 7: search order. The minority sign class fills the front, the majority the back.
+    const int n = groups;
+    int nonNegative = 0;
+    for (int g = 0; g < n; ++g)
+        if (total[g] >= 0) ++nonNegative;
+    const bool minorityNonNegative = nonNegative < n - nonNegative;
+    int front = 0, back = n - 1;
+    for (int g = 0; g < n; ++g) {
+        const bool minority = (total[g] >= 0) == minorityNonNegative;
+        t.positionGroups[minority ? front++ : back--] = g;
+    }
+    const int L = front;
+    auto magnitude = [&](int k) { return std::fabs(total[t.positionGroups[k]]); };
+    if (L >= 2)
+        for (int k = 0; k <= L - 2; ++k)
+            if (magnitude(k) < magnitude(L - 1)) std::swap(t.positionGroups[k], t.positionGroups[L - 1]);
+    if (n >= 2)
+        for (int k = L; k <= n - 1; ++k) {
+            if (k == n - 2) continue;
+            if (magnitude(k) > magnitude(n - 2)) std::swap(t.positionGroups[k], t.positionGroups[n - 2]);
+        }
+    t.pivotPosition = n == 1 ? 0 : L;
+    for (int k = 0; k < n; ++k) t.positionTotals[k] = total[t.positionGroups[k]];
+
+    // Step 8: bounds, in 64 bits so that no limit overflows.
+    const std::int64_t lo = balMin;
+    std::int64_t mid = balMid;
+    std::int64_t end;
+    if (balMax < 0) {
+        const double magnitudeMax = std::fabs(double(std::int64_t(balMax)));
+        end = std::int64_t(std::trunc(std::pow(magnitudeMax, 1.0 / n))) + lo;
+        if (end > -mid) end = lo - mid;
+        mid = end - 1;
+    } else {
+        end = mid + 1;
+    }
+
+    // Steps 9 to 12: passes over inner boxes and outer shells, each an odometer.
+    std::int64_t c[kBalMaxGroups], lower[kBalMaxGroups], upper[kBalMaxGroups];
+    std::int64_t solution[kBalMaxGroups] = {};
+    bool solved = false;
+    std::int64_t tested = 0;
+    float runSum = 0, previousSum = 0;
+    std::int64_t upper0 = mid;
+    for (std::int64_t p = 1; !solved && upper0 < end; ++p) {
+        bool outerFirst = false;
+        for (int i = 0; i < n; ++i) {
+            const bool outer = (((p - 1) >> (n - 1 - i)) & 1) != 0;
+            if (outer && i == 0) outerFirst = true;
+            lower[i] = outer ? mid - 1 : lo;
+            upper[i] = outer ? end : mid;
+        }
+        if (outerFirst) {
+            lower[0] = mid;
+            upper[0] = end;
+            for (int i = 1; i < n; ++i) {
+                lower[i] = lo;
+                upper[i] = end;
+            }
+        }
+        for (int i = 0; i < n; ++i) c[i] = lower[i];
+        while (!solved && c[0] < upper[0]) {
+            for (int k = n - 1; k >= 1; --k)
+                if (c[k] >= upper[k]) {
+                    c[k] = lower[k];
+                    ++c[k - 1];
+                }
+            c[n - 1] = lower[n - 1];
+            while (c[n - 1] < upper[n - 1]) {
+                ++tested;
+                const BalTry r = baltry(t, c, runSum, previousSum, lower);
+                if (r == BalTry::Solved) {
+                    for (int k = 0; k < n; ++k) solution[t.positionGroups[k]] = c[k];
+                    solved = true;
+                    break;
+                }
+                if (r == BalTry::Prune)
+                    for (int k = t.pivotPosition + 1; k < n; ++k) c[k] = upper[k];
+                else if (r == BalTry::EndRun)
+                    c[n - 1] = upper[n - 1];
+                ++c[n - 1];
+            }
+        }
+        upper0 = upper[0];
+        if (outerFirst) break;
+    }
+    if (candidatesTested) *candidatesTested = tested;
+    if (!solved) {
+        errtext(27, "");
+        return kBalNoSolution;
+    }
+    // Step 14: coefficients.
+    for (int s = 0; s < count; ++s) coefficients[s] = solution[groupOf[s]] * whole[s];
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The engine
+
+namespace {
+
+struct Species {
+    std::string formula; // as typed, prefix and charge included
+    std::string display; // without prefix, in brackets when it starts with a digit or point
+    std::string phase;
+    int typed = 0;       // position in the text
+    int kind = 0;
+    float mass = 0, amount = 0, massPerAmount = 0;
+    BalSpecies atoms;
+};
+
+struct Engine {
+    Species species[kBalMaxSpecies];
+    int count = 0;
+    int nLeftTyped = 0;     // species on the left as typed
+    int limiting = 0;       // processing index of the limiting-species candidate
+    bool prefixSeen = false;
+    std::int64_t coefficient[kBalMaxSpecies] = {};
+};
+
+// Finds where the amount prefix or element selection ends: the last "m" or "g" (from the
+// second character on) not after an upper-case letter, or the last ",". -1 when none.
+int prefixEnd(const std::string& f) {
+    int found = -1;
+    for (int j = 1; j < int(f.size()); ++j) {
+        const char ch = f[j];
+        if (((ch == 'm' || ch == 'g') && !isUpper(f[j - 1])) || ch == ',') found = j;
+    }
+    return found;
+}
+
+int analyse(Engine& en, unsigned char option, const std::string& text, const std::vector<int>& starts, int nLeft,
+            int nRight) {
+    const int total = nLeft + nRight;
+    en.count = total;
+    en.nLeftTyped = nLeft;
+    const bool swapped = nLeft > nRight;
+    const int firstSide = swapped ? nRight : nLeft;
+
+    // Species texts, in processing order.
+    for (int s = 0; s < total; ++s) {
+        const int typed = swapped ? total - 1 - s : s;
+        const size_t begin = size_t(starts[typed]);
+        size_t stop = text.find(' ', begin);
+        if (stop == std::string::npos) stop = text.size();
+        if (stop - begin >= 40) {
+            errtext(17, "40");
+            return kBalSpeciesTooLong;
+        }
+        Species& sp = en.species[s];
+        sp.formula = text.substr(begin, stop - begin);
+        sp.typed = typed;
+        sp.atoms.secondSide = s >= firstSide;
+    }
+
+    bool digitSeen = false;
+    for (int s = 0; s < total; ++s)
+        if (startsWithDigitOrPoint(en.species[s].formula)) digitSeen = true;
+
+    int status = 0;
+    float smallest = 0;
+    for (int s = 0; s < total && status == 0; ++s) {
+        Species& sp = en.species[s];
+        FormulaCounts counts;
+        IsotopeFlags flags;
+        int kind = 0;
+        float charge = -1.0f, aux = 0;
+        char buffer[kBalEquationSize];
+        copyBounded(buffer, sizeof buffer, sp.formula);
+        const float r = dcalk(counts, option, buffer, flags, 1, 2, kind, charge, aux);
+        if (!(r > 0)) {
+            errtext(15, sp.formula.c_str());
+            if (sp.formula.empty()) errtext(14, "");
+            status = kBalBadInput;
+        } else if (sp.formula.size() > 30) {
+            std::string cut = sp.formula.substr(0, 15) + ".....";
+            errtext(16, cut.c_str());
+            status = kBalBadInput;
+        }
+        sp.atoms.electrons = sp.atoms.secondSide ? -charge : charge;
+
+        std::string display = sp.formula;
+        const int j = prefixEnd(display);
+        if (j >= 0) {
+            display.erase(0, size_t(j) + 1);
+            en.prefixSeen = true;
+        }
+        if (startsWithDigitOrPoint(display)) display = "(" + display + ")";
+        sp.display = display;
+
+        sp.kind = kind > 2 ? kind - 3 : kind;
+        if (sp.kind == 0) {
+            sp.mass = r;
+            sp.amount = aux;
+            sp.massPerAmount = aux != 0 ? r / aux : 0;
+        } else {
+            sp.mass = aux;
+            sp.amount = r;
+            sp.massPerAmount = r != 0 ? aux / r : 0;
+        }
+        if (digitSeen && !startsWithDigitOrPoint(sp.formula)) sp.amount = FLT_MAX;
+        if (s == 0 || sp.amount < smallest) {
+            smallest = sp.amount;
+            en.limiting = s;
+        }
+
+        for (int z = 0; z < kBalElements; ++z) {
+            float v = counts[10][z];
+            if (flags[z])
+                for (int k = 0; k < 10; ++k) v += counts[k][z];
+            sp.atoms.atomCounts[z] = v;
+        }
+    }
+    if (status != 0) return status;
+
+    // Elements found on one side only; the last one decides.
+    for (int z = 0; z < kBalElements; ++z) {
+        float first = 0, second = 0;
+        for (int s = 0; s < total; ++s)
+            (en.species[s].atoms.secondSide ? second : first) += en.species[s].atoms.atomCounts[z];
+        if (first != 0 && second == 0) {
+            errtext(26, g_elements[z].symbol);
+            status = kBalOnlyFirstSide;
+        } else if (first == 0 && second != 0) {
+            errtext(26, g_elements[z].symbol);
+            status = kBalOnlySecondSide;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& noEntropy, int mode, int balMin,
+              int balMid, int balMax, float& dH, float& dS, char* equation, char* table) {
+    int status = 0;
+    bool enthalpyIncomplete = false;
+    Engine en;
+    std::string text(equation, strnlen(equation, kBalEquationSize - 1));
+
+    if (text.empty()) {
+        errtext(11, "");
+        status = kBalBadInput;
+    } else {
+        char phases[kBalPhaseSlots][kBalPhaseSize];
+        std::vector<int> starts;
+        int nLeft = 0, nRight = 0;
+        status = eqsplit(text, phases, starts, nLeft, nRight);
+        copyBounded(equation, kBalEquationSize, text);
+        if (status == 0 && nLeft + nRight > kBalMaxSpecies) {
+            errtext(31, "");
+            status = kBalTooManySpecies;
+        }
+        if (status == 0) status = analyse(en, option, text, starts, nLeft, nRight);
+        if (status == 0)
+            for (int s = 0; s < en.count; ++s)
+                en.species[s].phase = phases[en.species[s].typed < kBalPhaseSlots ? en.species[s].typed
+                                                                                      : kBalPhaseSlots - 1];
+        if (status == 0) {
+            BalSpecies atoms[kBalMaxSpecies];
+            for (int s = 0; s < en.count; ++s) atoms[s] = en.species[s].atoms;
+            status = balcoefficients(atoms, en.count, kBalMaxGroups, balMin, balMid, balMax, en.coefficient);
+        }
+    }
+
+    if (status == 0) {
+        // Processing index of each species in typed order.
+        int byTyped[kBalMaxSpecies];
+        for (int s = 0; s < en.count; ++s) byTyped[en.species[s].typed] = s;
+
+        std::string out;
+        for (int i = 0; i < en.count; ++i) {
+            const Species& sp = en.species[byTyped[i]];
+            if (i == en.nLeftTyped)
+                out += " = ";
+            else if (i > 0)
+                out += " + ";
+            if (en.coefficient[byTyped[i]] != 1) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(en.coefficient[byTyped[i]]));
+                out += buf;
+            }
+            out += sp.display;
+            out += sp.phase;
+        }
+        copyBounded(equation, kBalEquationSize, out);
+        table[0] = '\0';
+
+        // Amounts scaled to what reacts when the limiting species is used up.
+        const Species& cand = en.species[en.limiting];
+        const float a0 = cand.amount;
+        const float c0 = float(en.coefficient[en.limiting]);
+        float q[kBalMaxSpecies], w[kBalMaxSpecies];
+        for (int s = 0; s < en.count; ++s) {
+            const Species& sp = en.species[s];
+            if (s == en.limiting) {
+                q[s] = sp.amount;
+                w[s] = sp.kind == 1 ? sp.mass * sp.amount : sp.mass;
+            } else {
+                q[s] = float(en.coefficient[s]) * a0 / c0;
+                w[s] = sp.kind == 1 ? sp.mass * q[s] : sp.massPerAmount * q[s];
+            }
+        }
+        float scale = 1.0f;
+        std::int64_t unit = 0;
+        for (int i = 0; i < en.count; ++i) {
+            const int s = byTyped[i];
+            const float a = en.species[s].amount;
+            if (q[s] >= a && a / q[s] <= scale) {
+                scale = a / q[s];
+                unit = en.coefficient[s];
+            }
+            if (en.prefixSeen) unit = 1;
+        }
+        if (unit == 0) unit = 1;
+
+        const int column = g_thermoColumn;
+        for (int i = 0; i < en.count; ++i) {
+            const int s = byTyped[i];
+            const Species& sp = en.species[s];
+            const std::string name = sp.display + sp.phase;
+            const float moles = q[s] * scale * float(unit);
+            const float grams = w[s] * scale * float(unit);
+            std::string col2, col3;
+            if (mode == 1) {
+                const ThermoLookup v = thermoLookup(name, column);
+                float h = 0, entropy = 0;
+                if (v.enthalpy.present) {
+                    h = v.enthalpy.value * moles;
+                    col2 = formatG(h);
+                } else {
+                    col2 = "?";
+                    noEnthalpy = 1;
+                    enthalpyIncomplete = true;
+                }
+                if (v.entropy.present)
+                    entropy = v.entropy.value * moles;
+                else
+                    noEntropy = 1;
+                if (column == 0)
+                    col3 = formatG(moles);
+                else if (column == 1)
+                    col3 = formatG(grams);
+                else
+                    col3 = v.column.present ? formatG(v.column.value * moles) : "?";
+                if (i < en.nLeftTyped) {
+                    dH += h;
+                    dS -= entropy;
+                } else {
+                    dH -= h;
+                    dS += entropy;
+                }
+            } else {
+                col2 = formatG(moles);
+                col3 = formatG(grams);
+            }
+            const size_t len = name.size();
+            const int nameTabs = len < 8 ? 5 : len < 16 ? 4 : len < 24 ? 3 : len < 32 ? 2 : 1;
+            std::string line = name + std::string(size_t(nameTabs), '\t') + col2 +
+                               (col2.size() < 8 ? "\t\t" : "\t") + col3 + " \n";
+            appendBounded(table, kBalTableSize, line.c_str());
+        }
+    }
+
+    if (mode == 1) {
+        char buf[64];
+        if (enthalpyIncomplete)
+            std::snprintf(buf, sizeof buf, "%s?kJ", dH >= 0 ? " + " : " - ");
+        else
+            std::snprintf(buf, sizeof buf, "%s%GkJ", dH >= 0 ? " + " : " - ", std::fabs(double(dH)));
+        appendBounded(equation, kBalEquationSize, buf);
+        dH = -dH;
+    }
+    return status;
+}
