@@ -161,7 +161,9 @@ int numscan(char* text, char* token, unsigned char mode, unsigned char precision
                 rejected = true;
             }
         }
-        if (!handled && isSign(c) && ((n == '.' && isDigit(m)) || isDigit(n))) {
+        // A sign starts the number or its exponent; "5-3" is not the number 5.
+        if (!handled && isSign(c) && (taken == 0 || isExpLetter(p)) &&
+            ((n == '.' && isDigit(m)) || isDigit(n))) {
             token[taken++] = c;
             handled = true;
         }
