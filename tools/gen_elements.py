@@ -332,6 +332,14 @@ def read_libelemental():
     return out
 
 
+def positive(*texts):
+    """The first of the texts that holds a value above 0 (sources write 0 for unknown)."""
+    for t in texts:
+        if t is not None and t != "" and float(t) > 0:
+            return float(t)
+    return None
+
+
 def oxidation_states(z, text):
     if z in OXIDATION_FIXES:
         return OXIDATION_FIXES[z]
@@ -362,31 +370,33 @@ def build(bodr_dir):
 
         row["meltingPoint"] = kelvin("meltingpoint", "mp") or "-999"
         row["boilingPoint"] = kelvin("boilingpoint", "bp") or "-999"
-        density = DENSITY.get(z) or x["density"]
+        density = positive(DENSITY.get(z), x["density"])
         if density:
-            row["density"] = fmt(float(density))
-        en = b.get("electronegativityPauling") or x["en"]
+            row["density"] = fmt(density)
+        en = positive(b.get("electronegativityPauling"), x["en"])
         if en and z not in NO_ELECTRONEGATIVITY:
-            row["electronegativity"] = fmt(float(en))
+            row["electronegativity"] = fmt(en)
         row["oxidationStates"] = oxidation_states(z, x["ox"])
-        if b.get("radiusCovalent") and float(b["radiusCovalent"]) > 0:
-            row["covalentRadius"] = fmt(float(b["radiusCovalent"]))
-        elif x["rc"]:
-            row["covalentRadius"] = fmt(float(x["rc"]) / 100)
-        if x["ra"]:
-            row["atomicRadius"] = fmt(float(x["ra"]) / 100)
-        if x["av"]:
-            row["atomicVolume"] = fmt(float(x["av"]))
-        if b.get("ionization"):
-            row["ionisationPotential"] = fmt(float(b["ionization"]), 5)
-        elif x["ie"]:
-            row["ionisationPotential"] = fmt(float(x["ie"]) / FARADAY, 5)
+        rc = positive(b.get("radiusCovalent"))
+        if rc is None and positive(x["rc"]):
+            rc = positive(x["rc"]) / 100
+        if rc:
+            row["covalentRadius"] = fmt(rc)
+        if positive(x["ra"]):
+            row["atomicRadius"] = fmt(positive(x["ra"]) / 100)
+        if positive(x["av"]):
+            row["atomicVolume"] = fmt(positive(x["av"]))
+        ie = positive(b.get("ionization"))
+        if ie is None and positive(x["ie"]):
+            ie = positive(x["ie"]) / FARADAY
+        if ie:
+            row["ionisationPotential"] = fmt(ie)
         for field, key in (("specificHeat", "cp"), ("heatOfVaporisation", "hv"),
                            ("heatOfFusion", "hf")):
-            if x[key]:
-                row[field] = fmt(float(x[key]))
-        if x["tc"]:
-            row["thermalConductivity"] = fmt(float(x["tc"]) / 100)
+            if positive(x[key]):
+                row[field] = fmt(positive(x[key]))
+        if positive(x["tc"]):
+            row["thermalConductivity"] = fmt(positive(x["tc"]) / 100)
         row["acidBaseCode"] = -1
         row["crystalStructure"] = LATTICE_CODE[int(x["lattice"])] if x["lattice"] else -1
         if z in FIXED_ROWS:

@@ -1,0 +1,535 @@
+// Element tables, English element names and the wrapped element texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/elements.h"
+#include "shell/settings.h"
+#include "support/workdir.h"
+
+namespace {
+
+// Restores the language after each test that changes it.
+class LanguageGuard {
+public:
+    explicit LanguageGuard(int language) : saved_(g_language) { g_language = language; }
+    ~LanguageGuard() { g_language = saved_; }
+
+private:
+    int saved_;
+};
+
+struct NameRow {
+    int z;
+    const char* symbol;
+    const char* norwegian;
+    const char* english; // null: the same as the Norwegian name
+    float mass;
+};
+
+// Typed from the program's element list, independently of the generator.
+const NameRow kNames[] = {
+    {1, "H", "Hydrogen", nullptr, 1.00794f},
+    {2, "He", "Helium", nullptr, 4.002602f},
+    {3, "Li", "Litium", "Lithium", 6.941f},
+    {4, "Be", "Beryllium", nullptr, 9.012182f},
+    {5, "B", "Bor  ", "Boron", 10.811f},
+    {6, "C", "Karbon", "Carbon", 12.011f},
+    {7, "N", "Nitrogen", nullptr, 14.00674f},
+    {8, "O", "Oksygen", "Oxygen", 15.9994f},
+    {9, "F", "Fluor", "Fluorine", 18.998404f},
+    {10, "Ne", "Neon", nullptr, 20.1797f},
+    {11, "Na", "Natrium", "Sodium", 22.989767f},
+    {12, "Mg", "Magnesium", nullptr, 24.305f},
+    {13, "Al", "Aluminium", nullptr, 26.981539f},
+    {14, "Si", "Silisium", "Silicon", 28.0855f},
+    {15, "P", "Fosfor", "Phosphorus", 30.973763f},
+    {16, "S", "Svovel", "Sulfur", 32.066f},
+    {17, "Cl", "Klor", "Chlorine", 35.4527f},
+    {18, "Ar", "Argon", nullptr, 39.948f},
+    {19, "K", "Kalium", "Potassium", 39.0983f},
+    {20, "Ca", "Kalsium", "Calcium", 40.078f},
+    {21, "Sc", "Scandium", nullptr, 44.95591f},
+    {22, "Ti", "Titan", "Titanium", 47.867f},
+    {23, "V", "Vanadium", nullptr, 50.9415f},
+    {24, "Cr", "Krom", "Chromium", 51.9961f},
+    {25, "Mn", "Mangan", "Manganese", 54.93085f},
+    {26, "Fe", "Jern", "Iron", 55.845f},
+    {27, "Co", "Kobolt", "Cobalt", 58.9332f},
+    {28, "Ni", "Nikkel", "Nickel", 58.6934f},
+    {29, "Cu", "Kobber", "Copper", 63.546f},
+    {30, "Zn", "Sink", "Zinc", 65.39f},
+    {31, "Ga", "Gallium", nullptr, 69.723f},
+    {32, "Ge", "Germanium", nullptr, 72.61f},
+    {33, "As", "Arsen(gr\xE5)", "Arsenic", 74.92159f},
+    {34, "Se", "Selen", "Selenium", 78.96f},
+    {35, "Br", "Brom", "Bromine", 79.904f},
+    {36, "Kr", "Krypton", nullptr, 83.8f},
+    {37, "Rb", "Rubidium", nullptr, 85.4678f},
+    {38, "Sr", "Strontium", nullptr, 87.62f},
+    {39, "Y", "Yttrium", nullptr, 88.90585f},
+    {40, "Zr", "Zirkonium", "Zirconium", 91.224f},
+    {41, "Nb", "Niob", "Niobium", 92.90638f},
+    {42, "Mo", "Molybden", "Molybdenum", 95.94f},
+    {43, "Tc", "Technetium", nullptr, 98.0f},
+    {44, "Ru", "Ruthenium", nullptr, 101.07f},
+    {45, "Rh", "Rhodium", nullptr, 102.9055f},
+    {46, "Pd", "Palladium", nullptr, 106.42f},
+    {47, "Ag", "S\xF8lv", "Silver", 107.8682f},
+    {48, "Cd", "Kadmium", "Cadmium", 112.411f},
+    {49, "In", "Indium", nullptr, 114.818f},
+    {50, "Sn", "Tinn", "Tin", 118.71f},
+    {51, "Sb", "Antimon", "Antimony", 121.76f},
+    {52, "Te", "Tellur", "Tellurium", 127.6f},
+    {53, "I", "Jod", "Iodine", 126.90447f},
+    {54, "Xe", "Xenon", nullptr, 131.29f},
+    {55, "Cs", "Cesium", nullptr, 132.90543f},
+    {56, "Ba", "Barium", nullptr, 137.327f},
+    {57, "La", "Lantan", "Lanthanum", 138.9055f},
+    {58, "Ce", "Cerium", nullptr, 140.115f},
+    {59, "Pr", "Praseodym", "Praseodymium", 140.90765f},
+    {60, "Nd", "Neodym", "Neodymium", 144.24f},
+    {61, "Pm", "Promethium", nullptr, 145.0f},
+    {62, "Sm", "Samarium", nullptr, 150.36f},
+    {63, "Eu", "Europium", nullptr, 151.965f},
+    {64, "Gd", "Gadolinium", nullptr, 157.25f},
+    {65, "Tb", "Terbium", nullptr, 158.92534f},
+    {66, "Dy", "Dysprosium", nullptr, 162.5f},
+    {67, "Ho", "Holmium", nullptr, 164.93031f},
+    {68, "Er", "Erbium", nullptr, 167.26f},
+    {69, "Tm", "Thulium", nullptr, 168.9342f},
+    {70, "Yb", "Ytterbium", nullptr, 173.04f},
+    {71, "Lu", "Lutetium", nullptr, 174.967f},
+    {72, "Hf", "Hafnium", nullptr, 178.49f},
+    {73, "Ta", "Tantal", "Tantalum", 180.9479f},
+    {74, "W", "Wolfram", nullptr, 183.84f},
+    {75, "Re", "Rhenium", nullptr, 186.207f},
+    {76, "Os", "Osmium", nullptr, 190.23f},
+    {77, "Ir", "Iridium", nullptr, 192.217f},
+    {78, "Pt", "Platina", "Platinum", 195.08f},
+    {79, "Au", "Gull", "Gold", 196.96654f},
+    {80, "Hg", "Kvikks\xF8lv", "Mercury", 200.59f},
+    {81, "Tl", "Thallium", nullptr, 204.3833f},
+    {82, "Pb", "Bly", "Lead", 207.2f},
+    {83, "Bi", "Vismut", "Bismuth", 208.98038f},
+    {84, "Po", "Polonium", nullptr, 209.0f},
+    {85, "At", "Astat", "Astatine", 210.0f},
+    {86, "Rn", "Radon", nullptr, 222.0f},
+    {87, "Fr", "Francium", nullptr, 223.0f},
+    {88, "Ra", "Radium", nullptr, 226.0254f},
+    {89, "Ac", "Actinium", nullptr, 227.028f},
+    {90, "Th", "Thorium", nullptr, 232.0381f},
+    {91, "Pa", "Protactinium", nullptr, 231.03587f},
+    {92, "U", "Uran", "Uranium", 238.0289f},
+    {93, "Np", "Neptunium", nullptr, 237.0482f},
+    {94, "Pu", "Plutonium", nullptr, 244.0f},
+    {95, "Am", "Americium", nullptr, 243.0f},
+    {96, "Cm", "Curium", nullptr, 247.0f},
+    {97, "Bk", "Berkelium", nullptr, 247.0f},
+    {98, "Cf", "Californium", nullptr, 251.0f},
+    {99, "Es", "Einsteinium", nullptr, 252.0f},
+    {100, "Fm", "Fermium", nullptr, 257.0f},
+    {101, "Md", "Mendelevium", nullptr, 258.0f},
+    {102, "No", "Nobelium", nullptr, 259.0f},
+    {103, "Lr", "Lawrencium", nullptr, 260.0f},
+};
+
+TEST(ElementTable, NamesSymbolsAndMassesOfAllElements) {
+    ASSERT_EQ(sizeof kNames / sizeof kNames[0], static_cast<size_t>(kElementCount));
+    for (const NameRow& row : kNames) {
+        SCOPED_TRACE(row.z);
+        const ElementRecord& e = g_elements[row.z - 1];
+        EXPECT_EQ(e.atomicNumber, row.z);
+        EXPECT_STREQ(e.symbol, row.symbol);
+        EXPECT_STREQ(e.name, row.norwegian);
+        EXPECT_EQ(e.atomicMass, row.mass);
+    }
+}
+
+TEST(ElementTable, BoronKeepsItsTwoTrailingBlanks) {
+    EXPECT_EQ(std::strlen(g_elements[4].name), 5u);
+    EXPECT_EQ(std::string(g_elements[4].name), "Bor  ");
+}
+
+TEST(ElementTable, SymbolsAreUniqueAndWellFormed) {
+    std::set<std::string> seen;
+    for (const ElementRecord& e : g_elements) {
+        const std::string s = e.symbol;
+        ASSERT_GE(s.size(), 1u);
+        ASSERT_LE(s.size(), 2u);
+        EXPECT_TRUE(s[0] >= 'A' && s[0] <= 'Z') << s;
+        if (s.size() == 2) { EXPECT_TRUE(s[1] >= 'a' && s[1] <= 'z') << s; }
+        EXPECT_TRUE(seen.insert(s).second) << s;
+    }
+}
+
+struct TellingRow {
+    int z;
+    float melting, boiling, density, electronegativity;
+    std::vector<int> oxidation;
+    float covalent, atomic, volume, ionisation, specificHeat, vaporisation, fusion;
+    float electrical, thermal;
+    int acidBase, structure;
+};
+
+TEST(ElementTable, TellingRowsExactlyAsStored) {
+    const TellingRow rows[] = {
+        {1, -259.14f, -252.87f, 0.071f, 2.2f, {1, -1}, 0.32f, 0.79f, 14.4f, 13.598f, 14.304f,
+         0.44936f, 0.05868f, -1.0f, 0.001815f, 5, 4},
+        {6, 3550.0f, 4827.0f, 2.26f, 2.55f, {4, -4, 2}, 0.77f, 0.91f, 4.58f, 11.26f, 0.71f,
+         355.8f, -1.0f, 0.00061f, 1.29f, 4, 4},
+        {26, 1535.0f, 2750.0f, 7.86f, 1.83f, {2, 3}, 1.17f, 1.72f, 7.1f, 7.87f, 0.44f, 349.6f,
+         13.8f, 0.0933f, 0.802f, 5, 2},
+        {91, 1600.0f, -999.0f, 15.4f, 1.5f, {5, 4}, -1.0f, -1.0f, 15.0f, 5.89f, -1.0f, -1.0f,
+         12.3f, 0.0529f, 0.47f, 6, 7},
+        {97, -999.0f, -999.0f, -1.0f, 1.3f, {3, 4}, -1.0f, -1.0f, -1.0f, 6.23f, -1.0f, -1.0f,
+         -1.0f, -1.0f, 0.1f, -1, -1},
+    };
+    for (const TellingRow& r : rows) {
+        SCOPED_TRACE(r.z);
+        const ElementRecord& e = g_elements[r.z - 1];
+        EXPECT_EQ(e.meltingPoint, r.melting);
+        EXPECT_EQ(e.boilingPoint, r.boiling);
+        EXPECT_EQ(e.density, r.density);
+        EXPECT_EQ(e.electronegativity, r.electronegativity);
+        std::vector<int> ox(5, 0);
+        for (size_t i = 0; i < r.oxidation.size(); ++i) ox[i] = r.oxidation[i];
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(e.oxidationStates[i], ox[i]) << "slot " << i;
+        EXPECT_EQ(e.covalentRadius, r.covalent);
+        EXPECT_EQ(e.atomicRadius, r.atomic);
+        EXPECT_EQ(e.atomicVolume, r.volume);
+        EXPECT_EQ(e.ionisationPotential, r.ionisation);
+        EXPECT_EQ(e.specificHeat, r.specificHeat);
+        EXPECT_EQ(e.heatOfVaporisation, r.vaporisation);
+        EXPECT_EQ(e.heatOfFusion, r.fusion);
+        EXPECT_EQ(e.electricalConductivity, r.electrical);
+        EXPECT_EQ(e.thermalConductivity, r.thermal);
+        EXPECT_EQ(e.acidBaseCode, r.acidBase);
+        EXPECT_EQ(e.crystalStructure, r.structure);
+    }
+}
+
+struct IsotopeRow {
+    int z;
+    std::vector<std::pair<float, float>> slots; // (abundance, mass)
+    const char* configuration;
+};
+
+TEST(IsotopeTable, TellingRowsAndConfigurations) {
+    const IsotopeRow rows[] = {
+        {1, {{99.985f, 1.007825f}, {0.015f, 2.014f}}, "1s^1"},
+        {6, {{98.9f, 12.0f}, {1.1f, 13.003355f}}, "1s^2 2s^2 2p^2"},
+        {26,
+         {{91.72f, 55.93494f}, {5.9f, 53.939613f}, {2.1f, 56.935394f}, {0.28f, 57.933277f}},
+         "[Ar]3d^6 4s^2"},
+        {91, {}, "[Rn]5f^2 6d^1 7s^2"},
+    };
+    for (const IsotopeRow& r : rows) {
+        SCOPED_TRACE(r.z);
+        const IsotopeRecord& iso = g_isotopes[r.z - 1];
+        ASSERT_EQ(iso.isotopeCount, r.slots.size());
+        for (size_t i = 0; i < r.slots.size(); ++i) {
+            EXPECT_EQ(iso.abundance[i], r.slots[i].first) << "slot " << i;
+            EXPECT_EQ(iso.isotopeMass[i], r.slots[i].second) << "slot " << i;
+        }
+        EXPECT_STREQ(g_electronConfig[r.z - 1].configuration, r.configuration);
+    }
+}
+
+int massNumber(float mass) { return static_cast<int>(mass + 0.5f); }
+
+TEST(IsotopeTable, MassNumbersOfHydrogenAndCarbon) {
+    EXPECT_EQ(massNumber(g_isotopes[0].isotopeMass[1]), 2); // deuterium, the formula's "D"
+    EXPECT_EQ(massNumber(g_isotopes[5].isotopeMass[0]), 12);
+    EXPECT_EQ(massNumber(g_isotopes[5].isotopeMass[1]), 13);
+}
+
+TEST(IsotopeTable, CountsOrderAndEmptySlots) {
+    std::set<int> none = {43, 61};
+    for (int z = 84; z <= 91; ++z) none.insert(z);
+    for (int z = 93; z <= 103; ++z) none.insert(z);
+    for (int z = 1; z <= kElementCount; ++z) {
+        SCOPED_TRACE(z);
+        const IsotopeRecord& iso = g_isotopes[z - 1];
+        if (none.count(z)) {
+            EXPECT_EQ(iso.isotopeCount, 0);
+        } else {
+            EXPECT_GE(iso.isotopeCount, 1);
+        }
+        ASSERT_LE(iso.isotopeCount, kIsotopeSlots);
+        for (int i = 0; i < kIsotopeSlots; ++i) {
+            if (i < iso.isotopeCount) {
+                EXPECT_GT(iso.abundance[i], 0.0f);
+                EXPECT_GT(iso.isotopeMass[i], 0.0f);
+                if (i > 0) { EXPECT_LE(iso.abundance[i], iso.abundance[i - 1]); }
+                EXPECT_NEAR(iso.isotopeMass[i], g_elements[z - 1].atomicMass, 12.0f);
+            } else {
+                EXPECT_EQ(iso.abundance[i], 0.0f);
+                EXPECT_EQ(iso.isotopeMass[i], 0.0f);
+            }
+        }
+    }
+    EXPECT_EQ(g_isotopes[91].isotopeCount, 3);  // uranium
+    EXPECT_EQ(g_isotopes[49].isotopeCount, 10); // tin
+}
+
+TEST(IsotopeTable, NuclearSpinsFollowTheIsotopeSlots) {
+    const std::vector<std::pair<int, std::vector<int>>> rows = {
+        {1, {1, 2}},
+        {8, {0, 0, 5}},
+    };
+    for (const auto& [z, spins] : rows) {
+        SCOPED_TRACE(z);
+        const ElectronConfigRecord& c = g_electronConfig[z - 1];
+        for (int i = 0; i < kIsotopeSlots; ++i) {
+            const int want = i < static_cast<int>(spins.size()) ? spins[i] : -1;
+            EXPECT_EQ(c.twiceSpin[i], want) << "slot " << i;
+        }
+    }
+}
+
+// Values that come straight from the Blue Obelisk Data Repository (bodr).
+TEST(ElementTable, SampleValuesAgreeWithBodr) {
+    struct Row {
+        int z;
+        float meltingK, boilingK, ionisation, electronegativity, covalent;
+        const char* configuration;
+        std::vector<std::pair<float, float>> isotopes;
+    };
+    const Row rows[] = {
+        {11, 371.0f, 1156.0f, 5.1391f, 0.93f, 1.54f, "[Ne]3s^1", {{100.0f, 22.9897693f}}},
+        {17, 172.17f, 239.18f, 12.9676f, 3.16f, 0.99f, "[Ne]3s^2 3p^5",
+         {{75.78f, 34.96885268f}, {24.22f, 36.96590259f}}},
+        {79, 1337.58f, 3130.0f, 9.2255f, 2.54f, 1.44f, "[Xe]4f^14 5d^10 6s^1",
+         {{100.0f, 196.966569f}}},
+        {92, 1408.0f, 4407.0f, 6.1941f, 1.38f, NAN, "[Rn]5f^3 6d^1 7s^2",
+         {{99.2745f, 238.0507882f}, {0.72f, 235.0439299f}, {0.0055f, 234.0409521f}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.z);
+        const ElementRecord& e = g_elements[r.z - 1];
+        EXPECT_NEAR(e.meltingPoint, r.meltingK - 273.15f, 0.01f);
+        EXPECT_NEAR(e.boilingPoint, r.boilingK - 273.15f, 0.01f);
+        EXPECT_FLOAT_EQ(e.ionisationPotential, r.ionisation);
+        EXPECT_FLOAT_EQ(e.electronegativity, r.electronegativity);
+        if (!std::isnan(r.covalent)) { EXPECT_FLOAT_EQ(e.covalentRadius, r.covalent); }
+        EXPECT_STREQ(g_electronConfig[r.z - 1].configuration, r.configuration);
+        const IsotopeRecord& iso = g_isotopes[r.z - 1];
+        ASSERT_EQ(iso.isotopeCount, r.isotopes.size());
+        for (size_t i = 0; i < r.isotopes.size(); ++i) {
+            EXPECT_FLOAT_EQ(iso.abundance[i], r.isotopes[i].first);
+            EXPECT_FLOAT_EQ(iso.isotopeMass[i], r.isotopes[i].second);
+        }
+    }
+}
+
+TEST(ElementTable, MissingValuesUseTheSentinels) {
+    const std::set<int> noElectronegativity = {2, 10, 18, 36, 54, 86, 103};
+    for (const ElementRecord& e : g_elements) {
+        SCOPED_TRACE(e.atomicNumber);
+        if (noElectronegativity.count(e.atomicNumber)) {
+            EXPECT_EQ(e.electronegativity, -1.0f);
+        }
+        EXPECT_TRUE(e.electronegativity > 0.0f || e.electronegativity == -1.0f);
+        EXPECT_TRUE(e.meltingPoint > -999.0f || e.meltingPoint == -999.0f);
+        EXPECT_TRUE(e.boilingPoint > -999.0f || e.boilingPoint == -999.0f);
+        for (float v : {e.density, e.covalentRadius, e.atomicRadius, e.atomicVolume,
+                        e.ionisationPotential, e.specificHeat, e.heatOfVaporisation,
+                        e.heatOfFusion, e.electricalConductivity, e.thermalConductivity}) {
+            EXPECT_TRUE(v > 0.0f || v == -1.0f) << v;
+        }
+        // The oxidation list ends at its first 0.
+        bool ended = false;
+        for (int i = 0; i < kOxidationSlots; ++i) {
+            if (ended) { EXPECT_EQ(e.oxidationStates[i], 0); }
+            if (e.oxidationStates[i] == 0) ended = true;
+        }
+        EXPECT_TRUE(e.crystalStructure == -1 ||
+                    (e.crystalStructure >= 1 && e.crystalStructure <= 8));
+        EXPECT_NE(std::strlen(g_electronConfig[e.atomicNumber - 1].configuration), 0u);
+    }
+}
+
+// ---------------------------------------------------------------- engname
+
+TEST(Engname, EnglishNamesOnlyInEnglish) {
+    char out[13];
+    {
+        LanguageGuard english(44);
+        int listed = 0;
+        for (const NameRow& row : kNames) {
+            SCOPED_TRACE(row.z);
+            std::strcpy(out, "junk");
+            const int result = engname(out, row.z);
+            if (row.english != nullptr) {
+                ++listed;
+                EXPECT_EQ(result, 1);
+                EXPECT_STREQ(out, row.english);
+            } else {
+                EXPECT_EQ(result, 0);
+                EXPECT_STREQ(out, "");
+            }
+        }
+        EXPECT_EQ(listed, 43);
+    }
+    for (int language : {47, 0, 45}) {
+        LanguageGuard other(language);
+        for (int z = 1; z <= kElementCount; ++z) {
+            std::strcpy(out, "junk");
+            EXPECT_EQ(engname(out, z), 0) << z;
+            EXPECT_STREQ(out, "");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- elemhist
+
+using Lines = char[kElemHistMaxLines][kElemHistLineSize];
+
+std::vector<std::string> collect(const Lines& lines, int n) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.emplace_back(lines[i]);
+    return out;
+}
+
+// Element n's text on line 4n of a file of `elements` texts.
+std::string elementFile(int elements, int n, const std::string& text) {
+    std::string data;
+    for (int z = 1; z <= elements; ++z) {
+        data += "\\\r\n" + std::to_string(z) + "\r\nname\r\n";
+        data += (z == n ? text : "Text of element " + std::to_string(z)) + "\r\n";
+    }
+    return data;
+}
+
+const char* kNorwegianFile = "dats/datfiles/atomdata/ngrstoff.dat";
+const char* kEnglishFile = "dats/datfiles/atomdata/egrstoff.dat";
+
+TEST(Elemhist, WrapsTheFixtureTextsAtWidth65) {
+    testsupport::TempWorkDir dir;
+    dir.copyFixture("elemhist_ngrstoff.dat", kNorwegianFile);
+    dir.copyFixture("elemhist_egrstoff.dat", kEnglishFile);
+    Lines lines;
+    {
+        LanguageGuard english(44);
+        const int n = elemhist(lines, 1, 65);
+        EXPECT_EQ(collect(lines, n),
+                  (std::vector<std::string>{
+                      "Hydrogen is the lightest element. It burns in air with a pale",
+                      "blue flame and forms water; most of the hydrogen made today",
+                      "comes from natural gas."}));
+        // The last line of the file has no line end: nothing of it is lost.
+        EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)),
+                  std::vector<std::string>{"Helium is a noble gas."});
+    }
+    {
+        LanguageGuard norwegian(47);
+        const int n = elemhist(lines, 1, 65);
+        // The first line runs to exactly 64 characters; the next word moves on.
+        EXPECT_EQ(collect(lines, n),
+                  (std::vector<std::string>{
+                      "Hydrogen er det letteste grunnstoffet. Det brenner i luft med en",
+                      "blek bl\xE5 flamme og danner vann."}));
+        EXPECT_EQ(std::strlen(lines[0]), 64u);
+        for (int i = n; i < kElemHistMaxLines; ++i) EXPECT_STREQ(lines[i], "") << i;
+    }
+}
+
+TEST(Elemhist, OtherLanguagesReadTheNorwegianFile) {
+    testsupport::TempWorkDir dir;
+    dir.copyFixture("elemhist_ngrstoff.dat", kNorwegianFile);
+    dir.copyFixture("elemhist_egrstoff.dat", kEnglishFile);
+    Lines lines;
+    for (int language : {0, 45, 46}) {
+        LanguageGuard other(language);
+        EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)),
+                  std::vector<std::string>{"Helium er en edelgass."})
+            << language;
+    }
+}
+
+TEST(Elemhist, WidthBoundaries) {
+    const std::string a63(63, 'a');
+    const struct {
+        std::string text;
+        std::vector<std::string> want;
+    } cases[] = {
+        // 64 characters fit on one line.
+        {a63 + "b", {a63 + "b"}},
+        {"x " + std::string(62, 'c'), {"x " + std::string(62, 'c')}},
+        // A word that would reach the 65th character opens the next line.
+        {a63 + " b", {a63, "b"}},
+        {std::string(30, 'd') + " " + std::string(34, 'e'),
+         {std::string(30, 'd'), std::string(34, 'e')}},
+        // A word with no room at all is broken at the width.
+        {std::string(200, 'w'),
+         {std::string(64, 'w'), std::string(64, 'w'), std::string(64, 'w'),
+          std::string(8, 'w')}},
+        {"ab " + std::string(70, 'z') + " end",
+         {"ab", std::string(64, 'z'), std::string(6, 'z') + " end"}},
+        // An empty text gives no line.
+        {"", {}},
+    };
+    testsupport::TempWorkDir dir;
+    LanguageGuard norwegian(47);
+    Lines lines;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        dir.write(kNorwegianFile, elementFile(3, 2, c.text));
+        const int n = elemhist(lines, 2, 65);
+        EXPECT_EQ(collect(lines, n), c.want);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_LE(std::strlen(lines[i]), 64u);
+            const size_t len = std::strlen(lines[i]);
+            if (len > 0) { EXPECT_NE(lines[i][len - 1], ' '); }
+        }
+    }
+}
+
+TEST(Elemhist, LastElementIsLine412) {
+    testsupport::TempWorkDir dir;
+    dir.write(kNorwegianFile, elementFile(103, 103, "Lawrencium er et syntetisk grunnstoff."));
+    LanguageGuard norwegian(47);
+    Lines lines;
+    EXPECT_EQ(collect(lines, elemhist(lines, 103, 65)),
+              std::vector<std::string>{"Lawrencium er et syntetisk grunnstoff."});
+    EXPECT_EQ(collect(lines, elemhist(lines, 1, 65)),
+              std::vector<std::string>{"Text of element 1"});
+}
+
+TEST(Elemhist, StopsAtOneHundredLines) {
+    // 150 words of 60 characters: one word a line, more than the line store holds.
+    std::string text;
+    for (int i = 0; i < 150; ++i) {
+        if (i) text += ' ';
+        text += std::string(60, static_cast<char>('a' + i % 26));
+    }
+    testsupport::TempWorkDir dir;
+    dir.write(kNorwegianFile, elementFile(1, 1, text));
+    LanguageGuard norwegian(47);
+    Lines lines;
+    const int n = elemhist(lines, 1, 65);
+    EXPECT_EQ(n, kElemHistMaxLines);
+    EXPECT_EQ(std::string(lines[0]), std::string(60, 'a'));
+    EXPECT_EQ(std::string(lines[99]), std::string(60, static_cast<char>('a' + 99 % 26)));
+}
+
+TEST(Elemhist, MissingOrShortFileGivesNoText) {
+    testsupport::TempWorkDir dir;
+    LanguageGuard norwegian(47);
+    Lines lines;
+    std::strcpy(lines[0], "old");
+    EXPECT_EQ(elemhist(lines, 1, 65), 0); // no file
+    EXPECT_STREQ(lines[0], "");
+
+    dir.write(kNorwegianFile, elementFile(2, 1, "Hydrogen"));
+    std::strcpy(lines[0], "old");
+    EXPECT_EQ(elemhist(lines, 3, 65), 0); // the file ends before line 12
+    EXPECT_STREQ(lines[0], "");
+}
+
+} // namespace
