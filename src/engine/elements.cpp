@@ -85,7 +85,7 @@ int elemhist(char lines[kElemHistMaxLines][kElemHistLineSize], int n, int width)
 
     // Element n's text is line 4n; the three lines before it are not used. The reader has
     // already dropped the line end (and a carriage return), so nothing more is removed.
-    static char buffer[kTextLineSize];
+    char buffer[kTextLineSize];
     const long wanted = 4L * n;
     long lineNo = 0;
     while (lineNo < wanted) {
