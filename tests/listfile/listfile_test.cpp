@@ -1,0 +1,335 @@
+#include "engine/listfile.h"
+#include "engine/thermodata.h"
+#include "platform/files/files.h"
+#include "support/workdir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using listfile::EditOp;
+using listfile::Layout;
+using listfile::ListEditor;
+using listfile::ListSpec;
+using listfile::WriteStatus;
+using testsupport::crlf;
+using testsupport::TempWorkDir;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const char* kBalequ = "dats\\datfiles\\atomdata\\balequ.dat";
+const char* kBalequHost = "dats/datfiles/atomdata/balequ.dat";
+const char* kRecHost = "dats/datfiles/atomdata/rec.dat";
+
+// The data folder of a working folder whose list files are missing.
+void makeDataFolder() { std::filesystem::create_directories("dats/datfiles/atomdata"); }
+
+ListSpec lineSpec() {
+    ListSpec s;
+    s.path = kBalequ;
+    s.layout = Layout::LineList;
+    s.raisesListChanged = true;
+    return s;
+}
+
+// Two field lines per record, the key on line 1.
+ListSpec recordSpec() {
+    ListSpec s;
+    s.path = "dats\\datfiles\\atomdata\\rec.dat";
+    s.layout = Layout::RecordFile;
+    s.keyLine = 1;
+    s.fieldCount = 2;
+    return s;
+}
+
+struct EditCase {
+    const char* name;
+    Layout layout;
+    Lines before;
+    EditOp op;
+    int sel;
+    int entries;
+    Lines fields;
+    Lines after;
+    int selection;
+};
+
+} // namespace
+
+TEST(ListEdit, LineCopyOfEveryEdit) {
+    const Lines abc{"a", "b", "c"};
+    const Lines rec{"\\", "k1", "x1", "\\", "k2", "x2", "\\"};
+    const EditCase cases[] = {
+        // Line lists.
+        {"empty list, Before", Layout::LineList, {}, EditOp::Before, -1, 0, {"n"}, {"n"}, 0},
+        {"empty list, After", Layout::LineList, {}, EditOp::After, -1, 0, {"n"}, {"n"}, 0},
+        {"empty list, Replace", Layout::LineList, {}, EditOp::Replace, -1, 0, {"n"}, {"n"}, 0},
+        {"Before the first", Layout::LineList, abc, EditOp::Before, 0, 3, {"n"}, {"n", "a", "b", "c"}, 0},
+        {"Before the second", Layout::LineList, abc, EditOp::Before, 1, 3, {"n"}, {"a", "n", "b", "c"}, 1},
+        {"After the last", Layout::LineList, abc, EditOp::After, 2, 3, {"n"}, {"a", "b", "c", "n"}, 3},
+        {"After the first", Layout::LineList, abc, EditOp::After, 0, 3, {"n"}, {"a", "n", "b", "c"}, 1},
+        {"Replace the last", Layout::LineList, abc, EditOp::Replace, 2, 3, {"n"}, {"a", "b", "n"}, 2},
+        {"Replace the middle", Layout::LineList, abc, EditOp::Replace, 1, 3, {"n"}, {"a", "n", "c"}, 1},
+        {"Delete the only", Layout::LineList, {"a"}, EditOp::Delete, 0, 1, {}, {}, -1},
+        {"Delete the last", Layout::LineList, abc, EditOp::Delete, 2, 3, {}, {"a", "b"}, 1},
+        {"Delete the middle", Layout::LineList, abc, EditOp::Delete, 1, 3, {}, {"a", "c"}, 1},
+        {"empty line is an entry", Layout::LineList, {"a", "", "c"}, EditOp::Delete, 1, 3, {}, {"a", "c"}, 1},
+        {"leading backslash kept", Layout::LineList, {"a"}, EditOp::After, 0, 1, {"\\x"}, {"a", "\\x"}, 1},
+        // Record files.
+        {"closing line only, Before", Layout::RecordFile, {"\\"}, EditOp::Before, -1, 0, {"n", "y"},
+         {"\\", "n", "y", "\\"}, 0},
+        {"closing line only, After", Layout::RecordFile, {"\\"}, EditOp::After, -1, 0, {"n", "y"},
+         {"\\", "n", "y", "\\"}, 0},
+        {"closing line only, Replace", Layout::RecordFile, {"\\"}, EditOp::Replace, -1, 0, {"n", "y"},
+         {"\\", "n", "y", "\\"}, 0},
+        {"missing or empty file", Layout::RecordFile, {}, EditOp::After, -1, 0, {"n", "y"}, {"\\", "n", "y", "\\"},
+         0},
+        {"Before the first record", Layout::RecordFile, rec, EditOp::Before, 0, 2, {"n", "y"},
+         {"\\", "n", "y", "\\", "k1", "x1", "\\", "k2", "x2", "\\"}, 0},
+        {"After the last record", Layout::RecordFile, rec, EditOp::After, 1, 2, {"n", "y"},
+         {"\\", "k1", "x1", "\\", "k2", "x2", "\\", "n", "y", "\\"}, 2},
+        {"Replace the last record", Layout::RecordFile, rec, EditOp::Replace, 1, 2, {"n", "y"},
+         {"\\", "k1", "x1", "\\", "n", "y", "\\"}, 1},
+        {"Replace the first record", Layout::RecordFile, rec, EditOp::Replace, 0, 2, {"n", "y"},
+         {"\\", "n", "y", "\\", "k2", "x2", "\\"}, 0},
+        {"Delete the only record", Layout::RecordFile, {"\\", "k1", "x1", "\\"}, EditOp::Delete, 0, 1, {}, {"\\"},
+         -1},
+        {"Delete the last record", Layout::RecordFile, rec, EditOp::Delete, 1, 2, {}, {"\\", "k1", "x1", "\\"}, 0},
+        {"Delete the first record", Layout::RecordFile, rec, EditOp::Delete, 0, 2, {}, {"\\", "k2", "x2", "\\"}, 0},
+        {"field backslash becomes blank", Layout::RecordFile, {"\\"}, EditOp::After, -1, 0, {"\\n", "y"},
+         {"\\", " n", "y", "\\"}, 0},
+        {"no closing line", Layout::RecordFile, {"\\", "k1", "x1"}, EditOp::After, 0, 1, {"n", "y"},
+         {"\\", "k1", "x1", "\\", "n", "y", "\\"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = listfile::editLines(c.before, c.layout, c.op, c.sel, c.entries, c.fields);
+        EXPECT_TRUE(r.changed);
+        EXPECT_EQ(r.lines, c.after);
+        EXPECT_EQ(r.selection, c.selection);
+    }
+}
+
+TEST(ListEdit, DeleteWithoutSelectionOrEntriesWritesNothing) {
+    auto r = listfile::editLines({"a"}, Layout::LineList, EditOp::Delete, -1, 1, {});
+    EXPECT_FALSE(r.changed);
+    r = listfile::editLines({}, Layout::LineList, EditOp::Delete, 0, 0, {});
+    EXPECT_FALSE(r.changed);
+}
+
+TEST(ListEdit, EntriesFollowTheFile) {
+    const Lines abc{"a", "b", "c"};
+    EXPECT_EQ(listfile::editEntries(abc, EditOp::Before, 1, "n"), (Lines{"a", "n", "b", "c"}));
+    EXPECT_EQ(listfile::editEntries(abc, EditOp::After, 2, "n"), (Lines{"a", "b", "c", "n"}));
+    EXPECT_EQ(listfile::editEntries(abc, EditOp::Replace, 0, "n"), (Lines{"n", "b", "c"}));
+    EXPECT_EQ(listfile::editEntries(abc, EditOp::Delete, 1, ""), (Lines{"a", "c"}));
+    EXPECT_EQ(listfile::editEntries({}, EditOp::Before, -1, "n"), (Lines{"n"}));
+}
+
+TEST(ListProtocol, HighlightAndDuplicateChecks) {
+    using listfile::AddCheck;
+    const Lines list{"FeS2+O2>Fe3O4+SO2", "H2+O2>H2O"};
+    struct {
+        const char* key;
+        int selected;
+        int sel;
+        EditOp op;
+        AddCheck expect;
+    } cases[] = {
+        {"new", 0, -1, EditOp::After, AddCheck::MissingHighlight},
+        {"feS2+O2>Fe3O4+SO2", 1, 1, EditOp::After, AddCheck::Duplicate},
+        {"feS2+O2>Fe3O4+SO2", 1, 1, EditOp::Replace, AddCheck::Duplicate},
+        {"fes2+o2>FE3O4+so2", 1, 0, EditOp::Replace, AddCheck::Ok}, // its own text in other case
+        {"new", 1, 0, EditOp::Before, AddCheck::Ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(listfile::checkAdd(list, c.selected, c.sel, c.key, c.op), c.expect);
+    }
+    EXPECT_EQ(listfile::checkAdd({}, 0, -1, "x", EditOp::After), AddCheck::Ok);
+    // The Norwegian letters compare without regard to case as well.
+    EXPECT_TRUE(listfile::equalsIgnoreCase("S\xD8LV\xC6", "s\xF8lv\xE6"));
+    EXPECT_FALSE(listfile::equalsIgnoreCase("ab", "abc"));
+}
+
+TEST(ListProtocol, MessageTexts) {
+    EXPECT_EQ(listfile::missingHighlightText(44, true),
+              "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!");
+    EXPECT_EQ(listfile::missingHighlightText(44, false),
+              "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted before using add/delete "
+              "options!");
+    EXPECT_EQ(listfile::missingHighlightText(47, true),
+              "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!");
+    EXPECT_EQ(listfile::duplicationText(44, "equation", "en ligning"),
+              "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n");
+    EXPECT_EQ(listfile::duplicationText(47, "equation", "en ligning"),
+              "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen en ligning\nsom fra f\xF8r befinner seg "
+              "i listen!\n\n");
+}
+
+TEST(ListFileReading, EntriesFromBothLayouts) {
+    TempWorkDir dir;
+    std::string longLine(300, 'x');
+    dir.write(kBalequHost, "one\r\n\r\n" + longLine + "\r\nlast\nno end");
+    bool existed = false;
+    Lines e = listfile::readEntries(kBalequ, Layout::LineList, 0, listfile::kDefaultLineLimit, &existed);
+    EXPECT_TRUE(existed);
+    // A long line is one entry, cut to 253 characters; it never becomes two entries.
+    ASSERT_EQ(e.size(), 5u);
+    EXPECT_EQ(e[0], "one");
+    EXPECT_EQ(e[1], "");
+    EXPECT_EQ(e[2], std::string(253, 'x'));
+    EXPECT_EQ(e[3], "last");
+    EXPECT_EQ(e[4], "no end");
+
+    dir.write(kRecHost, crlf({"\\", "Key1", "v1", "\\", "Key2", "v2", "\\", "Key1", "second", "\\"}));
+    int recordLines = 0;
+    e = listfile::readEntries("DATS\\datfiles\\ATOMDATA\\rec.dat", Layout::RecordFile, 1,
+                              listfile::kDefaultLineLimit, nullptr, &recordLines);
+    EXPECT_EQ(e, (Lines{"Key1", "Key2", "Key1"}));
+    EXPECT_EQ(recordLines, 4);
+
+    Lines fields;
+    ASSERT_TRUE(listfile::findRecord("dats\\datfiles\\atomdata\\rec.dat", 1, "Key1", 2, fields));
+    EXPECT_EQ(fields, (Lines{"Key1", "v1"})); // the first record of a key wins
+    EXPECT_FALSE(listfile::findRecord("dats\\datfiles\\atomdata\\rec.dat", 1, "key1", 2, fields));
+    EXPECT_FALSE(listfile::findRecord("dats\\datfiles\\atomdata\\none.dat", 1, "Key1", 2, fields));
+
+    e = listfile::readEntries("dats\\datfiles\\atomdata\\none.dat", Layout::LineList, 0,
+                              listfile::kDefaultLineLimit, &existed);
+    EXPECT_FALSE(existed);
+    EXPECT_TRUE(e.empty());
+}
+
+TEST(ListFileReading, LineFeedAndCarriageReturnFilesGiveTheSameKeys) {
+    TempWorkDir dir;
+    dir.write("dats/datfiles/atomdata/a.dat", "\\\nK\nv\n\\\n");
+    dir.write("dats/datfiles/atomdata/b.dat", "\\\r\nK\r\nv\r\n\\\r\n");
+    EXPECT_EQ(listfile::readEntries("dats\\datfiles\\atomdata\\a.dat", Layout::RecordFile, 1),
+              listfile::readEntries("dats\\datfiles\\atomdata\\b.dat", Layout::RecordFile, 1));
+}
+
+TEST(ListEditorFile, EditsRewriteByteIdenticallyAndRaiseTheFlag) {
+    TempWorkDir dir;
+    const std::string original = crlf({"FeS2+O2>Fe3O4+SO2", "CH4+O2>CO2+H2O", "H2+O2>H2O"});
+    dir.write(kBalequHost, original);
+    ListEditor ed(lineSpec());
+    ed.load();
+    ASSERT_EQ(ed.entries().size(), 3u);
+    EXPECT_EQ(ed.selection(), 0);
+
+    // Replacing an entry by its own text leaves the file byte for byte as it was.
+    g_listChanged = 0;
+    ed.select(1);
+    EXPECT_EQ(ed.add(EditOp::Replace, "CH4+O2>CO2+H2O"), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kBalequHost), original);
+    EXPECT_EQ(g_listChanged, 1);
+    EXPECT_EQ(ed.selection(), 1);
+    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+
+    // Before, then Delete of the new entry, gives the original back.
+    EXPECT_EQ(ed.add(EditOp::Before, "C+O2>CO2"), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kBalequHost), crlf({"FeS2+O2>Fe3O4+SO2", "C+O2>CO2", "CH4+O2>CO2+H2O", "H2+O2>H2O"}));
+    EXPECT_EQ(ed.selection(), 1);
+    EXPECT_EQ(ed.entries()[1], "C+O2>CO2");
+    EXPECT_EQ(ed.remove(), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kBalequHost), original);
+    EXPECT_EQ(ed.selection(), 1);
+
+    // The checks change nothing.
+    EXPECT_EQ(ed.add(EditOp::After, "h2+o2>h2o"), WriteStatus::Duplicate);
+    ed.select(-1);
+    EXPECT_EQ(ed.add(EditOp::After, "N2+H2>NH3"), WriteStatus::MissingHighlight);
+    EXPECT_EQ(dir.read(kBalequHost), original);
+
+    // Show: a line list entry is its own text.
+    Lines fields;
+    ASSERT_TRUE(ed.show(2, fields));
+    EXPECT_EQ(fields, (Lines{"H2+O2>H2O"}));
+}
+
+TEST(ListEditorFile, DeleteOnEmptyListRaisesFlagAndWritesNothing) {
+    TempWorkDir dir;
+    makeDataFolder();
+    ListEditor ed(lineSpec());
+    ed.load();
+    g_listChanged = 0;
+    EXPECT_EQ(ed.remove(), WriteStatus::NothingToWrite);
+    EXPECT_EQ(g_listChanged, 1);
+    EXPECT_FALSE(dir.exists(kBalequHost));
+
+    // The thermochemical data editor leaves the flag alone.
+    g_listChanged = 0;
+    ListEditor thermo(thermoListSpec());
+    thermo.load();
+    ThermoRecord r{"NaCl(s)", "sodium chloride", "natriumklorid", "-411.2", "-384.1", "72.1", ""};
+    EXPECT_EQ(thermo.add(EditOp::After, r.key, thermoRecordLines(r)), WriteStatus::Ok);
+    EXPECT_EQ(g_listChanged, 0);
+}
+
+TEST(ListEditorFile, EntryAddedToMissingOrEmptyFileIsStored) {
+    TempWorkDir dir;
+    makeDataFolder();
+    // Missing line list.
+    ListEditor lines(lineSpec());
+    lines.load();
+    EXPECT_EQ(lines.add(EditOp::After, "H2+O2>H2O"), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kBalequHost), crlf({"H2+O2>H2O"}));
+    EXPECT_EQ(lines.entries(), (Lines{"H2+O2>H2O"}));
+    EXPECT_EQ(lines.selection(), 0);
+
+    // Empty (0-byte) record file, and a missing one.
+    dir.write(kRecHost, "");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ListEditor rec(recordSpec());
+        rec.load();
+        EXPECT_TRUE(rec.entries().empty());
+        EXPECT_EQ(rec.add(EditOp::Before, "Key", {"Key", "v"}), WriteStatus::Ok);
+        EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "Key", "v", "\\"}));
+        EXPECT_EQ(rec.entries(), (Lines{"Key"}));
+        // Deleting the only record keeps the closing line.
+        EXPECT_EQ(rec.remove(), WriteStatus::Ok);
+        EXPECT_EQ(dir.read(kRecHost), crlf({"\\"}));
+        EXPECT_TRUE(rec.entries().empty());
+        EXPECT_EQ(rec.selection(), -1);
+        plat::removeFile("dats\\datfiles\\atomdata\\rec.dat");
+    }
+}
+
+TEST(ListEditorFile, FailedRewriteKeepsTheFileAndTheList) {
+    using plat::testing::FileFault;
+    TempWorkDir dir;
+    const std::string original = crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\"});
+    for (FileFault fault : {FileFault::Open, FileFault::Write, FileFault::Close, FileFault::Rename}) {
+        SCOPED_TRACE(int(fault));
+        dir.write(kRecHost, original);
+        ListEditor ed(recordSpec());
+        ed.load();
+        ed.select(1);
+        plat::testing::injectFileFault(fault);
+        EXPECT_EQ(ed.add(EditOp::After, "K3", {"K3", "v3"}), WriteStatus::RewriteFailed);
+        EXPECT_NE(ed.lastRewrite(), plat::RewriteStatus::Ok);
+        EXPECT_EQ(dir.read(kRecHost), original);
+        EXPECT_EQ(ed.entries(), (Lines{"K1", "K2"}));
+        EXPECT_EQ(ed.selection(), 1);
+        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    }
+    plat::testing::injectFileFault(FileFault::None);
+}
+
+TEST(ListEditorFile, LongLinesAreCopiedWhole) {
+    TempWorkDir dir;
+    const std::string longName(400, 'n');
+    const std::string original = crlf({"\\", "K1", longName, "\\", "K2", "v2", "\\"});
+    dir.write(kRecHost, original);
+    ListEditor ed(recordSpec());
+    ed.load();
+    EXPECT_EQ(ed.entries(), (Lines{"K1", "K2"}));
+    ed.select(1);
+    EXPECT_EQ(ed.add(EditOp::Replace, "K2", {"K2", "v2"}), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kRecHost), original);
+    Lines fields;
+    ASSERT_TRUE(ed.show(0, fields));
+    EXPECT_EQ(fields[1], std::string(253, 'n')); // shown cut to the reader's limit
+}
