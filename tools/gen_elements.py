@@ -315,6 +315,22 @@ def c_float(text):
 # (francium is +1 only; xenon forms +2, +4, +6 and +8).
 OXIDATION_FIXES = {87: [1], 54: [2, 4, 6, 8]}
 
+# bodr's niobium configuration lacks its 5s electron (its electrons must add up to Z).
+CONFIG_FIXES = {41: "[Kr]4d^4 5s^1"}
+
+CORE_ELECTRONS = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
+
+
+def electron_count(config):
+    count = 0
+    if config.startswith("["):
+        core, config = config[1:].split("]", 1)
+        count = CORE_ELECTRONS[core]
+    for shell in config.split():
+        count += int(shell.split("^")[1])
+    return count
+
+
 # libelemental lattice type -> crystal-structure code; triclinic has no code.
 LATTICE_CODE = {0: -1, 1: 8, 2: 7, 3: 6, 4: 5, 5: 4, 6: 3, 7: 2, 8: 1}
 
@@ -417,11 +433,16 @@ def build(bodr_dir):
         iso_rows.append(iso)
 
         if z in FIXED_CONFIGS:
-            configs.append(FIXED_CONFIGS[z])
+            config = FIXED_CONFIGS[z]
+        elif z in CONFIG_FIXES:
+            config = CONFIG_FIXES[z]
         elif "electronicConfiguration" in b:
-            configs.append(config_text(b["electronicConfiguration"]))
+            config = config_text(b["electronicConfiguration"])
         else:
             sys.exit("no electron configuration at Z=%d" % z)
+        if electron_count(config) != z:
+            sys.exit("configuration of Z=%d holds %d electrons" % (z, electron_count(config)))
+        configs.append(config)
     return rows, iso_rows, configs
 
 

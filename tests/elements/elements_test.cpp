@@ -240,6 +240,34 @@ TEST(IsotopeTable, TellingRowsAndConfigurations) {
     }
 }
 
+// Electrons of a configuration such as "[Ar]3d^6 4s^2".
+int electronCount(const std::string& config) {
+    int count = 0;
+    size_t pos = 0;
+    if (!config.empty() && config[0] == '[') {
+        const std::string core = config.substr(1, config.find(']') - 1);
+        const std::pair<const char*, int> cores[] = {{"He", 2}, {"Ne", 10}, {"Ar", 18},
+                                                     {"Kr", 36}, {"Xe", 54}, {"Rn", 86}};
+        for (const auto& [name, electrons] : cores) {
+            if (core == name) count = electrons;
+        }
+        pos = config.find(']') + 1;
+    }
+    while ((pos = config.find('^', pos)) != std::string::npos) {
+        count += std::stoi(config.substr(++pos));
+    }
+    return count;
+}
+
+TEST(ElectronConfigTable, EveryConfigurationHoldsZElectrons) {
+    for (int z = 1; z <= kElementCount; ++z) {
+        EXPECT_EQ(electronCount(g_electronConfig[z - 1].configuration), z)
+            << g_electronConfig[z - 1].configuration;
+    }
+    EXPECT_STREQ(g_electronConfig[40].configuration, "[Kr]4d^4 5s^1"); // niobium
+    EXPECT_STREQ(g_electronConfig[82].configuration, "[Xe]4f^14 5d^10 6s^2 6p^3"); // bismuth
+}
+
 int massNumber(float mass) { return static_cast<int>(mass + 0.5f); }
 
 TEST(IsotopeTable, MassNumbersOfHydrogenAndCarbon) {
