@@ -12,50 +12,94 @@ namespace {
 // English names of the elements whose Norwegian name differs; null where they agree.
 const char* englishName(int z) {
     switch (z) {
-    case 3: return "Lithium";
-    case 5: return "Boron";
-    case 6: return "Carbon";
-    case 8: return "Oxygen";
-    case 9: return "Fluorine";
-    case 11: return "Sodium";
-    case 14: return "Silicon";
-    case 15: return "Phosphorus";
-    case 16: return "Sulfur";
-    case 17: return "Chlorine";
-    case 19: return "Potassium";
-    case 20: return "Calcium";
-    case 22: return "Titanium";
-    case 24: return "Chromium";
-    case 25: return "Manganese";
-    case 26: return "Iron";
-    case 27: return "Cobalt";
-    case 28: return "Nickel";
-    case 29: return "Copper";
-    case 30: return "Zinc";
-    case 33: return "Arsenic";
-    case 34: return "Selenium";
-    case 35: return "Bromine";
-    case 40: return "Zirconium";
-    case 41: return "Niobium";
-    case 42: return "Molybdenum";
-    case 47: return "Silver";
-    case 48: return "Cadmium";
-    case 50: return "Tin";
-    case 51: return "Antimony";
-    case 52: return "Tellurium";
-    case 53: return "Iodine";
-    case 57: return "Lanthanum";
-    case 59: return "Praseodymium";
-    case 60: return "Neodymium";
-    case 73: return "Tantalum";
-    case 78: return "Platinum";
-    case 79: return "Gold";
-    case 80: return "Mercury";
-    case 82: return "Lead";
-    case 83: return "Bismuth";
-    case 85: return "Astatine";
-    case 92: return "Uranium";
-    default: return nullptr;
+    case 3:
+        return "Lithium";
+    case 5:
+        return "Boron";
+    case 6:
+        return "Carbon";
+    case 8:
+        return "Oxygen";
+    case 9:
+        return "Fluorine";
+    case 11:
+        return "Sodium";
+    case 14:
+        return "Silicon";
+    case 15:
+        return "Phosphorus";
+    case 16:
+        return "Sulfur";
+    case 17:
+        return "Chlorine";
+    case 19:
+        return "Potassium";
+    case 20:
+        return "Calcium";
+    case 22:
+        return "Titanium";
+    case 24:
+        return "Chromium";
+    case 25:
+        return "Manganese";
+    case 26:
+        return "Iron";
+    case 27:
+        return "Cobalt";
+    case 28:
+        return "Nickel";
+    case 29:
+        return "Copper";
+    case 30:
+        return "Zinc";
+    case 33:
+        return "Arsenic";
+    case 34:
+        return "Selenium";
+    case 35:
+        return "Bromine";
+    case 40:
+        return "Zirconium";
+    case 41:
+        return "Niobium";
+    case 42:
+        return "Molybdenum";
+    case 47:
+        return "Silver";
+    case 48:
+        return "Cadmium";
+    case 50:
+        return "Tin";
+    case 51:
+        return "Antimony";
+    case 52:
+        return "Tellurium";
+    case 53:
+        return "Iodine";
+    case 57:
+        return "Lanthanum";
+    case 59:
+        return "Praseodymium";
+    case 60:
+        return "Neodymium";
+    case 73:
+        return "Tantalum";
+    case 78:
+        return "Platinum";
+    case 79:
+        return "Gold";
+    case 80:
+        return "Mercury";
+    case 82:
+        return "Lead";
+    case 83:
+        return "Bismuth";
+    case 85:
+        return "Astatine";
+    case 92:
+        return "Uranium";
+    default:
+        return nullptr;
     }
 }
 
@@ -74,7 +118,8 @@ int engname(char* out, int z) {
 }
 
 int elemhist(char lines[kElemHistMaxLines][kElemHistLineSize], int n, int width) {
-    for (int i = 0; i < kElemHistMaxLines; ++i) lines[i][0] = '\0';
+    for (int i = 0; i < kElemHistMaxLines; ++i)
+        lines[i][0] = '\0';
     if (n < 1) return 0;
 
     // English reads the English file; every other language the Norwegian one.
@@ -121,7 +166,8 @@ int elemhist(char lines[kElemHistMaxLines][kElemHistLineSize], int n, int width)
         if (end > length) end = length;
 
         std::size_t take = end - pos;
-        while (take > 0 && text[pos + take - 1] == ' ') --take; // no line ends in a blank
+        while (take > 0 && text[pos + take - 1] == ' ')
+            --take; // no line ends in a blank
         if (take > kElemHistLineSize - 1) take = kElemHistLineSize - 1;
         std::memcpy(lines[count], text.data() + pos, take);
         lines[count][take] = '\0';

@@ -16,21 +16,21 @@ struct ElementRecord {
     const char* name;   // Norwegian name, Windows-1252 (boron is "Bor  ", blanks kept)
     const char* symbol; // "H", "He", ...
     std::int32_t atomicNumber;
-    float atomicMass;   // u (= g/mol)
-    float meltingPoint; // degrees Celsius
-    float boilingPoint; // degrees Celsius
-    float density;      // g/cm3
-    float electronegativity; // Pauling; -1 when none
+    float atomicMass;                             // u (= g/mol)
+    float meltingPoint;                           // degrees Celsius
+    float boilingPoint;                           // degrees Celsius
+    float density;                                // g/cm3
+    float electronegativity;                      // Pauling; -1 when none
     std::int8_t oxidationStates[kOxidationSlots]; // ends at the first 0
-    float covalentRadius;         // 1e-10 m
-    float atomicRadius;           // 1e-10 m
-    float atomicVolume;           // cm3/mol
-    float ionisationPotential;    // V (first)
-    float specificHeat;           // J/(g K)
-    float heatOfVaporisation;     // kJ/mol
-    float heatOfFusion;           // kJ/mol
-    float electricalConductivity; // 1e6 / (Ohm cm)
-    float thermalConductivity;    // W/(cm K)
+    float covalentRadius;                         // 1e-10 m
+    float atomicRadius;                           // 1e-10 m
+    float atomicVolume;                           // cm3/mol
+    float ionisationPotential;                    // V (first)
+    float specificHeat;                           // J/(g K)
+    float heatOfVaporisation;                     // kJ/mol
+    float heatOfFusion;                           // kJ/mol
+    float electricalConductivity;                 // 1e6 / (Ohm cm)
+    float thermalConductivity;                    // W/(cm K)
     std::int8_t acidBaseCode;     // oxide: 3, 4 acidic; 5 amphoteric; 6, 7, 8 basic; else none
     std::int8_t crystalStructure; // 1 fcc, 2 bcc, 3 cubic, 4 hexagonal, 5 rhombohedral,
                                   // 6 tetragonal, 7 orthorhombic, 8 monoclinic; else none
@@ -39,13 +39,13 @@ struct ElementRecord {
 // Stable isotopes in falling abundance; slots from isotopeCount on hold 0. The mass
 // number of a slot is its isotopeMass plus 0.5, truncated. Hydrogen's slot 1 is deuterium.
 struct IsotopeRecord {
-    std::uint8_t isotopeCount; // 0 to 10
+    std::uint8_t isotopeCount;        // 0 to 10
     float abundance[kIsotopeSlots];   // percent
     float isotopeMass[kIsotopeSlots]; // u
 };
 
 struct ElectronConfigRecord {
-    const char* configuration; // e.g. "[Ar]3d^6 4s^2"
+    const char* configuration;            // e.g. "[Ar]3d^6 4s^2"
     std::int8_t twiceSpin[kIsotopeSlots]; // twice the nuclear spin per isotope slot; -1 none
 };
 

@@ -15,11 +15,11 @@ namespace {
 
 // Restores the language after each test that changes it.
 class LanguageGuard {
-public:
+  public:
     explicit LanguageGuard(int language) : saved_(g_language) { g_language = language; }
     ~LanguageGuard() { g_language = saved_; }
 
-private:
+  private:
     int saved_;
 };
 
@@ -162,7 +162,9 @@ TEST(ElementTable, SymbolsAreUniqueAndWellFormed) {
         ASSERT_GE(s.size(), 1u);
         ASSERT_LE(s.size(), 2u);
         EXPECT_TRUE(s[0] >= 'A' && s[0] <= 'Z') << s;
-        if (s.size() == 2) { EXPECT_TRUE(s[1] >= 'a' && s[1] <= 'z') << s; }
+        if (s.size() == 2) {
+            EXPECT_TRUE(s[1] >= 'a' && s[1] <= 'z') << s;
+        }
         EXPECT_TRUE(seen.insert(s).second) << s;
     }
 }
@@ -178,16 +180,91 @@ struct TellingRow {
 
 TEST(ElementTable, TellingRowsExactlyAsStored) {
     const TellingRow rows[] = {
-        {1, -259.14f, -252.87f, 0.071f, 2.2f, {1, -1}, 0.32f, 0.79f, 14.4f, 13.598f, 14.304f,
-         0.44936f, 0.05868f, -1.0f, 0.001815f, 5, 4},
-        {6, 3550.0f, 4827.0f, 2.26f, 2.55f, {4, -4, 2}, 0.77f, 0.91f, 4.58f, 11.26f, 0.71f,
-         355.8f, -1.0f, 0.00061f, 1.29f, 4, 4},
-        {26, 1535.0f, 2750.0f, 7.86f, 1.83f, {2, 3}, 1.17f, 1.72f, 7.1f, 7.87f, 0.44f, 349.6f,
-         13.8f, 0.0933f, 0.802f, 5, 2},
-        {91, 1600.0f, -999.0f, 15.4f, 1.5f, {5, 4}, -1.0f, -1.0f, 15.0f, 5.89f, -1.0f, -1.0f,
-         12.3f, 0.0529f, 0.47f, 6, 7},
-        {97, -999.0f, -999.0f, -1.0f, 1.3f, {3, 4}, -1.0f, -1.0f, -1.0f, 6.23f, -1.0f, -1.0f,
-         -1.0f, -1.0f, 0.1f, -1, -1},
+        {1,
+         -259.14f,
+         -252.87f,
+         0.071f,
+         2.2f,
+         {1, -1},
+         0.32f,
+         0.79f,
+         14.4f,
+         13.598f,
+         14.304f,
+         0.44936f,
+         0.05868f,
+         -1.0f,
+         0.001815f,
+         5,
+         4},
+        {6,
+         3550.0f,
+         4827.0f,
+         2.26f,
+         2.55f,
+         {4, -4, 2},
+         0.77f,
+         0.91f,
+         4.58f,
+         11.26f,
+         0.71f,
+         355.8f,
+         -1.0f,
+         0.00061f,
+         1.29f,
+         4,
+         4},
+        {26,
+         1535.0f,
+         2750.0f,
+         7.86f,
+         1.83f,
+         {2, 3},
+         1.17f,
+         1.72f,
+         7.1f,
+         7.87f,
+         0.44f,
+         349.6f,
+         13.8f,
+         0.0933f,
+         0.802f,
+         5,
+         2},
+        {91,
+         1600.0f,
+         -999.0f,
+         15.4f,
+         1.5f,
+         {5, 4},
+         -1.0f,
+         -1.0f,
+         15.0f,
+         5.89f,
+         -1.0f,
+         -1.0f,
+         12.3f,
+         0.0529f,
+         0.47f,
+         6,
+         7},
+        {97,
+         -999.0f,
+         -999.0f,
+         -1.0f,
+         1.3f,
+         {3, 4},
+         -1.0f,
+         -1.0f,
+         -1.0f,
+         6.23f,
+         -1.0f,
+         -1.0f,
+         -1.0f,
+         -1.0f,
+         0.1f,
+         -1,
+         -1},
     };
     for (const TellingRow& r : rows) {
         SCOPED_TRACE(r.z);
@@ -197,8 +274,10 @@ TEST(ElementTable, TellingRowsExactlyAsStored) {
         EXPECT_EQ(e.density, r.density);
         EXPECT_EQ(e.electronegativity, r.electronegativity);
         std::vector<int> ox(5, 0);
-        for (size_t i = 0; i < r.oxidation.size(); ++i) ox[i] = r.oxidation[i];
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(e.oxidationStates[i], ox[i]) << "slot " << i;
+        for (size_t i = 0; i < r.oxidation.size(); ++i)
+            ox[i] = r.oxidation[i];
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(e.oxidationStates[i], ox[i]) << "slot " << i;
         EXPECT_EQ(e.covalentRadius, r.covalent);
         EXPECT_EQ(e.atomicRadius, r.atomic);
         EXPECT_EQ(e.atomicVolume, r.volume);
@@ -246,7 +325,7 @@ int electronCount(const std::string& config) {
     size_t pos = 0;
     if (!config.empty() && config[0] == '[') {
         const std::string core = config.substr(1, config.find(']') - 1);
-        const std::pair<const char*, int> cores[] = {{"He", 2}, {"Ne", 10}, {"Ar", 18},
+        const std::pair<const char*, int> cores[] = {{"He", 2},  {"Ne", 10}, {"Ar", 18},
                                                      {"Kr", 36}, {"Xe", 54}, {"Rn", 86}};
         for (const auto& [name, electrons] : cores) {
             if (core == name) count = electrons;
@@ -264,11 +343,13 @@ TEST(ElectronConfigTable, EveryConfigurationHoldsZElectrons) {
         EXPECT_EQ(electronCount(g_electronConfig[z - 1].configuration), z)
             << g_electronConfig[z - 1].configuration;
     }
-    EXPECT_STREQ(g_electronConfig[40].configuration, "[Kr]4d^4 5s^1"); // niobium
+    EXPECT_STREQ(g_electronConfig[40].configuration, "[Kr]4d^4 5s^1");             // niobium
     EXPECT_STREQ(g_electronConfig[82].configuration, "[Xe]4f^14 5d^10 6s^2 6p^3"); // bismuth
 }
 
-int massNumber(float mass) { return static_cast<int>(mass + 0.5f); }
+int massNumber(float mass) {
+    return static_cast<int>(mass + 0.5f);
+}
 
 TEST(IsotopeTable, MassNumbersOfHydrogenAndCarbon) {
     EXPECT_EQ(massNumber(g_isotopes[0].isotopeMass[1]), 2); // deuterium, the formula's "D"
@@ -278,8 +359,10 @@ TEST(IsotopeTable, MassNumbersOfHydrogenAndCarbon) {
 
 TEST(IsotopeTable, CountsOrderAndEmptySlots) {
     std::set<int> none = {43, 61};
-    for (int z = 84; z <= 91; ++z) none.insert(z);
-    for (int z = 93; z <= 103; ++z) none.insert(z);
+    for (int z = 84; z <= 91; ++z)
+        none.insert(z);
+    for (int z = 93; z <= 103; ++z)
+        none.insert(z);
     for (int z = 1; z <= kElementCount; ++z) {
         SCOPED_TRACE(z);
         const IsotopeRecord& iso = g_isotopes[z - 1];
@@ -293,7 +376,9 @@ TEST(IsotopeTable, CountsOrderAndEmptySlots) {
             if (i < iso.isotopeCount) {
                 EXPECT_GT(iso.abundance[i], 0.0f);
                 EXPECT_GT(iso.isotopeMass[i], 0.0f);
-                if (i > 0) { EXPECT_LE(iso.abundance[i], iso.abundance[i - 1]); }
+                if (i > 0) {
+                    EXPECT_LE(iso.abundance[i], iso.abundance[i - 1]);
+                }
                 EXPECT_NEAR(iso.isotopeMass[i], g_elements[z - 1].atomicMass, 12.0f);
             } else {
                 EXPECT_EQ(iso.abundance[i], 0.0f);
@@ -330,11 +415,22 @@ TEST(ElementTable, SampleValuesAgreeWithBodr) {
     };
     const Row rows[] = {
         {11, 371.0f, 1156.0f, 5.1391f, 0.93f, 1.54f, "[Ne]3s^1", {{100.0f, 22.9897693f}}},
-        {17, 172.17f, 239.18f, 12.9676f, 3.16f, 0.99f, "[Ne]3s^2 3p^5",
+        {17,
+         172.17f,
+         239.18f,
+         12.9676f,
+         3.16f,
+         0.99f,
+         "[Ne]3s^2 3p^5",
          {{75.78f, 34.96885268f}, {24.22f, 36.96590259f}}},
-        {79, 1337.58f, 3130.0f, 9.2255f, 2.54f, 1.44f, "[Xe]4f^14 5d^10 6s^1",
-         {{100.0f, 196.966569f}}},
-        {92, 1408.0f, 4407.0f, 6.1941f, 1.38f, NAN, "[Rn]5f^3 6d^1 7s^2",
+        {79, 1337.58f, 3130.0f, 9.2255f, 2.54f, 1.44f, "[Xe]4f^14 5d^10 6s^1", {{100.0f, 196.966569f}}},
+        {92,
+         1408.0f,
+         4407.0f,
+         6.1941f,
+         1.38f,
+         NAN,
+         "[Rn]5f^3 6d^1 7s^2",
          {{99.2745f, 238.0507882f}, {0.72f, 235.0439299f}, {0.0055f, 234.0409521f}}},
     };
     for (const Row& r : rows) {
@@ -344,7 +440,9 @@ TEST(ElementTable, SampleValuesAgreeWithBodr) {
         EXPECT_NEAR(e.boilingPoint, r.boilingK - 273.15f, 0.01f);
         EXPECT_FLOAT_EQ(e.ionisationPotential, r.ionisation);
         EXPECT_FLOAT_EQ(e.electronegativity, r.electronegativity);
-        if (!std::isnan(r.covalent)) { EXPECT_FLOAT_EQ(e.covalentRadius, r.covalent); }
+        if (!std::isnan(r.covalent)) {
+            EXPECT_FLOAT_EQ(e.covalentRadius, r.covalent);
+        }
         EXPECT_STREQ(g_electronConfig[r.z - 1].configuration, r.configuration);
         const IsotopeRecord& iso = g_isotopes[r.z - 1];
         ASSERT_EQ(iso.isotopeCount, r.isotopes.size());
@@ -365,19 +463,20 @@ TEST(ElementTable, MissingValuesUseTheSentinels) {
         EXPECT_TRUE(e.electronegativity > 0.0f || e.electronegativity == -1.0f);
         EXPECT_TRUE(e.meltingPoint > -999.0f || e.meltingPoint == -999.0f);
         EXPECT_TRUE(e.boilingPoint > -999.0f || e.boilingPoint == -999.0f);
-        for (float v : {e.density, e.covalentRadius, e.atomicRadius, e.atomicVolume,
-                        e.ionisationPotential, e.specificHeat, e.heatOfVaporisation,
-                        e.heatOfFusion, e.electricalConductivity, e.thermalConductivity}) {
+        for (float v : {e.density, e.covalentRadius, e.atomicRadius, e.atomicVolume, e.ionisationPotential,
+                        e.specificHeat, e.heatOfVaporisation, e.heatOfFusion, e.electricalConductivity,
+                        e.thermalConductivity}) {
             EXPECT_TRUE(v > 0.0f || v == -1.0f) << v;
         }
         // The oxidation list ends at its first 0.
         bool ended = false;
         for (int i = 0; i < kOxidationSlots; ++i) {
-            if (ended) { EXPECT_EQ(e.oxidationStates[i], 0); }
+            if (ended) {
+                EXPECT_EQ(e.oxidationStates[i], 0);
+            }
             if (e.oxidationStates[i] == 0) ended = true;
         }
-        EXPECT_TRUE(e.crystalStructure == -1 ||
-                    (e.crystalStructure >= 1 && e.crystalStructure <= 8));
+        EXPECT_TRUE(e.crystalStructure == -1 || (e.crystalStructure >= 1 && e.crystalStructure <= 8));
         EXPECT_NE(std::strlen(g_electronConfig[e.atomicNumber - 1].configuration), 0u);
     }
 }
@@ -420,7 +519,8 @@ using Lines = char[kElemHistMaxLines][kElemHistLineSize];
 
 std::vector<std::string> collect(const Lines& lines, int n) {
     std::vector<std::string> out;
-    for (int i = 0; i < n; ++i) out.emplace_back(lines[i]);
+    for (int i = 0; i < n; ++i)
+        out.emplace_back(lines[i]);
     return out;
 }
 
@@ -446,24 +546,22 @@ TEST(Elemhist, WrapsTheFixtureTextsAtWidth65) {
         LanguageGuard english(44);
         const int n = elemhist(lines, 1, 65);
         EXPECT_EQ(collect(lines, n),
-                  (std::vector<std::string>{
-                      "Hydrogen is the lightest element. It burns in air with a pale",
-                      "blue flame and forms water; most of the hydrogen made today",
-                      "comes from natural gas."}));
+                  (std::vector<std::string>{"Hydrogen is the lightest element. It burns in air with a pale",
+                                            "blue flame and forms water; most of the hydrogen made today",
+                                            "comes from natural gas."}));
         // The last line of the file has no line end: nothing of it is lost.
-        EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)),
-                  std::vector<std::string>{"Helium is a noble gas."});
+        EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)), std::vector<std::string>{"Helium is a noble gas."});
     }
     {
         LanguageGuard norwegian(47);
         const int n = elemhist(lines, 1, 65);
         // The first line runs to exactly 64 characters; the next word moves on.
-        EXPECT_EQ(collect(lines, n),
-                  (std::vector<std::string>{
-                      "Hydrogen er det letteste grunnstoffet. Det brenner i luft med en",
-                      "blek bl\xE5 flamme og danner vann."}));
+        EXPECT_EQ(collect(lines, n), (std::vector<std::string>{
+                                         "Hydrogen er det letteste grunnstoffet. Det brenner i luft med en",
+                                         "blek bl\xE5 flamme og danner vann."}));
         EXPECT_EQ(std::strlen(lines[0]), 64u);
-        for (int i = n; i < kElemHistMaxLines; ++i) EXPECT_STREQ(lines[i], "") << i;
+        for (int i = n; i < kElemHistMaxLines; ++i)
+            EXPECT_STREQ(lines[i], "") << i;
     }
 }
 
@@ -474,8 +572,7 @@ TEST(Elemhist, OtherLanguagesReadTheNorwegianFile) {
     Lines lines;
     for (int language : {0, 45, 46}) {
         LanguageGuard other(language);
-        EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)),
-                  std::vector<std::string>{"Helium er en edelgass."})
+        EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)), std::vector<std::string>{"Helium er en edelgass."})
             << language;
     }
 }
@@ -491,14 +588,11 @@ TEST(Elemhist, WidthBoundaries) {
         {"x " + std::string(62, 'c'), {"x " + std::string(62, 'c')}},
         // A word that would reach the 65th character opens the next line.
         {a63 + " b", {a63, "b"}},
-        {std::string(30, 'd') + " " + std::string(34, 'e'),
-         {std::string(30, 'd'), std::string(34, 'e')}},
+        {std::string(30, 'd') + " " + std::string(34, 'e'), {std::string(30, 'd'), std::string(34, 'e')}},
         // A word with no room at all is broken at the width.
         {std::string(200, 'w'),
-         {std::string(64, 'w'), std::string(64, 'w'), std::string(64, 'w'),
-          std::string(8, 'w')}},
-        {"ab " + std::string(70, 'z') + " end",
-         {"ab", std::string(64, 'z'), std::string(6, 'z') + " end"}},
+         {std::string(64, 'w'), std::string(64, 'w'), std::string(64, 'w'), std::string(8, 'w')}},
+        {"ab " + std::string(70, 'z') + " end", {"ab", std::string(64, 'z'), std::string(6, 'z') + " end"}},
         // An empty text gives no line.
         {"", {}},
     };
@@ -513,7 +607,9 @@ TEST(Elemhist, WidthBoundaries) {
         for (int i = 0; i < n; ++i) {
             EXPECT_LE(std::strlen(lines[i]), 64u);
             const size_t len = std::strlen(lines[i]);
-            if (len > 0) { EXPECT_NE(lines[i][len - 1], ' '); }
+            if (len > 0) {
+                EXPECT_NE(lines[i][len - 1], ' ');
+            }
         }
     }
 }
@@ -525,8 +621,7 @@ TEST(Elemhist, LastElementIsLine412) {
     Lines lines;
     EXPECT_EQ(collect(lines, elemhist(lines, 103, 65)),
               std::vector<std::string>{"Lawrencium er et syntetisk grunnstoff."});
-    EXPECT_EQ(collect(lines, elemhist(lines, 1, 65)),
-              std::vector<std::string>{"Text of element 1"});
+    EXPECT_EQ(collect(lines, elemhist(lines, 1, 65)), std::vector<std::string>{"Text of element 1"});
 }
 
 TEST(Elemhist, StopsAtOneHundredLines) {

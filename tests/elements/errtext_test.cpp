@@ -10,11 +10,11 @@
 namespace {
 
 class LanguageGuard {
-public:
+  public:
     explicit LanguageGuard(int language) : saved_(g_language) { g_language = language; }
     ~LanguageGuard() { g_language = saved_; }
 
-private:
+  private:
     int saved_;
 };
 
@@ -46,8 +46,7 @@ const Case kCases[] = {
     {10, "", "Feil 10 :Overdreven stripping av elektroner i formel !",
      "Error 10 :To many pos.charges in atom/molecule !"},
     {11, "", "Feil 11 :Manglende balanseuttrykk !", "Error 11 :Missing balance expr. !"},
-    {12, "", "Feil 12 :For mange tallenheter i tallet !",
-     "Error 12 :To many characters in a number !"},
+    {12, "", "Feil 12 :For mange tallenheter i tallet !", "Error 12 :To many characters in a number !"},
     {13, "", "Feil 13 :Tallfeil:Forventer tall >0 !", "Error 13 :Number error:Expect number >0 !"},
     {14, "", "Feil 14 :Feil i balanseuttrykk !", "Error 14 :Error in balance expr. !"},
     {15, "ARG", "Feil 15 :Feil i formelen: ARG !", "Error 15 :Error in formula: ARG !"},
@@ -90,8 +89,7 @@ const Case kCases[] = {
     {42, "", "Feil 42 :Manglende argument mellom argument-separatorer !",
      "Error 42 :Missing argument between argument separators !"},
     {43, "", "Feil 43 :Feilaktig argument-innskrivning !", "Error 43 :Erroneous argument input !"},
-    {44, "", "Feil 44 :Forventer et tall, ikke '?' i formel !",
-     "Error 44 :Expect a number, not '?' !"},
+    {44, "", "Feil 44 :Forventer et tall, ikke '?' i formel !", "Error 44 :Expect a number, not '?' !"},
     {45, "", "Feil 45 :Emnepeker er benyttet mer enn en gang i samme soek !",
      "Error 45 :Topicpointer used more than once in the same argument !"},
     {46, "", "Feil 46 :Ukjent emnepeker !", "Error 46 :Unknown topicpointer !"},
@@ -134,7 +132,8 @@ TEST(Errtext, UndefinedCodesEmptyTheBuffer) {
         ASSERT_STRNE(g_errText, "");
         errtext(static_cast<FormulaError>(code), "ARG");
         bool listed = false;
-        for (const Case& c : kCases) listed = listed || c.code == code;
+        for (const Case& c : kCases)
+            listed = listed || c.code == code;
         if (listed) {
             ++defined;
             EXPECT_STRNE(g_errText, "") << code;
