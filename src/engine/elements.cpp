@@ -9,98 +9,29 @@
 
 namespace {
 
-// English names of the elements whose Norwegian name differs; null where they agree.
+struct EnglishName {
+    int z;
+    const char* name;
+};
+
+// English names of the 43 elements whose Norwegian name differs.
+constexpr EnglishName kEnglishNames[] = {
+    {3, "Lithium"},     {5, "Boron"},     {6, "Carbon"},      {8, "Oxygen"},        {9, "Fluorine"},
+    {11, "Sodium"},     {14, "Silicon"},  {15, "Phosphorus"}, {16, "Sulfur"},       {17, "Chlorine"},
+    {19, "Potassium"},  {20, "Calcium"},  {22, "Titanium"},   {24, "Chromium"},     {25, "Manganese"},
+    {26, "Iron"},       {27, "Cobalt"},   {28, "Nickel"},     {29, "Copper"},       {30, "Zinc"},
+    {33, "Arsenic"},    {34, "Selenium"}, {35, "Bromine"},    {40, "Zirconium"},    {41, "Niobium"},
+    {42, "Molybdenum"}, {47, "Silver"},   {48, "Cadmium"},    {50, "Tin"},          {51, "Antimony"},
+    {52, "Tellurium"},  {53, "Iodine"},   {57, "Lanthanum"},  {59, "Praseodymium"}, {60, "Neodymium"},
+    {73, "Tantalum"},   {78, "Platinum"}, {79, "Gold"},       {80, "Mercury"},      {82, "Lead"},
+    {83, "Bismuth"},    {85, "Astatine"}, {92, "Uranium"},
+};
+
 const char* englishName(int z) {
-    switch (z) {
-    case 3:
-        return "Lithium";
-    case 5:
-        return "Boron";
-    case 6:
-        return "Carbon";
-    case 8:
-        return "Oxygen";
-    case 9:
-        return "Fluorine";
-    case 11:
-        return "Sodium";
-    case 14:
-        return "Silicon";
-    case 15:
-        return "Phosphorus";
-    case 16:
-        return "Sulfur";
-    case 17:
-        return "Chlorine";
-    case 19:
-        return "Potassium";
-    case 20:
-        return "Calcium";
-    case 22:
-        return "Titanium";
-    case 24:
-        return "Chromium";
-    case 25:
-        return "Manganese";
-    case 26:
-        return "Iron";
-    case 27:
-        return "Cobalt";
-    case 28:
-        return "Nickel";
-    case 29:
-        return "Copper";
-    case 30:
-        return "Zinc";
-    case 33:
-        return "Arsenic";
-    case 34:
-        return "Selenium";
-    case 35:
-        return "Bromine";
-    case 40:
-        return "Zirconium";
-    case 41:
-        return "Niobium";
-    case 42:
-        return "Molybdenum";
-    case 47:
-        return "Silver";
-    case 48:
-        return "Cadmium";
-    case 50:
-        return "Tin";
-    case 51:
-        return "Antimony";
-    case 52:
-        return "Tellurium";
-    case 53:
-        return "Iodine";
-    case 57:
-        return "Lanthanum";
-    case 59:
-        return "Praseodymium";
-    case 60:
-        return "Neodymium";
-    case 73:
-        return "Tantalum";
-    case 78:
-        return "Platinum";
-    case 79:
-        return "Gold";
-    case 80:
-        return "Mercury";
-    case 82:
-        return "Lead";
-    case 83:
-        return "Bismuth";
-    case 85:
-        return "Astatine";
-    case 92:
-        return "Uranium";
-    default:
-        return nullptr;
+    for (const EnglishName& e : kEnglishNames) {
+        if (e.z == z) return e.name;
     }
+    return nullptr;
 }
 
 // The element text files hold lines of at most 6697 characters.
