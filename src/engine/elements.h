@@ -62,7 +62,9 @@ constexpr int kElemHistMaxLines = 100;
 constexpr int kElemHistLineSize = 67; // 66 characters and the terminator
 
 // Reads the descriptive text of element n (line 4n of the language's element text file,
-// "DATS\datfiles\atomdata\egrstoff.dat" in English, "...\ngrstoff.dat" otherwise) and
-// wraps it into lines of at most width-1 characters. All 100 lines are emptied first.
-// Returns the number of lines filled (0 when the file is missing or too short).
+// "DATS\datfiles\atomdata\egrstoff.dat" in English, "...\ngrstoff.dat" in every other
+// language) and wraps it greedily into lines of at most width-1 characters, none ending in
+// a blank; a word longer than that is broken at the width. All 100 lines are emptied
+// first; a text needing more than 100 lines stops there. Returns the number of lines
+// filled (0 when the file is missing or ends before line 4n). Width is taken as 2 to 67.
 int elemhist(char lines[kElemHistMaxLines][kElemHistLineSize], int n, int width);
