@@ -1,0 +1,190 @@
+// Dialog bases of the program and the pattern every tool (module) follows.
+//
+// A module is one header and one source named after it (src/<subsystem>/ui/<module>.h/.cpp)
+// and holds, for its dialog template NAME:
+//
+//  1. The template: a plat::DialogTemplate table registered by name, beside the code.
+//       static const plat::ControlTemplate kControls[] = {
+//           {1, plat::ControlKind::Button, plat::BsDefPushButton, "OK", 4, 2, 15, 11, true},
+//           {100, plat::ControlKind::Edit, plat::WsTabStop | plat::EsAutoHScroll, "", 10, 20, 120, 12},
+//           ...};
+//       static const plat::DialogTemplate kTemplate{"NAME", "Caption", 0, 0, 300, 200, "Helv", 8,
+//           plat::WsCaption | plat::WsSysMenu, 0, kControls, std::size(kControls)};
+//       static plat::TemplateRegistration s_register(&kTemplate);
+//
+//  2. The generated base dialog Cwm_<Name>BaseDlg: derives from CSimModalDlg (or, for a
+//     modeless tool, CSimModelessDlg); one CUser* member per control whose look it sets, and
+//     InitLook(), which attaches and styles them with the look words:
+//       class Cwm_NameBaseDlg : public CSimModalDlg {
+//       public:
+//           using CSimModalDlg::CSimModalDlg;      // (template name, parent)
+//       protected:
+//           void InitLook() override {
+//               Look(Attach(m_label, 103), kGrey);                 // grey
+//               Look(Attach(m_input, 100), kWhite, "Fixedsys", 12); // white, font Fixedsys 12
+//               Look(Attach(m_title, 104), kBlueText, "Helv", 19, kBold);
+//               Attach(m_logo, 118).SetPicture("DUVAVIDA", 1, DRAWBMP_CENTER);   // centred picture
+//               Attach(m_print, 150).SetPictures("TBPRINT", "", "", "", 1, 1);   // 3-D picture button
+//           }
+//           CUserStatic m_label, m_title; CUserEdit m_input; CUserGraphicButton m_logo, m_print;
+//       };
+//     The background is light grey; the drawing dialogs PERSYSGRAF, FUNCPLOT and MOLVIEW get
+//     white by themselves.
+//
+//  3. The dialog class Cwm_<Name>Dlg: derives from the base dialog; overrides UserInitDialog
+//     (load lists, starting values; English texts with SetEnglishTexts) and holds the
+//     handlers in its message map:
+//       class Cwm_NameDlg : public Cwm_NameBaseDlg {
+//           PLAT_DECLARE_MESSAGE_MAP()
+//       public:
+//           using Cwm_NameBaseDlg::Cwm_NameBaseDlg;
+//       protected:
+//           int UserInitDialog() override {
+//               SetEnglishTexts("English caption", {{100, "Calculate"}, {2, "Close"}});
+//               return 1;
+//           }
+//           void OnCalculate();
+//       };
+//       PLAT_BEGIN_MESSAGE_MAP(Cwm_NameDlg, Cwm_NameBaseDlg)
+//           plat::onCommand(100, &Cwm_NameDlg::OnCalculate),
+//       PLAT_END_MESSAGE_MAP()
+//     A handler of paint, colour or cursor messages does its own work and then calls the
+//     base's OnPaint / OnCtlColor / OnSetCursor and returns its answer. Commands that no map
+//     handles go on to the application object (a control numbered like a menu command runs
+//     that command).
+//
+//  4. The runner, Run_<NAME> (parent window), the only way the tool is opened:
+//       int Run_NAME(plat::Window* parent) { return RunModalDialog<Cwm_NameDlg>("NAME", parent); }
+//     A modeless tool keeps its single object in a global and opens with
+//       Cwm_NameDlg* g_nameWnd = nullptr;
+//       plat::Window* Run_NAME(plat::Window* parent) { return RunModelessDialog(g_nameWnd, "NAME", parent); }
+//     A second call only shows and focuses the open window; the object deletes itself when its
+//     window is destroyed, which clears the global. A runner whose template is missing shows
+//     "Cannot create dialog box " with the template name and returns -1 (modeless: null).
+//
+// Menu commands pass the active window as parent, the client form's buttons the form, and a
+// dialog that opens another passes itself. The English texts are set only when g_language is
+// 44; the templates carry the Norwegian texts.
+#pragma once
+#include "gui/controls.h"
+#include "gui/pictures.h"
+#include "gui/resmsgbox.h"
+#include "platform/dialog.h"
+#include "platform/services.h"
+
+#include <functional>
+#include <initializer_list>
+
+// Look words of the control set-up.
+enum LookColour { kGrey, kWhite, kBlueText, kBlackText };
+enum : int { kNormal = plat::FwNormal, kBold = plat::FwBold };
+
+// grey / white / blue text / black text: SetColors, then the font when a face is given
+// (height in pixels, as 11 for "Helv 11"), then SetBackColor.
+void Look(CSimColorCtl& ctl, LookColour colour, const char* face = nullptr, int height = 0, int weight = kNormal,
+          bool underline = false);
+// Any other combination: text colour (when useText), background colour and brush colour.
+void Look(CSimColorCtl& ctl, bool useText, plat::Rgb text, plat::Rgb back, plat::Rgb brush);
+
+struct EnglishText {
+    int id;
+    const char* text; // Windows-1252
+};
+
+// The colour request of a dialog or form: a control is asked with BLDPM_CTLCOLOR and its
+// brush returned; the window itself gets its background brush; null otherwise (the
+// platform's colours).
+plat::Brush* SimCtlColor(plat::TemplateWindow& self, plat::Dc& dc, plat::Window* wnd, int kind,
+                         plat::Brush* background);
+
+// What modal and modeless dialogs share; not used directly.
+class CSimDialogBase : public plat::Dialog {
+    PLAT_DECLARE_MESSAGE_MAP()
+public:
+    CSimDialogBase(const char* templateName, plat::Window* parent) : plat::Dialog(templateName, parent) {}
+    CSimDialogBase() = default;
+
+    // The dialog's background brush (a stock brush, never deleted by the dialog).
+    void SetBackgroundBrush(plat::Brush* brush) { background_ = brush; }
+    plat::Brush* BackgroundBrush() const { return background_; }
+
+    // Base handlers; a module's own handler of the same message ends by calling them.
+    plat::Brush* OnCtlColor(plat::Dc& dc, plat::Window* wnd, int kind);
+    void OnPaint(plat::Dc& dc);
+    bool OnSetCursor(plat::Window* under, int hitTest, int mouseMsg);
+
+    // Attaches a member control object to template control `id`, for the look set-up.
+    template <class C> C& Attach(C& member, int id) {
+        member.SubclassDlgItem(id, this);
+        return member;
+    }
+    // With g_language 44: the caption (null: unchanged) and the control texts in English.
+    void SetEnglishTexts(const char* caption, std::initializer_list<EnglishText> texts);
+
+protected:
+    // The generated initialisation: background brush, InitLook, the platform's own step,
+    // then UserInitDialog, whose result is returned.
+    int onInitDialog() override;
+    // Attaches and styles the member controls (the module's generated base dialog).
+    virtual void InitLook() {}
+    // The module's own initialisation; 1 lets the platform focus the first control.
+    virtual int UserInitDialog() { return 1; }
+
+private:
+    plat::Brush* background_ = nullptr;
+};
+
+// A modal dialog: built on the runner's stack with its template name and parent, run by DoModal.
+class CSimModalDlg : public CSimDialogBase {
+public:
+    CSimModalDlg(const char* templateName, plat::Window* parent) : CSimDialogBase(templateName, parent) {}
+    // The end code, or -1 when the dialog cannot be made.
+    int DoModal() { return doModal(); }
+};
+
+// A modeless dialog: made on the heap by its runner, deleted when its window is gone.
+class CSimModelessDlg : public CSimDialogBase {
+public:
+    CSimModelessDlg() = default;
+    ~CSimModelessDlg() override;
+    // Makes the window (owned by the parent's top-level); non-zero on success.
+    int Create(const char* templateName, plat::Window* parent) { return create(templateName, parent) ? 1 : 0; }
+    // Called when the object is deleted (the runner clears the tool's instance global here).
+    void SetOnDelete(std::function<void()> f) { onDelete_ = std::move(f); }
+
+protected:
+    void onPostDestroy() override { delete this; }
+
+private:
+    std::function<void()> onDelete_;
+};
+
+// The modal runner of every modal tool.
+template <class D> int RunModalDialog(const char* templateName, plat::Window* parent) {
+    D dlg(templateName, parent);
+    const int result = dlg.DoModal();
+    if (result == -1) resmsgbox(plat::activeWindow(), IDS_CANNOT_CREATE_DIALOG, templateName, plat::MbIconHand);
+    return result;
+}
+
+// The runner of a single modeless tool: shows and focuses the open window, or makes a new one.
+template <class D> D* RunModelessDialog(D*& instance, const char* templateName, plat::Window* parent) {
+    if (instance && instance->isWindow()) {
+        instance->show(true);
+        instance->setFocus();
+        return instance;
+    }
+    D* dlg = new D();
+    instance = dlg;
+    D** slot = &instance;
+    dlg->SetOnDelete([slot, dlg] {
+        if (*slot == dlg) *slot = nullptr;
+    });
+    if (!dlg->Create(templateName, parent)) {
+        resmsgbox(plat::activeWindow(), IDS_CANNOT_CREATE_DIALOG, templateName, plat::MbIconHand);
+        delete dlg; // the next call tries again
+        return nullptr;
+    }
+    dlg->show(true);
+    return dlg;
+}
