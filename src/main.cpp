@@ -1,0 +1,125 @@
+// ATOLYN: start-up of the program.
+//
+//   atolyn                         runs the program
+//   atolyn --render NAME out.png   renders a window to a PNG file without a display and
+//                                  ends: NAME is CLIENT (the main frame with its client form)
+//                                  or a tool's template name (as BALANSERE)
+//
+// The working folder is the current folder when it holds the data tree "dats"; otherwise
+// the user's data folder ($XDG_DATA_HOME/atolyn, by default ~/.local/share/atolyn), which is
+// filled once from the data the program ships with and never overwritten after that.
+#include "gui/dialogs.h"
+#include "platform/plat.h"
+#include "platform/testing.h"
+#include "shell/ui/mainframe.h"
+#include "shell/ui/runners.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifndef ATOLYN_SHIPPED_DATA
+#define ATOLYN_SHIPPED_DATA "data/dats"
+#endif
+
+// A folder entry named "dats" in any letter case.
+bool holdsDataTree(const fs::path& folder) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        std::string name = e.path().filename().string();
+        if (name.size() == 4 && strcasecmp(name.c_str(), "dats") == 0 && e.is_directory(ec)) return true;
+    }
+    return false;
+}
+
+fs::path userDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "atolyn";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "atolyn";
+}
+
+// Chooses and enters the working folder; false (with a message on stderr) when there is none.
+bool enterWorkingFolder() {
+    std::error_code ec;
+    if (holdsDataTree(fs::current_path(ec))) return true;
+    const fs::path folder = userDataFolder();
+    if (!holdsDataTree(folder)) {
+        const fs::path shipped = ATOLYN_SHIPPED_DATA;
+        fs::create_directories(folder, ec);
+        // skip_existing: a file the user already has is never replaced.
+        fs::copy(shipped, folder / "dats", fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+        if (ec) {
+            std::fprintf(stderr, "atolyn: cannot copy the data from %s to %s: %s\n", shipped.c_str(),
+                         (folder / "dats").c_str(), ec.message().c_str());
+            return false;
+        }
+    }
+    fs::current_path(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "atolyn: cannot enter %s: %s\n", folder.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+// Renders the main frame, or the dialog of a tool opened from it, into a PNG file.
+int render(const char* name, const char* outPath) {
+    const std::string out = fs::absolute(outPath).string();
+    bool saved = false;
+    if (strcasecmp(name, "CLIENT") == 0 || strcasecmp(name, "MAIN") == 0) {
+        plat::Window* frame = g_app.mainWindow();
+        plat::testing::pump();
+        saved = frame && plat::testing::grab(frame).save(out.c_str());
+    } else {
+        plat::testing::setModalHook([&](plat::Dialog& dlg) {
+            plat::testing::pump();
+            saved = plat::testing::grab(&dlg).save(out.c_str());
+            dlg.endDialog(plat::IdCancel);
+        });
+        if (ToolRunner run = runnerOf(name)) run(g_app.mainWindow());
+        else RunModalDialog<CSimModalDlg>(name, g_app.mainWindow());
+    }
+    if (!saved) std::fprintf(stderr, "atolyn: could not render %s\n", name);
+    return saved ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* renderName = nullptr;
+    const char* renderOut = nullptr;
+    if (argc >= 2 && std::strcmp(argv[1], "--render") == 0) {
+        if (argc != 4) {
+            std::fprintf(stderr, "usage: atolyn --render NAME out.png\n");
+            return 2;
+        }
+        renderName = argv[2];
+        renderOut = argv[3];
+        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    const std::string outPath = renderOut ? fs::absolute(renderOut).string() : std::string();
+    if (!enterWorkingFolder()) return 1;
+
+    plat::initialize(argc, argv);
+    g_app.InitApplication();
+    if (!g_app.InitInstance()) {
+        g_app.ExitInstance();
+        return 1;
+    }
+    if (renderName) {
+        const int rc = render(renderName, outPath.c_str());
+        if (plat::Window* frame = g_app.mainWindow(); frame && frame->isWindow()) frame->destroy();
+        g_app.ExitInstance();
+        return rc;
+    }
+    g_app.run();
+    return g_app.ExitInstance();
+}
