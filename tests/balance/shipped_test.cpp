@@ -1,0 +1,163 @@
+// The data files the program ships: they parse with the program's own readers, every listed
+// equation balances with the shipped limits, and every thermochemistry species has its values.
+#include "engine/balance.h"
+#include "engine/dcalk.h"
+#include "engine/errtext.h"
+#include "engine/listfile.h"
+#include "engine/thermodata.h"
+#include "shell/settings.h"
+#include "support/workdir.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+
+using testsupport::TempWorkDir;
+
+namespace {
+
+std::string shipped(const std::string& rel) {
+    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + rel, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class ShippedData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* f : {"settpar.dat", "datfiles/atomdata/balequ.dat", "datfiles/atomdata/thermequ.dat",
+                              "datfiles/atomdata/thermody.dat"})
+            dir_.write(std::string("dats/") + f, shipped(f));
+        loadsettings();
+        g_language = 44;
+    }
+    void TearDown() override { settings_testing::restoreInitialValues(); }
+
+    // Balances an equation as the dialogs do: every byte of 32 or less removed first.
+    int balance(const std::string& typed, int mode, std::string& result, unsigned char& noH, unsigned char& noS) {
+        char eq[kBalEquationSize] = {};
+        size_t n = 0;
+        for (unsigned char c : typed)
+            if (c > 32 && n + 1 < sizeof eq) eq[n++] = char(c);
+        char table[kBalTableSize] = {};
+        float dH = 0, dS = 0;
+        noH = noS = 0;
+        g_errText[0] = '\0';
+        int status = eqbalance(2, noH, noS, mode, g_balMin, g_balMid, g_balMax, dH, dS, eq, table);
+        result = status == 0 ? std::string(eq) : std::string(g_errText);
+        return status;
+    }
+
+    TempWorkDir dir_;
+};
+
+} // namespace
+
+TEST_F(ShippedData, SettingsCarryTheBoundedSearchLimits) {
+    EXPECT_EQ(g_balMin, 1);
+    EXPECT_EQ(g_balMid, -30);
+    EXPECT_EQ(g_balMax, -1000000);
+}
+
+TEST_F(ShippedData, EveryBalancerEquationBalances) {
+    auto lines = listfile::readEntries("dats\\datfiles\\atomdata\\balequ.dat", listfile::Layout::LineList, 0);
+    ASSERT_GE(lines.size(), 20u);
+    for (const char* example : {"FeS2+O2>Fe3O4+SO2", "2gC3H8+O2>CO2+H2O", "C3H8+2mO2>CO2+H2O",
+                                "5gC3H8+3gO2>CO2+H2O", "2gH,C3H8+0.5mO,O2>CO2+H2O",
+                                "As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), example), lines.end()) << example;
+    for (const auto& line : lines) {
+        std::string result;
+        unsigned char noH, noS;
+        EXPECT_EQ(balance(line, 0, result, noH, noS), 0) << line << ": " << result;
+    }
+}
+
+TEST_F(ShippedData, EveryThermochemistryEquationHasItsValues) {
+    auto lines = listfile::readEntries("dats\\datfiles\\atomdata\\thermequ.dat", listfile::Layout::LineList, 0);
+    ASSERT_GE(lines.size(), 10u);
+    for (const auto& line : lines) {
+        std::string result;
+        unsigned char noH = 0, noS = 0;
+        EXPECT_EQ(balance(line, 1, result, noH, noS), 0) << line << ": " << result;
+        EXPECT_EQ(noH, 0) << line;
+        EXPECT_EQ(noS, 0) << line;
+        EXPECT_EQ(result.find('?'), std::string::npos) << result;
+    }
+    std::string result;
+    unsigned char noH, noS;
+    ASSERT_EQ(balance("CH4(g)+O2(g)>CO2(g)+H2O(l)", 1, result, noH, noS), 0);
+    EXPECT_EQ(result, "CH4(g) + 2O2(g) = CO2(g) + 2H2O(l) + 890.57kJ");
+}
+
+TEST_F(ShippedData, ThermochemicalDataParsesAndAgreesWithTheSource) {
+    auto records = readThermoFile();
+    ASSERT_GE(records.size(), 300u);
+    auto keys = listfile::readEntries(kThermoPath, listfile::Layout::RecordFile, kThermoKeyLine);
+    EXPECT_EQ(keys.size(), records.size());
+    std::set<std::string> seen;
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.key);
+        EXPECT_TRUE(seen.insert(r.key).second) << "duplicate key";
+        EXPECT_FALSE(r.englishName.empty());
+        EXPECT_FALSE(r.norwegianName.empty());
+        // The key is a formula the parser accepts followed by a phase tag.
+        std::string formula = r.key;
+        bool tagged = false;
+        for (const char* tag : {"(s)", "(l)", "(g)", "(aq)"}) {
+            size_t n = std::strlen(tag);
+            if (formula.size() > n && formula.compare(formula.size() - n, n, tag) == 0) {
+                formula.resize(formula.size() - n);
+                tagged = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(tagged);
+        FormulaCounts counts;
+        IsotopeFlags flags;
+        AmountKind kind = 0;
+        float charge = 0, aux = 0;
+        char buf[kNormalisedFormulaSize] = {};
+        std::strncpy(buf, formula.c_str(), sizeof buf - 1);
+        EXPECT_GT(dcalk(counts, 0, buf, flags, 1, 3, kind, charge, aux), 0.0f);
+    }
+    struct {
+        const char* key;
+        const char* dH;
+        const char* dG;
+        const char* S;
+    } samples[] = {
+        {"H2O(l)", "-285.83", "-237.1", "70.0"},   {"CO2(g)", "-393.51", "-394.36", "213.8"},
+        {"NaCl(s)", "-411.2", "-384.1", "72.1"},   {"O2(g)", "0", "0", "205.2"},
+        {"C(s)", "0", "0", "5.740"},               {"H+(aq)", "0", "0", "0"},
+        {"PbO(s)", "-218.99", "-188.93", "66.5"},
+    };
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.key);
+        auto it = std::find_if(records.begin(), records.end(), [&](const ThermoRecord& r) { return r.key == s.key; });
+        ASSERT_NE(it, records.end());
+        EXPECT_EQ(it->enthalpy, s.dH);
+        EXPECT_EQ(it->gibbs, s.dG);
+        EXPECT_EQ(it->entropy, s.S);
+    }
+}
+
+TEST_F(ShippedData, FilesAreCarriageReturnLineFeedText) {
+    for (const char* f : {"datfiles/atomdata/balequ.dat", "datfiles/atomdata/thermequ.dat",
+                          "datfiles/atomdata/thermody.dat"}) {
+        std::string bytes = shipped(f);
+        SCOPED_TRACE(f);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') {
+                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare line feed at " << i;
+            }
+        }
+    }
+}
