@@ -166,6 +166,22 @@ int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vec
 // ---------------------------------------------------------------------------------------------
 // The search
 
+void balprepare(BalSearchTables& t) {
+    t.activeElements = 0;
+    for (int i = 0; i < kBalElements && t.elementList[i] >= 0; ++i) {
+        const int z = t.elementList[i];
+        bool any = false;
+        for (int k = 0; k < t.n; ++k) any = any || t.groupCounts[t.positionGroups[k]][z] != 0;
+        if (!any) continue;
+        for (int k = 0; k < t.n; ++k) t.elementRows[t.activeElements][k] = t.groupCounts[t.positionGroups[k]][z];
+        ++t.activeElements;
+    }
+    for (int k = 0; k < t.n; ++k) {
+        t.positionPivots[k] = t.pivotValues[t.positionGroups[k]];
+        t.positionElectrons[k] = t.groupElectrons[t.positionGroups[k]];
+    }
+}
+
 BalTry baltry(const BalSearchTables& t, const std::int64_t* c, float& runSum, float& previousSum,
               const std::int64_t* lowerBounds) {
     const int n = t.n;
@@ -189,19 +205,22 @@ BalTry baltry(const BalSearchTables& t, const std::int64_t* c, float& runSum, fl
     }
     previousSum = 0;
 
+    float m[kBalMaxGroups];
+    for (int k = 0; k < n; ++k) m[k] = float(c[k]);
+
     float pivot = 0;
-    for (int k = 0; k < n; ++k) pivot += float(c[k]) * t.pivotValues[t.positionGroups[k]];
+    for (int k = 0; k < n; ++k) pivot += m[k] * t.positionPivots[k];
     if (pivot != 0) return BalTry::Fail;
 
-    for (int i = 0; i < kBalElements && t.elementList[i] >= 0; ++i) {
-        const int z = t.elementList[i];
+    for (int i = 0; i < t.activeElements; ++i) {
+        const float* row = t.elementRows[i];
         float sum = 0;
-        for (int k = 0; k < n; ++k) sum += float(c[k]) * t.groupCounts[t.positionGroups[k]][z];
+        for (int k = 0; k < n; ++k) sum += m[k] * row[k];
         if (sum != 0) return BalTry::Fail;
     }
 
     float charge = 0;
-    for (int k = 0; k < n; ++k) charge += float(c[k]) * t.groupElectrons[t.positionGroups[k]];
+    for (int k = 0; k < n; ++k) charge += m[k] * t.positionElectrons[k];
     if (charge < -1e-5 || charge > 1e-5) return BalTry::Fail;
 
     // A multiplier of 0 or less balances nothing (it would give an all-zero equation).
@@ -355,6 +374,7 @@ int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, 
         }
     t.pivotPosition = n == 1 ? 0 : L;
     for (int k = 0; k < n; ++k) t.positionTotals[k] = total[t.positionGroups[k]];
+    balprepare(t);
 
     // Step 8: bounds, in 64 bits so that no limit overflows.
     const std::int64_t lo = balMin;

@@ -76,12 +76,23 @@ struct BalSearchTables {
     int positionGroups[kBalMaxGroups] = {};              // the group at each search position
     float positionTotals[kBalMaxGroups] = {};            // its atom total
     int pivotPosition = 0;
+
+    // Filled by balprepare from the tables above, in search-position order, so that the
+    // candidate test reads contiguous rows. Elements whose net count is 0 in every group add
+    // nothing to any sum and are left out.
+    int activeElements = 0;
+    float elementRows[kBalElements][kBalMaxGroups] = {};
+    float positionPivots[kBalMaxGroups] = {};
+    float positionElectrons[kBalMaxGroups] = {};
 };
 
-// The candidate test. `candidate` holds the multiplier of each search position; runSum and
-// previousSum carry the run's partial sum and the previous candidate's sum between calls;
-// `lowerBounds` are the current pass's lower bounds. A candidate with a multiplier below 1 is
-// never a solution.
+// Fills the position-ordered rows of the tables; run it once the search order is set.
+void balprepare(BalSearchTables& t);
+
+// The candidate test (tables prepared by balprepare). `candidate` holds the multiplier of
+// each search position; runSum and previousSum carry the run's partial sum and the previous
+// candidate's sum between calls; `lowerBounds` are the current pass's lower bounds. A
+// candidate with a multiplier below 1 is never a solution.
 BalTry baltry(const BalSearchTables& t, const std::int64_t* candidate, float& runSum, float& previousSum,
               const std::int64_t* lowerBounds);
 
