@@ -16,8 +16,12 @@ constexpr size_t kStrreplLimit = 250;
 constexpr size_t kEqaddLimit = 256;
 constexpr const char* kNothingLeft = "   ? = ?";
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void removeBlanks(std::string& text) {
     std::string out;
@@ -89,14 +93,18 @@ struct SpeciesTable {
     int split = 0;
 };
 
-bool slotEmpty(const Slot& slot) { return slot.coefficient == 0 && slot.name[0] == '\0'; }
+bool slotEmpty(const Slot& slot) {
+    return slot.coefficient == 0 && slot.name[0] == '\0';
+}
 
 void emptySlot(Slot& slot) {
     slot.name[0] = '\0';
     slot.coefficient = 0;
 }
 
-void setName(Slot& slot, const char* name) { storeCut(slot.name, sizeof slot.name, name); }
+void setName(Slot& slot, const char* name) {
+    storeCut(slot.name, sizeof slot.name, name);
+}
 
 int saturate(double value) {
     if (!(value == value)) return 0;
@@ -112,12 +120,15 @@ int addSaturated(int a, int b) {
     return static_cast<int>(sum);
 }
 
-bool hasSeparator(const char* text) { return std::strpbrk(text, "=>") != nullptr; }
+bool hasSeparator(const char* text) {
+    return std::strpbrk(text, "=>") != nullptr;
+}
 
 // Reads the equation into the table. False when it does not hold one "=" or ">" or has more
 // species than the table holds.
 bool readSpecies(const char* equation, SpeciesTable& table) {
-    for (Slot& slot : table.slots) emptySlot(slot);
+    for (Slot& slot : table.slots)
+        emptySlot(slot);
     table.split = 0;
     if (!hasSeparator(equation)) return false;
     std::string text(equation);
@@ -138,7 +149,8 @@ bool readSpecies(const char* equation, SpeciesTable& table) {
             continue;
         }
         size_t end = k;
-        while (end < text.size() && text[end] != ' ') ++end;
+        while (end < text.size() && text[end] != ' ')
+            ++end;
         if (count == kEqSlots) return false;
         char token[kEqNameLength + 1];
         storeCut(token, sizeof token, text.substr(k, end - k).c_str());
@@ -146,7 +158,8 @@ bool readSpecies(const char* equation, SpeciesTable& table) {
         int coefficient = saturate(std::trunc(textToDouble(token)));
         slot.coefficient = coefficient == 0 ? 1 : coefficient;
         const char* name = token;
-        while (isDigit(*name)) ++name;
+        while (isDigit(*name))
+            ++name;
         setName(slot, name);
         k = end;
     }
@@ -229,7 +242,8 @@ int rmblank(char* text) {
 }
 
 char* csplit(char* text, size_t textSize, char* token, size_t tokenSize, int& pos, int& start) {
-    for (size_t k = 0; k < tokenSize && token[k] != '\0'; ++k) token[k] = '\0';
+    for (size_t k = 0; k < tokenSize && token[k] != '\0'; ++k)
+        token[k] = '\0';
     const size_t length = std::strlen(text);
     if (length > static_cast<size_t>(kCsplitMaxText)) {
         text[0] = '\0';
@@ -247,7 +261,8 @@ char* csplit(char* text, size_t textSize, char* token, size_t tokenSize, int& po
     if (pos < 0 || static_cast<size_t>(pos) > textLength || tokenSize == 0) return token;
 
     size_t k = static_cast<size_t>(pos);
-    while (text[k] == ' ') ++k;
+    while (text[k] == ' ')
+        ++k;
     size_t taken = 0;
     bool cut = false;
     while (text[k] != '\0' && text[k] != ' ') {
@@ -272,10 +287,14 @@ int setcase(char* line, int mode) {
         const bool lower = mode == 1 || (mode == 2 && c != line);
         const unsigned char u = static_cast<unsigned char>(*c);
         if (upper) {
-            if (u >= 'a' && u <= 'z') *c = static_cast<char>(u - 'a' + 'A');
-            else if (u == 0xE6) *c = '\xC6';
-            else if (u == 0xF8) *c = '\xD8';
-            else if (u == 0xE5) *c = '\xC5';
+            if (u >= 'a' && u <= 'z')
+                *c = static_cast<char>(u - 'a' + 'A');
+            else if (u == 0xE6)
+                *c = '\xC6';
+            else if (u == 0xF8)
+                *c = '\xD8';
+            else if (u == 0xE5)
+                *c = '\xC5';
         } else if (lower) {
             if (u >= 'A' && u <= 'Z') *c = static_cast<char>(u - 'A' + 'a');
         }
@@ -407,13 +426,15 @@ int rmelectron(char* equation, size_t size) {
         // The coefficient: digits and points directly before the "e"; the leading blank
         // guarantees a character before it.
         size_t before = k - 1;
-        while (isDigit(text[before]) || text[before] == '.') --before;
+        while (isDigit(text[before]) || text[before] == '.')
+            --before;
         if (text[before] == '+') {
             text[before] = ' ';
         } else if (k + 2 < text.size() && text[k + 2] == '+') {
             text[k + 2] = ' ';
         }
-        for (size_t b = before + 1; b <= k + 1; ++b) text[b] = ' ';
+        for (size_t b = before + 1; b <= k + 1; ++b)
+            text[b] = ' ';
         k += 2;
     }
     if (!storeIfFits(equation, size, text)) storeIfFits(equation, size, text.substr(1));

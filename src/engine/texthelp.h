@@ -20,8 +20,7 @@ int rmblank(char* text);
 // longer than the token buffer holds is cut to fit (error 18 with that limit), and the rest
 // of the word is skipped. After the last token the token is empty.
 char* csplit(char* text, size_t textSize, char* token, size_t tokenSize, int& pos, int& start);
-template <size_t T, size_t K>
-char* csplit(char (&text)[T], char (&token)[K], int& pos, int& start) {
+template <size_t T, size_t K> char* csplit(char (&text)[T], char (&token)[K], int& pos, int& start) {
     return csplit(text, T, token, K, pos, start);
 }
 
@@ -36,8 +35,7 @@ int setcase(char* line, int mode);
 // the pass before is the last. Mode 1 also deletes every newline after each replacement.
 // Returns 1 when at least one replacement was made.
 int strrepl(char* text, size_t textSize, const char* find, const char* repl, int mode);
-template <size_t N>
-int strrepl(char (&text)[N], const char* find, const char* repl, int mode) {
+template <size_t N> int strrepl(char (&text)[N], const char* find, const char* repl, int mode) {
     return strrepl(text, N, find, repl, mode);
 }
 
@@ -55,8 +53,7 @@ int igetstr(char* buffer, int max, std::FILE* in = stdin);
 // joins species), " = ", " > ". Returns 1; returns 0 and leaves the text as it was when the
 // spaced text does not fit the buffer.
 int eqspace(char* equation, size_t size);
-template <size_t N>
-int eqspace(char (&equation)[N]) {
+template <size_t N> int eqspace(char (&equation)[N]) {
     return eqspace(equation, N);
 }
 
@@ -64,8 +61,7 @@ int eqspace(char (&equation)[N]) {
 // Returns 0; returns 1 and leaves `first` as it was when either equation lacks "=" or ">",
 // or the joined text would be 256 characters or more or not fit the buffer.
 int eqadd(char* first, size_t firstSize, const char* second);
-template <size_t N>
-int eqadd(char (&first)[N], const char* second) {
+template <size_t N> int eqadd(char (&first)[N], const char* second) {
     return eqadd(first, N, second);
 }
 
@@ -76,8 +72,7 @@ int rmphase(char* equation);
 // where they stood, after removing all blanks and putting one blank in front of the text
 // (left out when the buffer has no room for it). Returns 0.
 int rmelectron(char* equation, size_t size);
-template <size_t N>
-int rmelectron(char (&equation)[N]) {
+template <size_t N> int rmelectron(char (&equation)[N]) {
     return rmelectron(equation, N);
 }
 
@@ -94,15 +89,13 @@ constexpr int kEqNameLength = 29;
 // An equation without "=" or ">", with more than 12 species, or whose result would not fit
 // the buffer is left as it was (result 0).
 int eqcancel(unsigned char mode, char* equation, size_t size);
-template <size_t N>
-int eqcancel(unsigned char mode, char (&equation)[N]) {
+template <size_t N> int eqcancel(unsigned char mode, char (&equation)[N]) {
     return eqcancel(mode, equation, N);
 }
 
 // Turns "H+" and "OH-", and "H3O+" and "OH-", standing on the same side into water, then
 // rewrites the equation as eqcancel does, with the same results and limits.
 int eqwater(char* equation, size_t size);
-template <size_t N>
-int eqwater(char (&equation)[N]) {
+template <size_t N> int eqwater(char (&equation)[N]) {
     return eqwater(equation, N);
 }

@@ -11,11 +11,21 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSign(char c) { return c == '+' || c == '-'; }
-bool isExpLetter(char c) { return c == 'e' || c == 'E'; }
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
+bool isExpLetter(char c) {
+    return c == 'e' || c == 'E';
+}
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isCSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 locale_t cLocale() {
     static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -24,15 +34,24 @@ locale_t cLocale() {
 
 // Type class of an integral value: the first class whose range holds it.
 bool integralClass(double v, unsigned char& typeClass) {
-    if (v >= 0.0 && v <= 255.0) typeClass = 10;
-    else if (v >= -128.0 && v <= 127.0) typeClass = 9;
-    else if (v >= 0.0 && v <= 65535.0) typeClass = 8;
-    else if (v >= -32768.0 && v <= 32767.0) typeClass = 7;
-    else if (v >= 0.0 && v <= 4294967295.0) typeClass = 6;
-    else if (v >= -2147483648.0 && v <= 2147483647.0) typeClass = 5;
-    else if (v >= 1.175494351e-38 && v <= 3.4028234659999998e+38) typeClass = 2;
-    else if (v >= 2.225073858507202e-308 && v <= 1.797693134862315e+308) typeClass = 1;
-    else return false;
+    if (v >= 0.0 && v <= 255.0)
+        typeClass = 10;
+    else if (v >= -128.0 && v <= 127.0)
+        typeClass = 9;
+    else if (v >= 0.0 && v <= 65535.0)
+        typeClass = 8;
+    else if (v >= -32768.0 && v <= 32767.0)
+        typeClass = 7;
+    else if (v >= 0.0 && v <= 4294967295.0)
+        typeClass = 6;
+    else if (v >= -2147483648.0 && v <= 2147483647.0)
+        typeClass = 5;
+    else if (v >= 1.175494351e-38 && v <= 3.4028234659999998e+38)
+        typeClass = 2;
+    else if (v >= 2.225073858507202e-308 && v <= 1.797693134862315e+308)
+        typeClass = 1;
+    else
+        return false;
     return true;
 }
 
@@ -65,7 +84,8 @@ int sizeCode(const char* token, unsigned char precision) {
 
 int textToInt(const char* text) {
     const char* s = text;
-    while (isCSpace(*s)) ++s;
+    while (isCSpace(*s))
+        ++s;
     bool negative = false;
     if (isSign(*s)) negative = *s++ == '-';
     long long magnitude = 0;
@@ -83,21 +103,25 @@ double textToDouble(const char* text) {
     // Only a decimal number is read: no hexadecimal form and no "inf" or "nan", so that a
     // text such as "InF3" reads as 0 as the program has always read it.
     const char* s = text;
-    while (isCSpace(*s)) ++s;
+    while (isCSpace(*s))
+        ++s;
     const char* begin = s;
     if (isSign(*s)) ++s;
     int mantissaDigits = 0;
-    while (isDigit(*s)) ++s, ++mantissaDigits;
+    while (isDigit(*s))
+        ++s, ++mantissaDigits;
     if (*s == '.') {
         ++s;
-        while (isDigit(*s)) ++s, ++mantissaDigits;
+        while (isDigit(*s))
+            ++s, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return 0.0;
     if (isExpLetter(*s)) {
         const char* e = s + 1;
         if (isSign(*e)) ++e;
         if (isDigit(*e)) {
-            while (isDigit(*e)) ++e;
+            while (isDigit(*e))
+                ++e;
             s = e;
         }
     }
@@ -143,8 +167,7 @@ int numscan(char* text, char* token, unsigned char mode, unsigned char precision
         // exponent letter, or a character that cannot be part of a number.
         if (mode == 1) {
             const bool numberChar = isDigit(c) || isSign(c) || isExpLetter(c) || c == '.';
-            if ((taken > 0 && isSign(c) && !isExpLetter(p)) || (isExpLetter(c) && exponent) ||
-                !numberChar) {
+            if ((taken > 0 && isSign(c) && !isExpLetter(p)) || (isExpLetter(c) && exponent) || !numberChar) {
                 handled = true;
                 ended = true;
             }

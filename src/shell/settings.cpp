@@ -119,16 +119,26 @@ const NumberLine kNumberLines[] = {
 // Key lines: only written; on reading, line numbers alone count.
 const char* keyText(int line) {
     switch (line) {
-    case 2: return "iLANGATOLYN=";
-    case 4: return "cMMMODATOLYN=";
-    case 6: return "cMMSTRATOLYN=";
-    case 8: return "cSKMULTIATOLYN=";
-    case 10: return "iSKDEFATOLYN=";
-    case 12: return "iBALMINATOLYN=";
-    case 14: return "iBALMIDATOLYN=";
-    case 16: return "iBALMAXATOLYN=";
-    case 18: return "dSKDEVATOLYN=";
-    default: return nullptr;
+    case 2:
+        return "iLANGATOLYN=";
+    case 4:
+        return "cMMMODATOLYN=";
+    case 6:
+        return "cMMSTRATOLYN=";
+    case 8:
+        return "cSKMULTIATOLYN=";
+    case 10:
+        return "iSKDEFATOLYN=";
+    case 12:
+        return "iBALMINATOLYN=";
+    case 14:
+        return "iBALMIDATOLYN=";
+    case 16:
+        return "iBALMAXATOLYN=";
+    case 18:
+        return "dSKDEVATOLYN=";
+    default:
+        return nullptr;
     }
 }
 
@@ -154,8 +164,7 @@ std::string buildLine(int line) {
     if (line == kRealLine) return formatReal(g_skDev);
     if (line == kFormulaLine) return std::string(g_specFormula);
     if (const NumberLine* entry = numberLine(line)) {
-        if (entry->kind == Kind::Byte)
-            return std::to_string(*static_cast<unsigned char*>(entry->target));
+        if (entry->kind == Kind::Byte) return std::to_string(*static_cast<unsigned char*>(entry->target));
         return std::to_string(*static_cast<int*>(entry->target));
     }
     return "0";
@@ -193,7 +202,8 @@ void loadsettings() {
 bool savesettings() {
     std::vector<std::string> lines;
     lines.reserve(kLineCount);
-    for (int line = 1; line <= kLineCount; ++line) lines.push_back(buildLine(line));
+    for (int line = 1; line <= kLineCount; ++line)
+        lines.push_back(buildLine(line));
     return plat::rewriteLines(kSettingsPath, lines) == plat::RewriteStatus::Ok;
 }
 

@@ -44,13 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto text = bufferWith(bytes, length, bufferSize);
 
     switch (control & 0x0F) {
-    case 0: eqspace(text.data(), text.size()); break;
-    case 1: eqadd(text.data(), text.size(), secondText.data()); break;
-    case 2: rmphase(text.data()); break;
-    case 3: rmelectron(text.data(), text.size()); break;
-    case 4: eqskeleton(text.data()); break;
-    case 5: eqcancel(static_cast<unsigned char>(control >> 6), text.data(), text.size()); break;
-    case 6: eqwater(text.data(), text.size()); break;
+    case 0:
+        eqspace(text.data(), text.size());
+        break;
+    case 1:
+        eqadd(text.data(), text.size(), secondText.data());
+        break;
+    case 2:
+        rmphase(text.data());
+        break;
+    case 3:
+        rmelectron(text.data(), text.size());
+        break;
+    case 4:
+        eqskeleton(text.data());
+        break;
+    case 5:
+        eqcancel(static_cast<unsigned char>(control >> 6), text.data(), text.size());
+        break;
+    case 6:
+        eqwater(text.data(), text.size());
+        break;
     case 7: {
         std::vector<char> token(text.size() / 2 + 1);
         int pos = 0;
@@ -70,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkTerminated(replaced);
         break;
     }
-    case 9: setcase(text.data(), control >> 4); break;
+    case 9:
+        setcase(text.data(), control >> 4);
+        break;
     case 10: {
         std::vector<char> phase(5);
         phase.shrink_to_fit();

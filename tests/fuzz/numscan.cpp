@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> token(length + 1);
     token.shrink_to_fit();
 
-    const unsigned char mode = control & 0x3;          // 0, 1 and a mode that examines nothing
+    const unsigned char mode = control & 0x3;             // 0, 1 and a mode that examines nothing
     const unsigned char precision = (control >> 2) & 0x3; // 0, 1 and two without size checks
-    int position = static_cast<int>(control >> 4) - 2;  // also before and past the text
+    int position = static_cast<int>(control >> 4) - 2;    // also before and past the text
     const int start = position;
     char next = 'Z';
     unsigned char typeClass = 0;

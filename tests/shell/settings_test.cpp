@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kFile = "dats/settpar.dat";
 
 class Settings : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         settings_testing::restoreInitialValues();
         dir.write("dats/keep.dat", ""); // the data folder exists
@@ -32,13 +32,15 @@ protected:
 // The 100 lines of a file, built from {line, text} pairs; unlisted lines are "0".
 std::vector<std::string> fileLines(std::initializer_list<std::pair<int, std::string>> set) {
     std::vector<std::string> lines(100, "0");
-    for (const auto& [line, text] : set) lines[line - 1] = text;
+    for (const auto& [line, text] : set)
+        lines[line - 1] = text;
     return lines;
 }
 
 std::string join(const std::vector<std::string>& lines, const char* end = "\r\n") {
     std::string out;
-    for (const auto& line : lines) out += line + end;
+    for (const auto& line : lines)
+        out += line + end;
     return out;
 }
 
@@ -59,10 +61,9 @@ std::vector<std::string> splitCrLf(const std::string& bytes) {
 
 // Key lines as the store writes them.
 const std::vector<std::pair<int, std::string>> kKeys = {
-    {1, "XXXXXXXXXX"},      {2, "iLANGATOLYN="},    {4, "cMMMODATOLYN="},
-    {6, "cMMSTRATOLYN="},   {8, "cSKMULTIATOLYN="}, {10, "iSKDEFATOLYN="},
-    {12, "iBALMINATOLYN="}, {14, "iBALMIDATOLYN="}, {16, "iBALMAXATOLYN="},
-    {18, "dSKDEVATOLYN="},
+    {1, "XXXXXXXXXX"},      {2, "iLANGATOLYN="},   {4, "cMMMODATOLYN="},   {6, "cMMSTRATOLYN="},
+    {8, "cSKMULTIATOLYN="}, {10, "iSKDEFATOLYN="}, {12, "iBALMINATOLYN="}, {14, "iBALMIDATOLYN="},
+    {16, "iBALMAXATOLYN="}, {18, "dSKDEVATOLYN="},
 };
 
 } // namespace
@@ -70,7 +71,8 @@ const std::vector<std::pair<int, std::string>> kKeys = {
 TEST_F(Settings, InitialValuesAreWrittenAsTheFileLayoutGivesThem) {
     ASSERT_TRUE(savesettings());
     std::vector<std::string> expected(100, "0");
-    for (const auto& [line, text] : kKeys) expected[line - 1] = text;
+    for (const auto& [line, text] : kKeys)
+        expected[line - 1] = text;
     expected[3 - 1] = "47";
     expected[5 - 1] = "3";
     expected[11 - 1] = "8";
@@ -92,17 +94,17 @@ TEST_F(Settings, EverySettingSurvivesASaveAndALoad) {
         int value;
     };
     const IntCase ints[] = {
-        {3, &g_language, 44},         {11, &g_skDef, 2},           {13, &g_balMin, -3},
-        {15, &g_balMid, -30},         {17, &g_balMax, -1000000},   {30, &g_startModule, 3},
-        {32, &g_dbSearchMode, 2},     {33, &g_dbDeleteWarning, 1}, {35, &g_dbWholeName, 1},
-        {37, &g_phraseCategory, 4},   {38, &g_dbProperty1, 7},     {39, &g_dbProperty2, 9},
-        {40, &g_elementBoxMode, 2},   {41, &g_tableProperty, 11},  {42, &g_graphProperty, 12},
-        {43, &g_graphGroupMode, 1},   {50, &g_redoxTurnFlags, 3},  {51, &g_redoxBalanceFlags, 2},
-        {55, &g_specIterate, 1},      {56, &g_specShowIso, 1},     {57, &g_specHitPercent, 85},
-        {58, &g_specMinLinesIr, 4},   {59, &g_specMinLinesH, 5},   {60, &g_specMinLinesC, 6},
-        {61, &g_specElectrons, 30},   {65, &g_fitType, 5},         {66, &g_plotHidePoints, 1},
-        {68, &g_plotGrid, 1},         {69, &g_plotFrame, 1},       {70, &g_printPoints, 40},
-        {75, &g_viewPointMode, 1},    {76, &g_viewInfoMode, 2},
+        {3, &g_language, 44},       {11, &g_skDef, 2},           {13, &g_balMin, -3},
+        {15, &g_balMid, -30},       {17, &g_balMax, -1000000},   {30, &g_startModule, 3},
+        {32, &g_dbSearchMode, 2},   {33, &g_dbDeleteWarning, 1}, {35, &g_dbWholeName, 1},
+        {37, &g_phraseCategory, 4}, {38, &g_dbProperty1, 7},     {39, &g_dbProperty2, 9},
+        {40, &g_elementBoxMode, 2}, {41, &g_tableProperty, 11},  {42, &g_graphProperty, 12},
+        {43, &g_graphGroupMode, 1}, {50, &g_redoxTurnFlags, 3},  {51, &g_redoxBalanceFlags, 2},
+        {55, &g_specIterate, 1},    {56, &g_specShowIso, 1},     {57, &g_specHitPercent, 85},
+        {58, &g_specMinLinesIr, 4}, {59, &g_specMinLinesH, 5},   {60, &g_specMinLinesC, 6},
+        {61, &g_specElectrons, 30}, {65, &g_fitType, 5},         {66, &g_plotHidePoints, 1},
+        {68, &g_plotGrid, 1},       {69, &g_plotFrame, 1},       {70, &g_printPoints, 40},
+        {75, &g_viewPointMode, 1},  {76, &g_viewInfoMode, 2},
     };
     struct ByteCase {
         int line;
@@ -110,27 +112,34 @@ TEST_F(Settings, EverySettingSurvivesASaveAndALoad) {
         unsigned char value;
     };
     const ByteCase bytes[] = {
-        {5, &g_mmMod, 2},        {7, &g_mmStr, 1},        {9, &g_skMulti, 255},
-        {34, &g_dbSaveAfter, 0}, {36, &g_dbAutoMass, 0},  {46, &g_thermoColumn, 3},
+        {5, &g_mmMod, 2},        {7, &g_mmStr, 1},       {9, &g_skMulti, 255},
+        {34, &g_dbSaveAfter, 0}, {36, &g_dbAutoMass, 0}, {46, &g_thermoColumn, 3},
     };
-    for (const auto& c : ints) *c.global = c.value;
-    for (const auto& c : bytes) *c.global = c.value;
+    for (const auto& c : ints)
+        *c.global = c.value;
+    for (const auto& c : bytes)
+        *c.global = c.value;
     g_skDev = 2.5f;
     std::strcpy(g_specFormula, "C6H12O6");
     ASSERT_TRUE(savesettings());
 
     const std::vector<std::string> lines = splitCrLf(dir.read(kFile));
     ASSERT_EQ(lines.size(), 100u);
-    for (const auto& c : ints) EXPECT_EQ(lines[c.line - 1], std::to_string(c.value)) << "line " << c.line;
-    for (const auto& c : bytes) EXPECT_EQ(lines[c.line - 1], std::to_string(c.value)) << "line " << c.line;
+    for (const auto& c : ints)
+        EXPECT_EQ(lines[c.line - 1], std::to_string(c.value)) << "line " << c.line;
+    for (const auto& c : bytes)
+        EXPECT_EQ(lines[c.line - 1], std::to_string(c.value)) << "line " << c.line;
     EXPECT_EQ(lines[19 - 1], "2.500000");
     EXPECT_EQ(lines[62 - 1], "C6H12O6");
-    for (int line = 77; line <= 100; ++line) EXPECT_EQ(lines[line - 1], "0");
+    for (int line = 77; line <= 100; ++line)
+        EXPECT_EQ(lines[line - 1], "0");
 
     settings_testing::restoreInitialValues();
     loadsettings();
-    for (const auto& c : ints) EXPECT_EQ(*c.global, c.value) << "line " << c.line;
-    for (const auto& c : bytes) EXPECT_EQ(*c.global, c.value) << "line " << c.line;
+    for (const auto& c : ints)
+        EXPECT_EQ(*c.global, c.value) << "line " << c.line;
+    for (const auto& c : bytes)
+        EXPECT_EQ(*c.global, c.value) << "line " << c.line;
     EXPECT_EQ(g_skDev, 2.5f);
     EXPECT_STREQ(g_specFormula, "C6H12O6");
 }
@@ -192,14 +201,13 @@ TEST_F(Settings, MissingFileChangesNothing) {
 TEST_F(Settings, ValuesReadWithTheTextToNumberRules) {
     const struct {
         std::string text;
-        int language; // line 3, whole number
+        int language;        // line 3, whole number
         unsigned char mmMod; // line 5, byte
     } cases[] = {
-        {"300", 300, 44},        // a byte keeps the low 8 bits
-        {"  -12abc", -12, 244},  // blanks and a sign allowed, the number ends at the letter
-        {"abc", 0, 0},           // not a number reads as 0
-        {"+7", 7, 7},
-        {"99999999999", INT_MAX, 255},
+        {"300", 300, 44},       // a byte keeps the low 8 bits
+        {"  -12abc", -12, 244}, // blanks and a sign allowed, the number ends at the letter
+        {"abc", 0, 0},          // not a number reads as 0
+        {"+7", 7, 7},           {"99999999999", INT_MAX, 255},
     };
     for (const auto& c : cases) {
         settings_testing::restoreInitialValues();
@@ -227,11 +235,8 @@ TEST_F(Settings, RealLineIsWrittenWithSixDecimals) {
         float value;
         const char* written;
     } cases[] = {
-        {"1.1", 1.1f, "1.100000"},
-        {"0.25", 0.25f, "0.250000"},
-        {"-3", -3.0f, "-3.000000"},
-        {"2e3x", 2000.0f, "2000.000000"},
-        {"x", 0.0f, "0.000000"},
+        {"1.1", 1.1f, "1.100000"},        {"0.25", 0.25f, "0.250000"}, {"-3", -3.0f, "-3.000000"},
+        {"2e3x", 2000.0f, "2000.000000"}, {"x", 0.0f, "0.000000"},
     };
     for (const auto& c : cases) {
         settings_testing::restoreInitialValues();
@@ -276,12 +281,13 @@ TEST_F(Settings, LongLinesAreReadWholeAndMoveNoLaterLine) {
 
 TEST_F(Settings, UnlistedLinesAreNeverReadAndWrittenAsZero) {
     std::vector<std::pair<int, std::string>> set;
-    for (int line : {20, 31, 45, 47, 63, 67, 77, 90, 100, 101}) set.push_back({line, "9"});
+    for (int line : {20, 31, 45, 47, 63, 67, 77, 90, 100, 101})
+        set.push_back({line, "9"});
     std::vector<std::string> lines = fileLines({});
     for (const auto& [line, text] : set) {
         if (line <= 100) lines[line - 1] = text;
     }
-    lines.push_back("9"); // line 101
+    lines.push_back("9");  // line 101
     lines[44 - 1] = "123"; // kept by the store and written back
     dir.write(kFile, join(lines));
     loadsettings();
@@ -289,7 +295,8 @@ TEST_F(Settings, UnlistedLinesAreNeverReadAndWrittenAsZero) {
     const auto written = splitCrLf(dir.read(kFile));
     ASSERT_EQ(written.size(), 100u);
     EXPECT_EQ(written[44 - 1], "123");
-    for (int line : {20, 31, 45, 47, 63, 67, 77, 90, 100}) EXPECT_EQ(written[line - 1], "0") << line;
+    for (int line : {20, 31, 45, 47, 63, 67, 77, 90, 100})
+        EXPECT_EQ(written[line - 1], "0") << line;
     // Language and the other listed lines read "0" from this file.
     EXPECT_EQ(g_language, 0);
 }

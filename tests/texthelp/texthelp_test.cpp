@@ -24,7 +24,7 @@ struct Buffer {
 };
 
 class TextHelp : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_language = 47;
         g_errText[0] = '\0';
@@ -131,12 +131,22 @@ TEST_F(TextHelp, SetcaseWithTheNorwegianLetters) {
     } cases[] = {
         {"\xE6rlig", 0, "\xC6RLIG", 0},
         {"\xE6\xF8\xE5xyz", 0, "\xC6\xD8\xC5XYZ", 0},
-        {"\xC6" "BLE", 1, "\xC6" "ble", 0},
+        {"\xC6"
+         "BLE",
+         1,
+         "\xC6"
+         "ble",
+         0},
         {"\xF8st", 2, "\xD8st", 0},
         {"aBC D", 2, "Abc d", 0},
         {"ab\ncd", 0, "AB\ncd", 1},
         {"AB\nCD", 1, "ab\nCD", 1},
-        {"\xE5" "A", 1, "\xE5" "a", 0},
+        {"\xE5"
+         "A",
+         1,
+         "\xE5"
+         "a",
+         0},
         {"aB", 3, "aB", 0},
         {"", 0, "", 0},
     };
@@ -187,14 +197,10 @@ TEST_F(TextHelp, PhasesplitCutsALowerCaseTag) {
         const char* phase;
         int result;
     } cases[] = {
-        {"NaCl(s)", "NaCl", "(s)", 0},
-        {"Cu2+(aq)", "Cu2+", "(aq)", 0},
-        {"H2O (l)", "H2O", "(l)", 0},
-        {"CO2(g)", "CO2", "(g)", 0},
-        {"(s)", "(s)", "", 1},
-        {"H2O(S)", "H2O(S)", "", 1},
-        {"H2O", "H2O", "", 1},
-        {"", "", "", 1},
+        {"NaCl(s)", "NaCl", "(s)", 0}, {"Cu2+(aq)", "Cu2+", "(aq)", 0},
+        {"H2O (l)", "H2O", "(l)", 0},  {"CO2(g)", "CO2", "(g)", 0},
+        {"(s)", "(s)", "", 1},         {"H2O(S)", "H2O(S)", "", 1},
+        {"H2O", "H2O", "", 1},         {"", "", "", 1},
     };
     for (const auto& c : cases) {
         Buffer b(c.in, 0);
@@ -265,11 +271,11 @@ TEST_F(TextHelp, EqaddJoinsTwoHalfReactions) {
     } cases[] = {
         {"Zn>Zn+2+2e-", "Cu+2+2e->Cu", 256, "Zn+Cu+2+2e->Zn+2+2e-+Cu", 0},
         {"Zn = Zn+2 + 2e-", "Cu+2 + 2e- > Cu", 256, "Zn+Cu+2+2e->Zn+2+2e-+Cu", 0},
-        {"Zn", "Cu>Cu", 256, "Zn", 1},                         // no separator in the first
-        {"Zn>Zn", "Cu", 256, "Zn>Zn", 1},                      // nor in the second
+        {"Zn", "Cu>Cu", 256, "Zn", 1},                                          // no separator in the first
+        {"Zn>Zn", "Cu", 256, "Zn>Zn", 1},                                       // nor in the second
         {"A>" + long200, "B>" + std::string(51, 'D'), 1024, "A>" + long200, 1}, // 256 characters
         {"A>" + long200, "B>" + std::string(50, 'D'), 1024, "A+B>" + long200 + "+" + std::string(50, 'D'), 0},
-        {"A>B", "C>D", 7, "A>B", 1},                           // does not fit the buffer
+        {"A>B", "C>D", 7, "A>B", 1}, // does not fit the buffer
         {"A>B", "C>D", 8, "A+C>B+D", 0},
     };
     for (const auto& c : cases) {
@@ -342,7 +348,8 @@ TEST_F(TextHelp, EqskeletonStripsCoefficients) {
 
 TEST_F(TextHelp, EqcancelMergesAndCancels) {
     std::string thirteen;
-    for (char s = 'A'; s < 'A' + 13; ++s) thirteen += std::string(thirteen.empty() ? "" : "+") + s;
+    for (char s = 'A'; s < 'A' + 13; ++s)
+        thirteen += std::string(thirteen.empty() ? "" : "+") + s;
     thirteen += "=X";
     const struct {
         unsigned char mode;
@@ -361,10 +368,10 @@ TEST_F(TextHelp, EqcancelMergesAndCancels) {
         {0, "2A+B=A+2B", 64, "A = B", 0},
         {0, "Na++Cl->NaCl", 64, "Na+ + Cl- = NaCl", 0},
         {0, std::string(40, 'Q') + "=X", 64, std::string(29, 'Q') + " = X", 0}, // names cut to 29
-        {0, "A+B", 64, "A+B", 0},           // no separator: left as it was
-        {0, thirteen, 64, thirteen, 0},     // more species than the table holds
+        {0, "A+B", 64, "A+B", 0},       // no separator: left as it was
+        {0, thirteen, 64, thirteen, 0}, // more species than the table holds
         {0, "A=1e1X", 16, "A = 10e1X", 0},
-        {0, "A=1e1X", 9, "A=1e1X", 0},      // the result would not fit
+        {0, "A=1e1X", 9, "A=1e1X", 0}, // the result would not fit
     };
     for (const auto& c : cases) {
         Buffer b(c.in, c.size);
