@@ -1,0 +1,1010 @@
+// Controls: the Qt widgets behind them, their operations, and the notifications they send
+// for the user's actions (never for the program's).
+#include "platform/internal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace plat {
+
+// ---------------------------------------------------------------------------------------
+// Windows-1252 letter case and collation
+
+namespace {
+
+unsigned char foldByte(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+    switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+    }
+}
+
+int sortKey(unsigned char c) {
+    c = foldByte(c);
+    if (c == 0xE6) return 'z' + 1; // æ
+    if (c == 0xF8) return 'z' + 2; // ø
+    if (c == 0xE5) return 'z' + 3; // å
+    if (c < 0x80) return c;
+    return 0x100 + c;
+}
+
+} // namespace
+
+bool equalNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (foldByte(static_cast<unsigned char>(a[i])) != foldByte(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+bool startsNoCase(const std::string& s, const std::string& prefix) {
+    return s.size() >= prefix.size() && equalNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+int collate(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        int ka = sortKey(static_cast<unsigned char>(a[i])), kb = sortKey(static_cast<unsigned char>(b[i]));
+        if (ka != kb) return ka < kb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Widgets
+
+namespace {
+
+constexpr int kBytesRole = Qt::UserRole + 1;
+
+// Statics and buttons show "&" as a mnemonic mark: a single "&" disappears, "&&" is one "&".
+QString withoutMnemonics(const QString& s) {
+    QString out;
+    out.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('&')) {
+            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// Edit text: CR LF in, and out.
+QString editIn(const char* cp1252) {
+    QString s = toQ(cp1252);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+class StaticWidget : public QLabel {
+public:
+    explicit StaticWidget(QWidget* parent) : QLabel(parent) {}
+};
+
+class LineEditWidget : public QLineEdit {
+public:
+    explicit LineEditWidget(QWidget* parent) : QLineEdit(parent) {}
+};
+
+class TextEditWidget : public QPlainTextEdit {
+public:
+    explicit TextEditWidget(QWidget* parent) : QPlainTextEdit(parent) {}
+    Control* ctl = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
+            if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
+
+class ListWidget : public QListWidget {
+public:
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+    Control* ctl = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        QListWidget::mousePressEvent(e);
+        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()))
+            notifyParent(ctl, LbnSelChange);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QListWidget::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) notifyParent(ctl, LbnDblClk);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        int before = currentRow();
+        auto sel = selectedItems();
+        QListWidget::keyPressEvent(e);
+        if (currentRow() != before || selectedItems() != sel) notifyParent(ctl, LbnSelChange);
+    }
+};
+
+class ComboWidget : public QComboBox {
+public:
+    explicit ComboWidget(QWidget* parent) : QComboBox(parent) {}
+    Control* ctl = nullptr;
+    void showPopup() override {
+        notifyParent(ctl, CbnDropDown);
+        if (ctl && ctl->isWindow()) QComboBox::showPopup();
+    }
+};
+
+class PushWidget : public QPushButton {
+public:
+    explicit PushWidget(QWidget* parent) : QPushButton(parent) {
+        setAutoDefault(false);
+        setDefault(false);
+    }
+};
+
+// Auto check boxes toggle on a click; plain ones leave the change to the program.
+class CheckWidget : public QCheckBox {
+public:
+    CheckWidget(QWidget* parent, bool automatic) : QCheckBox(parent), automatic_(automatic) {}
+
+protected:
+    void nextCheckState() override {
+        if (automatic_) QCheckBox::nextCheckState();
+    }
+
+private:
+    bool automatic_;
+};
+
+// Auto radio buttons check themselves on a click (the layer unchecks the group's others).
+class RadioWidget : public QRadioButton {
+public:
+    RadioWidget(QWidget* parent, bool automatic) : QRadioButton(parent), automatic_(automatic) {
+        setAutoExclusive(false);
+    }
+
+protected:
+    void nextCheckState() override {
+        if (automatic_) setChecked(true);
+    }
+
+private:
+    bool automatic_;
+};
+
+class GroupWidget : public QGroupBox {
+public:
+    explicit GroupWidget(QWidget* parent) : QGroupBox(parent) {}
+};
+
+// An owner-drawn button: each paint is a DrawItem to the container; a double click is a
+// BnDoubleClicked of its own, not a second click.
+class OwnerDrawWidget : public QAbstractButton {
+public:
+    explicit OwnerDrawWidget(QWidget* parent) : QAbstractButton(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    Control* ctl = nullptr;
+    bool suppressClick = false;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!ctl || !ctl->isWindow() || !ctl->parent()) return;
+        QPainter p(this);
+        struct PaintDc : Dc {
+            PaintDc(QPainter* q, int w, int h) : Dc(q, w, h, 96) {}
+        } dc(&p, width(), height());
+        (void)e;
+        DrawItemInfo info;
+        info.ctlType = OdtButton;
+        info.ctlId = ctl->id();
+        info.itemId = 0;
+        info.action = OdaDrawEntire;
+        info.state = 0;
+        if (isDown()) info.state |= OdsSelected;
+        if (ctl->isFocusControl()) info.state |= OdsFocus;
+        if (!isEnabled()) info.state |= OdsDisabled;
+        info.control = ctl;
+        info.dc = &dc;
+        info.rcItem = {0, 0, width(), height()};
+        Message m;
+        m.msg = Msg::DrawItem;
+        m.id = ctl->id();
+        m.item = &info;
+        m.other = ctl;
+        ++layer().paintDepth;
+        ctl->parent()->send(m);
+        --layer().paintDepth;
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        suppressClick = true;
+        setDown(true);
+        notifyParent(ctl, BnDoubleClicked);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (suppressClick && e->button() == Qt::LeftButton) {
+            suppressClick = false;
+            setDown(false);
+            return;
+        }
+        QAbstractButton::mouseReleaseEvent(e);
+    }
+};
+
+QAbstractButton* asButton(const Control* c) { return c ? qobject_cast<QAbstractButton*>(c->widget()) : nullptr; }
+QListWidget* asList(const Control* c) { return c ? qobject_cast<QListWidget*>(c->widget()) : nullptr; }
+QComboBox* asCombo(const Control* c) { return c ? qobject_cast<QComboBox*>(c->widget()) : nullptr; }
+QLineEdit* asLine(const Control* c) { return c ? qobject_cast<QLineEdit*>(c->widget()) : nullptr; }
+QPlainTextEdit* asText(const Control* c) { return c ? qobject_cast<QPlainTextEdit*>(c->widget()) : nullptr; }
+
+std::string itemBytes(const QListWidgetItem* it) { return it ? it->data(kBytesRole).toByteArray().toStdString() : std::string(); }
+
+void setTabStops(QPlainTextEdit* e) {
+    QFontMetrics m(e->font());
+    e->setTabStopDistance(8.0 * std::max(1, m.averageCharWidth()));
+}
+
+// The radio buttons of the group of `c`: from the nearest control at or before it that
+// starts a group up to the next one that does.
+std::vector<ButtonCtl*> radioGroup(ButtonCtl* c) {
+    std::vector<ButtonCtl*> out;
+    auto* t = dynamic_cast<TemplateWindow*>(c->parent());
+    if (!t) return out;
+    const auto& all = t->controls();
+    auto pos = std::find(all.begin(), all.end(), c);
+    if (pos == all.end()) return out;
+    auto start = pos;
+    while (start != all.begin() && !((*start)->style() & WsGroup)) --start;
+    for (auto it = start; it != all.end(); ++it) {
+        if (it != start && ((*it)->style() & WsGroup)) break;
+        if (auto* b = dynamic_cast<ButtonCtl*>(*it)) out.push_back(b);
+    }
+    return out;
+}
+
+void uncheckGroupOthers(ButtonCtl* c) {
+    for (ButtonCtl* b : radioGroup(c))
+        if (b != c && b->buttonType() == BsAutoRadioButton) b->setCheck(BstUnchecked);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Creation
+
+QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent) {
+    QWidget* w = nullptr;
+    QString text = toQ(t.text ? t.text : "");
+    unsigned style = t.style;
+    switch (t.kind) {
+    case ControlKind::Static: {
+        auto* l = new StaticWidget(parent);
+        l->setTextFormat(Qt::PlainText);
+        unsigned type = style & SsTypeMask;
+        Qt::Alignment al = Qt::AlignTop | Qt::AlignLeft;
+        if (type == SsCenter) al = Qt::AlignTop | Qt::AlignHCenter;
+        if (type == SsRight) al = Qt::AlignTop | Qt::AlignRight;
+        l->setAlignment(al);
+        l->setWordWrap(type == SsLeft || type == SsCenter || type == SsRight);
+        l->setMargin(0);
+        l->setIndent(0);
+        if (type >= SsBlackRect && type <= SsWhiteFrame) {
+            QColor col = type == SsBlackRect || type == SsBlackFrame ? QColor(0, 0, 0)
+                         : type == SsGrayRect || type == SsGrayFrame ? QColor(128, 128, 128)
+                                                                     : QColor(255, 255, 255);
+            QPalette p = l->palette();
+            if (type <= SsWhiteRect) {
+                p.setColor(QPalette::Window, col);
+                l->setAutoFillBackground(true);
+            } else {
+                p.setColor(QPalette::WindowText, col);
+                l->setFrameStyle(QFrame::Box | QFrame::Plain);
+                l->setLineWidth(1);
+            }
+            l->setPalette(p);
+        } else {
+            l->setText((style & SsNoPrefix) ? text : withoutMnemonics(text));
+        }
+        if (style & SsSunken) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        l->setFocusPolicy(Qt::NoFocus);
+        w = l;
+        break;
+    }
+    case ControlKind::Edit: {
+        if (style & EsMultiLine) {
+            auto* e = new TextEditWidget(parent);
+            e->ctl = c;
+            e->setTabChangesFocus(true);
+            e->setLineWrapMode((style & EsAutoHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            e->setVerticalScrollBarPolicy((style & WsVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy((style & WsHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            e->setReadOnly(style & EsReadOnly);
+            e->setPlainText(editIn(t.text ? t.text : ""));
+            e->document()->setDocumentMargin(1);
+            QObject::connect(e, &QPlainTextEdit::textChanged, e, [c] { notifyParent(c, EnChange); });
+            w = e;
+        } else {
+            auto* e = new LineEditWidget(parent);
+            e->setText(text);
+            e->setCursorPosition(0);
+            e->setReadOnly(style & EsReadOnly);
+            if (style & EsPassword) e->setEchoMode(QLineEdit::Password);
+            if (style & EsCenter) e->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            else if (style & EsRight) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            e->setTextMargins(0, 0, 0, 0);
+            QObject::connect(e, &QLineEdit::textChanged, e, [c] { notifyParent(c, EnChange); });
+            w = e;
+        }
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* l = new ListWidget(parent);
+        l->ctl = c;
+        if (style & LbsMultipleSel) l->setSelectionMode(QAbstractItemView::MultiSelection);
+        else if (style & LbsExtendedSel) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        else l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setHorizontalScrollBarPolicy((style & WsHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        l->setUniformItemSizes(true);
+        w = l;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* cb = new ComboWidget(parent);
+        cb->ctl = c;
+        bool edit = (style & CbsTypeMask) != CbsDropDownList;
+        cb->setEditable(edit);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        cb->setMaxVisibleItems(12);
+        if (edit) {
+            cb->lineEdit()->setText(text);
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [c] { notifyParent(c, CbnEditChange); });
+        }
+        QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [c](int) { notifyParent(c, CbnSelChange); });
+        // The box gets the dialog's height for itself: a combo template gives the dropped height.
+        w = cb;
+        break;
+    }
+    case ControlKind::Button: {
+        unsigned type = style & BsTypeMask;
+        auto* bc = static_cast<ButtonCtl*>(c);
+        QAbstractButton* b = nullptr;
+        switch (type) {
+        case BsCheckBox:
+        case BsAutoCheckBox:
+        case Bs3State:
+        case BsAuto3State: {
+            auto* cb = new CheckWidget(parent, type == BsAutoCheckBox || type == BsAuto3State);
+            cb->setTristate(type == Bs3State || type == BsAuto3State);
+            b = cb;
+            break;
+        }
+        case BsRadioButton:
+        case BsAutoRadioButton: b = new RadioWidget(parent, type == BsAutoRadioButton); break;
+        case BsGroupBox: {
+            auto* g = new GroupWidget(parent);
+            g->setTitle(text);
+            g->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+            g->setFocusPolicy(Qt::NoFocus);
+            w = g;
+            break;
+        }
+        case BsOwnerDraw: {
+            auto* o = new OwnerDrawWidget(parent);
+            o->ctl = c;
+            b = o;
+            break;
+        }
+        default: b = new PushWidget(parent); break;
+        }
+        if (b) {
+            if (type != BsOwnerDraw) b->setText(text);
+            QObject::connect(b, &QAbstractButton::clicked, b, [bc] {
+                if (bc->buttonType() == BsAutoRadioButton) uncheckGroupOthers(bc);
+                notifyParent(bc, BnClicked);
+            });
+            w = b;
+        }
+        break;
+    }
+    }
+    Rect r = dluToPx(Rect{t.x, t.y, t.x + t.cx, t.y + t.cy});
+    if (t.kind == ControlKind::ComboBox) {
+        // The template's height is the dropped-down list; the box itself is one line high.
+        int h = std::max(dluToPxY(12), w->sizeHint().height());
+        h = std::min(h, std::max(r.height(), 1));
+        w->setGeometry(r.left, r.top, r.width(), std::max(h, dluToPxY(12)));
+    } else {
+        w->setGeometry(r.left, r.top, r.width(), r.height());
+    }
+    if (t.kind == ControlKind::Edit || t.kind == ControlKind::ListBox || t.kind == ControlKind::ComboBox ||
+        (t.kind == ControlKind::Button && (style & BsTypeMask) != BsGroupBox))
+        w->setFocusPolicy((style & WsTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    if (style & WsDisabled) w->setEnabled(false);
+    WindowAccess::attach(c, w, windowOf(parent), false);
+    if (t.hidden) w->hide();
+    else w->show();
+    if (t.kind == ControlKind::Button && (style & BsTypeMask) == BsGroupBox) w->lower();
+    return w;
+}
+
+// ---------------------------------------------------------------------------------------
+// Control
+
+Control::Control(ControlKind kind, int id, unsigned style) : kind_(kind), id_(id), style_(style) {}
+
+Control::~Control() {
+    if (hook_) hook_->control_ = nullptr;
+    hook_ = nullptr;
+}
+
+void setControlFont(Control* c, const Font* f) {
+    QWidget* w = c->widget();
+    if (!w) return;
+    if (f) w->setFont(f->qfont());
+    else if (auto* t = dynamic_cast<TemplateWindow*>(c->parent()); t && t->templateFont())
+        w->setFont(t->templateFont()->qfont());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) setTabStops(e);
+}
+
+void Control::setFont(const Font* font, bool redraw) {
+    font_ = font;
+    setControlFont(this, font);
+    if (redraw && widget()) widget()->update();
+}
+
+void Control::refreshColours() { requestColours(this); }
+
+bool Control::onMessage(Message& m) {
+    if (m.msg == Msg::Private) {
+        m.result = hook_ ? hook_->onPrivate(m.code, m.arg) : 0;
+        return true;
+    }
+    if (m.msg == Msg::Close) return true;
+    return Window::onMessage(m);
+}
+
+ControlHook::~ControlHook() { detach(); }
+
+bool ControlHook::attach(Control* c) {
+    if (!c || (c->hook_ && c->hook_ != this)) return false;
+    detach();
+    control_ = c;
+    c->hook_ = this;
+    return true;
+}
+
+void ControlHook::detach() {
+    if (control_ && isLive(control_) && control_->hook_ == this) control_->hook_ = nullptr;
+    control_ = nullptr;
+}
+
+void controlSetText(Control* c, const char* cp1252) {
+    QWidget* w = c->widget();
+    if (!w) return;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        unsigned type = c->style() & SsTypeMask;
+        if (type >= SsBlackRect && type <= SsWhiteFrame) return;
+        QString s = toQ(cp1252);
+        l->setText((c->style() & SsNoPrefix) ? s : withoutMnemonics(s));
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(toQ(cp1252));
+        e->setCursorPosition(0); // a long text shows its beginning
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        e->setPlainText(editIn(cp1252));
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (cb->isEditable()) {
+            QSignalBlocker b(cb);
+            cb->lineEdit()->setText(toQ(cp1252));
+            cb->lineEdit()->setCursorPosition(0);
+        } else {
+            auto* cc = static_cast<ComboBoxCtl*>(c);
+            int i = cc->findStringExact(-1, cp1252 ? cp1252 : "");
+            if (i >= 0) cc->setCurSel(i);
+        }
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(toQ(cp1252));
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(toQ(cp1252));
+    }
+}
+
+std::string controlText(const Control* c) {
+    QWidget* w = c->widget();
+    if (!w) return {};
+    if (auto* l = qobject_cast<QLabel*>(w)) return fromQ(l->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return fromQ(e->text());
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        QString s = e->toPlainText();
+        s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        return fromQ(s);
+    }
+    if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (cb->isEditable()) return fromQ(cb->lineEdit()->text());
+        int i = cb->currentIndex();
+        return i < 0 ? std::string() : cb->itemData(i, kBytesRole).toByteArray().toStdString();
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return fromQ(g->title());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return fromQ(b->text());
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Edit
+
+bool EditCtl::isReadOnly() const {
+    if (auto* e = asLine(this)) return e->isReadOnly();
+    if (auto* e = asText(this)) return e->isReadOnly();
+    return false;
+}
+
+void EditCtl::setReadOnly(bool ro) {
+    if (auto* e = asLine(this)) e->setReadOnly(ro);
+    if (auto* e = asText(this)) e->setReadOnly(ro);
+}
+
+void EditCtl::limitText(int maxBytes) {
+    if (auto* e = asLine(this)) e->setMaxLength(maxBytes <= 0 ? 32767 : maxBytes);
+}
+
+void EditCtl::setSel(int start, int end) {
+    if (auto* e = asLine(this)) {
+        int n = static_cast<int>(e->text().size());
+        if (start < 0) {
+            e->deselect();
+            return;
+        }
+        if (end < 0 || end > n) end = n;
+        start = std::min(start, n);
+        e->setSelection(start, end - start);
+    } else if (auto* e = asText(this)) {
+        QTextCursor cur = e->textCursor();
+        if (start < 0) {
+            cur.clearSelection();
+        } else {
+            int n = e->document()->characterCount() - 1;
+            cur.setPosition(std::min(start, n));
+            cur.setPosition(end < 0 ? n : std::min(end, n), QTextCursor::KeepAnchor);
+        }
+        e->setTextCursor(cur);
+    }
+}
+
+void EditCtl::replaceSel(const char* cp1252) {
+    if (auto* e = asLine(this)) e->insert(toQ(cp1252));
+    else if (auto* e = asText(this)) e->insertPlainText(editIn(cp1252));
+}
+
+int EditCtl::lineCount() const {
+    if (auto* e = asText(this)) return std::max(1, e->document()->blockCount());
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// List box
+
+namespace {
+
+// Runs a change of the list's contents keeping exactly the selected entries selected.
+template <class F> void keepingSelection(QListWidget* l, F change, QListWidgetItem* removed = nullptr) {
+    QSignalBlocker b(l);
+    std::vector<QListWidgetItem*> sel;
+    for (QListWidgetItem* it : l->selectedItems()) sel.push_back(it);
+    QListWidgetItem* cur = l->currentItem();
+    change();
+    l->clearSelection();
+    if (cur && cur != removed) l->setCurrentItem(cur, QItemSelectionModel::NoUpdate);
+    for (QListWidgetItem* it : sel)
+        if (it != removed) it->setSelected(true);
+}
+
+int listInsert(Control* c, QListWidget* l, int index, const char* cp1252, bool sorted) {
+    if (!l) return LbErr;
+    if (l->count() >= ListBoxCtl::kMaxEntries) return LbErrSpace;
+    std::string bytes = cp1252 ? cp1252 : "";
+    if (sorted) {
+        index = l->count();
+        for (int i = 0; i < l->count(); ++i)
+            if (collate(bytes, itemBytes(l->item(i))) < 0) {
+                index = i;
+                break;
+            }
+    }
+    if (index < 0 || index > l->count()) {
+        if (index != -1 && index > l->count()) return LbErr;
+        index = l->count();
+    }
+    auto* it = new QListWidgetItem(toQ(bytes));
+    it->setData(kBytesRole, QByteArray::fromStdString(bytes));
+    keepingSelection(l, [&] { l->insertItem(index, it); });
+    (void)c;
+    return index;
+}
+
+int findIn(int count, int start, const std::function<bool(int)>& match) {
+    if (count <= 0) return LbErr;
+    int from = (start < -1 || start >= count) ? 0 : start + 1;
+    for (int k = 0; k < count; ++k) {
+        int i = (from + k) % count;
+        if (match(i)) return i;
+    }
+    return LbErr;
+}
+
+} // namespace
+
+int ListBoxCtl::addString(const char* s) { return listInsert(this, asList(this), -1, s, (style() & LbsSort) != 0); }
+int ListBoxCtl::insertString(int index, const char* s) { return listInsert(this, asList(this), index, s, false); }
+
+int ListBoxCtl::deleteString(int index) {
+    QListWidget* l = asList(this);
+    if (!l || index < 0 || index >= l->count()) return LbErr;
+    QListWidgetItem* it = l->item(index);
+    bool wasSelected = it->isSelected();
+    keepingSelection(l, [&] { l->takeItem(index); }, it);
+    delete it;
+    if (wasSelected && !isMultipleSel()) l->clearSelection();
+    return l->count();
+}
+
+void ListBoxCtl::resetContent() {
+    if (QListWidget* l = asList(this)) {
+        QSignalBlocker b(l);
+        l->clear();
+    }
+}
+
+int ListBoxCtl::count() const {
+    QListWidget* l = asList(this);
+    return l ? l->count() : LbErr;
+}
+
+int ListBoxCtl::curSel() const {
+    QListWidget* l = asList(this);
+    if (!l) return LbErr;
+    if (isMultipleSel()) return l->currentRow();
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected()) return i;
+    return LbErr;
+}
+
+int ListBoxCtl::setCurSel(int index) {
+    QListWidget* l = asList(this);
+    if (!l || isMultipleSel()) return LbErr;
+    QSignalBlocker b(l);
+    l->clearSelection();
+    if (index < 0 || index >= l->count()) {
+        l->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+        return LbErr;
+    }
+    l->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    l->scrollToItem(l->item(index));
+    return index;
+}
+
+int ListBoxCtl::getSel(int index) const {
+    QListWidget* l = asList(this);
+    if (!l || index < 0 || index >= l->count()) return LbErr;
+    return l->item(index)->isSelected() ? 1 : 0;
+}
+
+int ListBoxCtl::setSel(bool select, int index) {
+    QListWidget* l = asList(this);
+    if (!l || !isMultipleSel()) return LbErr;
+    QSignalBlocker b(l);
+    if (index == -1) {
+        for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(select);
+        return 0;
+    }
+    if (index < 0 || index >= l->count()) return LbErr;
+    l->item(index)->setSelected(select);
+    return 0;
+}
+
+int ListBoxCtl::selCount() const {
+    QListWidget* l = asList(this);
+    if (!l) return LbErr;
+    if (!isMultipleSel()) return LbErr;
+    return static_cast<int>(l->selectedItems().size());
+}
+
+int ListBoxCtl::getText(int index, char* buffer, int cap) const {
+    QListWidget* l = asList(this);
+    if (!l || index < 0 || index >= l->count()) return LbErr;
+    std::string s = itemBytes(l->item(index));
+    if (buffer && cap > 0) copyOut(s, buffer, cap);
+    return static_cast<int>(s.size());
+}
+
+int ListBoxCtl::getText(int index, std::string& out) const {
+    QListWidget* l = asList(this);
+    if (!l || index < 0 || index >= l->count()) return LbErr;
+    out = itemBytes(l->item(index));
+    return static_cast<int>(out.size());
+}
+
+int ListBoxCtl::getTextLen(int index) const {
+    QListWidget* l = asList(this);
+    if (!l || index < 0 || index >= l->count()) return LbErr;
+    return static_cast<int>(itemBytes(l->item(index)).size());
+}
+
+int ListBoxCtl::findStringExact(int start, const char* s) const {
+    QListWidget* l = asList(this);
+    if (!l) return LbErr;
+    std::string t = s ? s : "";
+    return findIn(l->count(), start, [&](int i) { return equalNoCase(itemBytes(l->item(i)), t); });
+}
+
+int ListBoxCtl::findString(int start, const char* s) const {
+    QListWidget* l = asList(this);
+    if (!l) return LbErr;
+    std::string t = s ? s : "";
+    return findIn(l->count(), start, [&](int i) { return startsNoCase(itemBytes(l->item(i)), t); });
+}
+
+int ListBoxCtl::topIndex() const {
+    QListWidget* l = asList(this);
+    if (!l || l->count() == 0) return 0;
+    QListWidgetItem* it = l->itemAt(2, 2);
+    return it ? l->row(it) : 0;
+}
+
+int ListBoxCtl::setTopIndex(int index) {
+    QListWidget* l = asList(this);
+    if (!l || index < 0 || index >= l->count()) return LbErr;
+    l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Combo box
+
+namespace {
+
+std::string comboBytes(const QComboBox* cb, int i) { return cb->itemData(i, kBytesRole).toByteArray().toStdString(); }
+
+// Runs a change of the list keeping the selection and the edit field as they were.
+template <class F> void keepingCombo(QComboBox* cb, F change, int removedIndex = -2) {
+    QSignalBlocker b(cb);
+    QSignalBlocker b2(cb->lineEdit());
+    int cur = cb->currentIndex();
+    QString edit = cb->isEditable() ? cb->lineEdit()->text() : QString();
+    int before = cb->count();
+    change();
+    int after = cb->count();
+    (void)before;
+    (void)after;
+    if (removedIndex != -2) {
+        if (cur == removedIndex) cur = -1;
+        else if (cur > removedIndex) --cur;
+    }
+    cb->setCurrentIndex(cur);
+    if (cb->isEditable()) cb->lineEdit()->setText(edit);
+}
+
+} // namespace
+
+int ComboBoxCtl::addString(const char* s) {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return CbErr;
+    std::string bytes = s ? s : "";
+    int index = cb->count();
+    if (style() & CbsSort)
+        for (int i = 0; i < cb->count(); ++i)
+            if (collate(bytes, comboBytes(cb, i)) < 0) {
+                index = i;
+                break;
+            }
+    return insertString(index == cb->count() ? -1 : index, s) < 0 ? CbErrSpace : index;
+}
+
+int ComboBoxCtl::insertString(int index, const char* s) {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return CbErr;
+    if (cb->count() >= kMaxEntries) return CbErrSpace;
+    if (index > cb->count()) return CbErr;
+    if (index < 0) index = cb->count();
+    std::string bytes = s ? s : "";
+    int cur = cb->currentIndex();
+    keepingCombo(cb, [&] {
+        cb->insertItem(index, toQ(bytes));
+        cb->setItemData(index, QByteArray::fromStdString(bytes), kBytesRole);
+    });
+    if (cur >= index) {
+        QSignalBlocker b(cb);
+        QString edit = cb->isEditable() ? cb->lineEdit()->text() : QString();
+        cb->setCurrentIndex(cur + 1);
+        if (cb->isEditable()) cb->lineEdit()->setText(edit);
+    }
+    return index;
+}
+
+int ComboBoxCtl::deleteString(int index) {
+    QComboBox* cb = asCombo(this);
+    if (!cb || index < 0 || index >= cb->count()) return CbErr;
+    keepingCombo(cb, [&] { cb->removeItem(index); }, index);
+    return cb->count();
+}
+
+void ComboBoxCtl::resetContent() {
+    if (QComboBox* cb = asCombo(this)) {
+        QSignalBlocker b(cb);
+        cb->clear();
+        if (cb->isEditable()) cb->lineEdit()->clear();
+    }
+}
+
+int ComboBoxCtl::count() const {
+    QComboBox* cb = asCombo(this);
+    return cb ? cb->count() : CbErr;
+}
+
+int ComboBoxCtl::curSel() const {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return CbErr;
+    return cb->currentIndex() < 0 ? CbErr : cb->currentIndex();
+}
+
+int ComboBoxCtl::setCurSel(int index) {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return CbErr;
+    QSignalBlocker b(cb);
+    if (index < 0 || index >= cb->count()) {
+        cb->setCurrentIndex(-1);
+        if (cb->isEditable()) cb->lineEdit()->clear();
+        return CbErr;
+    }
+    cb->setCurrentIndex(index);
+    if (cb->isEditable()) {
+        cb->lineEdit()->setText(toQ(comboBytes(cb, index)));
+        cb->lineEdit()->setCursorPosition(0);
+    }
+    return index;
+}
+
+int ComboBoxCtl::getLBText(int index, char* buffer, int cap) const {
+    QComboBox* cb = asCombo(this);
+    if (!cb || index < 0 || index >= cb->count()) return CbErr;
+    std::string s = comboBytes(cb, index);
+    if (buffer && cap > 0) copyOut(s, buffer, cap);
+    return static_cast<int>(s.size());
+}
+
+int ComboBoxCtl::getLBText(int index, std::string& out) const {
+    QComboBox* cb = asCombo(this);
+    if (!cb || index < 0 || index >= cb->count()) return CbErr;
+    out = comboBytes(cb, index);
+    return static_cast<int>(out.size());
+}
+
+int ComboBoxCtl::getLBTextLen(int index) const {
+    QComboBox* cb = asCombo(this);
+    if (!cb || index < 0 || index >= cb->count()) return CbErr;
+    return static_cast<int>(comboBytes(cb, index).size());
+}
+
+int ComboBoxCtl::findStringExact(int start, const char* s) const {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return CbErr;
+    std::string t = s ? s : "";
+    return findIn(cb->count(), start, [&](int i) { return equalNoCase(comboBytes(cb, i), t); });
+}
+
+int ComboBoxCtl::findString(int start, const char* s) const {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return CbErr;
+    std::string t = s ? s : "";
+    return findIn(cb->count(), start, [&](int i) { return startsNoCase(comboBytes(cb, i), t); });
+}
+
+void ComboBoxCtl::limitText(int maxBytes) {
+    QComboBox* cb = asCombo(this);
+    if (cb && cb->isEditable()) cb->lineEdit()->setMaxLength(maxBytes <= 0 ? 32767 : maxBytes);
+}
+
+void ComboBoxCtl::showDropDown(bool show) {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return;
+    if (show) cb->showPopup();
+    else cb->hidePopup();
+}
+
+bool ComboBoxCtl::droppedState() const {
+    QComboBox* cb = asCombo(this);
+    return cb && cb->view() && cb->view()->isVisible();
+}
+
+// ---------------------------------------------------------------------------------------
+// Buttons
+
+int ButtonCtl::check() const {
+    QAbstractButton* b = asButton(this);
+    if (!b) return BstUnchecked;
+    if (auto* c = qobject_cast<QCheckBox*>(b)) {
+        if (c->checkState() == Qt::PartiallyChecked) return BstIndeterminate;
+        return c->isChecked() ? BstChecked : BstUnchecked;
+    }
+    return b->isCheckable() && b->isChecked() ? BstChecked : BstUnchecked;
+}
+
+void ButtonCtl::setCheck(int state) {
+    QAbstractButton* b = asButton(this);
+    if (!b) return;
+    QSignalBlocker bl(b);
+    if (auto* c = qobject_cast<QCheckBox*>(b)) {
+        if (state == BstIndeterminate && c->isTristate()) c->setCheckState(Qt::PartiallyChecked);
+        else c->setCheckState(state ? Qt::Checked : Qt::Unchecked);
+    } else if (b->isCheckable()) {
+        b->setChecked(state != 0);
+    }
+}
+
+int ButtonCtl::state() const {
+    int s = check();
+    if (QAbstractButton* b = asButton(this); b && b->isDown()) s |= BstPushed;
+    if (isFocusControl()) s |= BstFocus;
+    return s;
+}
+
+void ButtonCtl::setState(bool pushed) {
+    if (QAbstractButton* b = asButton(this)) b->setDown(pushed);
+}
+
+void ButtonCtl::simulatePress() {
+    if (!isWindow()) return;
+    QAbstractButton* b = asButton(this);
+    if (isEnabled()) focusTo(this);
+    if (!isWindow()) return;
+    if (b) b->setDown(true);
+    // The release: an auto check box or radio changes its check, then the click is notified.
+    switch (buttonType()) {
+    case BsAutoCheckBox: setCheck(check() == BstChecked ? BstUnchecked : BstChecked); break;
+    case BsAuto3State: setCheck((check() + 1) % 3); break;
+    case BsAutoRadioButton:
+        setCheck(BstChecked);
+        uncheckGroupOthers(this);
+        break;
+    default: break;
+    }
+    if (b && isWindow()) b->setDown(false);
+    notifyParent(this, BnClicked);
+}
+
+void ButtonCtl::click() {
+    if (!isWindow() || !isEnabled()) return;
+    simulatePress();
+}
+
+} // namespace plat

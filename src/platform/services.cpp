@@ -1,0 +1,371 @@
+// Message boxes, strings, cursors and the pointer, file and print dialogs, links.
+#include "platform/files/files.h"
+#include "platform/internal.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <map>
+
+namespace plat {
+
+// ---------------------------------------------------------------------------------------
+// Message boxes
+
+namespace {
+
+int defaultAnswer(unsigned style) {
+    switch (style & MbTypeMask) {
+    case MbYesNo:
+    case MbYesNoCancel: return (style & MbDefButton2) ? IdNo : (style & MbDefButton3) ? IdCancel : IdYes;
+    case MbOkCancel: return (style & MbDefButton2) ? IdCancel : IdOk;
+    default: return IdOk;
+    }
+}
+
+// Qt makes Escape answer No in a Yes/No box; the target system ignores Escape there.
+class NoEscapeFilter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+    }
+};
+
+int showQtBox(Window* owner, const std::string& text, const std::string& title, unsigned style) {
+    QMessageBox box(owner && owner->widget() ? owner->widget() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQ(text));
+    box.setWindowTitle(toQ(title));
+    switch (style & MbIconMask) {
+    case MbIconHand: box.setIcon(QMessageBox::Critical); break;
+    case MbIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case MbIconExclamation: box.setIcon(QMessageBox::Warning); break;
+    case MbIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    std::map<QAbstractButton*, int> ids;
+    auto add = [&](QMessageBox::StandardButton b, int id) { ids[box.addButton(b)] = id; };
+    NoEscapeFilter noEscape;
+    switch (style & MbTypeMask) {
+    case MbOkCancel: add(QMessageBox::Ok, IdOk); add(QMessageBox::Cancel, IdCancel); break;
+    case MbYesNoCancel: add(QMessageBox::Yes, IdYes); add(QMessageBox::No, IdNo); add(QMessageBox::Cancel, IdCancel); break;
+    case MbYesNo:
+        add(QMessageBox::Yes, IdYes);
+        add(QMessageBox::No, IdNo);
+        box.installEventFilter(&noEscape);
+        break;
+    default: add(QMessageBox::Ok, IdOk); break;
+    }
+    int def = defaultAnswer(style);
+    for (auto& [b, id] : ids) {
+        if (id == def) box.setDefaultButton(static_cast<QPushButton*>(b));
+        if (id == IdCancel || ((style & MbTypeMask) == MbOk)) box.setEscapeButton(b);
+    }
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    auto it = ids.find(box.clickedButton());
+    return it == ids.end() ? (((style & MbTypeMask) == MbYesNo) ? def : IdCancel) : it->second;
+}
+
+} // namespace
+
+void deferMessageBox(Window* owner, const std::string& text, const std::string& title, unsigned style) {
+    QTimer::singleShot(0, qApp, [owner, text, title, style] {
+        messageBox(isLive(owner) && owner->isWindow() ? owner : nullptr, text.c_str(), title.c_str(), style);
+    });
+}
+
+int messageBox(Window* owner, const char* text, const char* title, unsigned style) {
+    initialize();
+    Layer& L = layer();
+    std::string t = text ? text : "", ti = title ? title : "";
+    if (L.paintDepth > 0 || L.focusDepth > 0) {
+        // Not inside a paint or a focus change: shown right after it.
+        deferMessageBox(owner, t, ti, style);
+        return IdOk;
+    }
+    testing::MessageBoxCall call{t, ti, style, owner, false};
+    L.msgCalls.push_back(call);
+    // The box becomes the active window; its owner is active again after it.
+    Window* own = owner ? owner->topLevel() : L.active;
+    Window* before = L.active;
+    if (own) ++modalBlockCount(own);
+    activate(nullptr);
+    int result;
+    if (L.msgResponder) {
+        auto r = L.msgResponder;
+        result = r(call);
+    } else if (headless()) {
+        result = defaultAnswer(style);
+    } else {
+        result = showQtBox(own, t, ti, style);
+    }
+    if (own && isLive(own)) --modalBlockCount(own);
+    Window* back = before && isLive(before) && before->isWindow() ? before : (own && isLive(own) ? own : nullptr);
+    if (back && back->isWindow() && back->isVisible() && modalBlockCount(back) == 0 && !L.active) activate(back);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------
+// Strings
+
+namespace {
+std::map<int, std::string>& strings() {
+    static std::map<int, std::string> s;
+    return s;
+}
+} // namespace
+
+void setString(int id, const char* s) { strings()[id] = s ? s : ""; }
+bool hasString(int id) { return strings().count(id) != 0; }
+int loadString(int id, char* buffer, int cap) {
+    auto it = strings().find(id);
+    if (it == strings().end()) {
+        if (buffer && cap > 0) buffer[0] = '\0';
+        return 0;
+    }
+    return copyOut(it->second, buffer, cap);
+}
+
+// ---------------------------------------------------------------------------------------
+// Cursor and pointer
+
+void setCursor(CursorShape shape) {
+    initialize();
+    Layer& L = layer();
+    if (shape == CursorShape::Wait) {
+        if (L.waitCursors == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+        L.waitCursors = 1;
+    } else {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        L.waitCursors = 0;
+    }
+}
+
+CursorShape currentCursor() { return layer().waitCursors ? CursorShape::Wait : CursorShape::Arrow; }
+
+namespace {
+
+// The window of ours under a screen point: the active window first, then the others,
+// newest first; within it the deepest widget.
+QWidget* widgetAtScreen(Point p) {
+    Layer& L = layer();
+    std::vector<Window*> order;
+    if (L.active) order.push_back(L.active);
+    for (auto it = L.topLevels.rbegin(); it != L.topLevels.rend(); ++it)
+        if (*it != L.active) order.push_back(*it);
+    for (Window* w : order) {
+        if (!w->isWindow() || !w->isVisible() || !w->widget()) continue;
+        QWidget* q = w->widget();
+        QPoint local = q->mapFromGlobal(QPoint(p.x, p.y));
+        if (!q->rect().contains(local)) continue;
+        QWidget* c = q->childAt(local);
+        return c ? c : q;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void setCursorPos(int x, int y) {
+    initialize();
+    Layer& L = layer();
+    L.cursor = {x, y};
+    L.cursorKnown = true;
+    QCursor::setPos(x, y);
+    // The window under the new position gets its cursor-set message from the event loop.
+    QTimer::singleShot(0, qApp, [x, y] {
+        Point now = layer().cursor;
+        if (now.x != x || now.y != y) return;
+        QWidget* q = widgetAtScreen({x, y});
+        Window* hit = q ? windowAt(q) : nullptr;
+        if (!hit) return;
+        Window* top = hit->topLevel();
+        if (top && modalBlockCount(top) > 0) return;
+        Message m;
+        m.msg = Msg::SetCursor;
+        m.other = hit;
+        m.code = HtClient;
+        m.arg = 0x200;
+        hit->send(m);
+    });
+}
+
+Point cursorPos() {
+    Layer& L = layer();
+    if (L.cursorKnown) return L.cursor;
+    QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+bool isLeftButtonDown() { return layer().leftDown || (QApplication::mouseButtons() & Qt::LeftButton); }
+
+// ---------------------------------------------------------------------------------------
+// Open-file dialog
+
+namespace {
+
+std::string toProgramPath(const QString& chosen) {
+    QString rel = QDir::current().relativeFilePath(chosen);
+    QString out = rel.startsWith(QLatin1String("..")) ? QDir::cleanPath(chosen) : rel;
+    out.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return fromQ(out);
+}
+
+QString qtFilter(const std::string& filter) {
+    // "Text|pattern|Text|pattern|": patterns become case-insensitive (both cases listed).
+    QStringList parts = toQ(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        QStringList pats;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            QString q = p.trimmed();
+            if (q == QLatin1String("*.*")) q = QStringLiteral("*");
+            pats << q;
+            if (q.toLower() != q) pats << q.toLower();
+            if (q.toUpper() != q) pats << q.toUpper();
+        }
+        pats.removeDuplicates();
+        out << QStringLiteral("%1 (%2)").arg(name, pats.join(QLatin1Char(' ')));
+    }
+    return out.join(QLatin1String(";;"));
+}
+
+} // namespace
+
+bool openFileDialog(Window* owner, const char* title, const char* filter, const char* initialDir, char* path, int cap) {
+    initialize();
+    Layer& L = layer();
+    testing::FileDialogCall call{title ? title : "", filter ? filter : "", initialDir ? initialDir : ""};
+    L.fileCalls.push_back(call);
+    std::string chosen;
+    Window* own = owner ? owner->topLevel() : L.active;
+    Window* before = L.active;
+    if (own) ++modalBlockCount(own);
+    activate(nullptr);
+    if (L.fileResponder) {
+        auto r = L.fileResponder;
+        chosen = r(call);
+    } else if (!headless()) {
+        QString dir = call.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(hostPath(call.initialDir));
+        QFileDialog dlg(own ? own->widget() : nullptr, toQ(call.title), dir, qtFilter(call.filter));
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            chosen = toProgramPath(dlg.selectedFiles().first());
+    }
+    if (own && isLive(own)) --modalBlockCount(own);
+    Window* back = before && isLive(before) && before->isWindow() ? before : nullptr;
+    if (back && back->isVisible() && !L.active) activate(back);
+    if (chosen.empty()) return false;
+    copyOut(chosen, path, cap);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Printing
+
+namespace {
+
+class PrinterDc : public Dc {
+public:
+    PrinterDc(int w, int h, int dpi) : Dc(nullptr, w, h, dpi) {}
+    void attach(QPainter* p) { setPainter(p); }
+};
+
+class PrinterJob : public PrintJob {
+public:
+    explicit PrinterJob(std::unique_ptr<QPrinter> printer)
+        : printer_(std::move(printer)),
+          dc_(printer_->width(), printer_->height(), printer_->resolution()) {}
+    ~PrinterJob() override {
+        if (painter_.isActive()) painter_.end();
+    }
+    Dc& dc() override { return dc_; }
+    bool startDoc(const char* name) override {
+        printer_->setDocName(toQ(name ? name : ""));
+        if (!painter_.begin(printer_.get())) return false;
+        dc_.attach(&painter_);
+        return true;
+    }
+    bool endPage() override {
+        pagePending_ = true;
+        return true;
+    }
+    bool endDoc() override {
+        dc_.attach(nullptr);
+        return painter_.isActive() ? painter_.end() : false;
+    }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    PrinterDc dc_;
+    QPainter painter_;
+    bool pagePending_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<PrintJob> pdfPrintJob(const char* hostPath, int dpi) {
+    initialize();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setResolution(dpi);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromLocal8Bit(hostPath));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return std::make_unique<PrinterJob>(std::move(printer));
+}
+
+std::unique_ptr<PrintJob> printDialog(Window* owner) {
+    initialize();
+    Layer& L = layer();
+    Window* own = owner ? owner->topLevel() : L.active;
+    Window* before = L.active;
+    if (own) ++modalBlockCount(own);
+    activate(nullptr);
+    std::unique_ptr<PrintJob> job;
+    if (L.printResponder) {
+        auto r = L.printResponder;
+        job = r();
+    } else if (!headless()) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog dlg(printer.get(), own ? own->widget() : nullptr);
+        if (dlg.exec() == QDialog::Accepted) job = std::make_unique<PrinterJob>(std::move(printer));
+    }
+    if (own && isLive(own)) --modalBlockCount(own);
+    Window* back = before && isLive(before) && before->isWindow() ? before : nullptr;
+    if (back && back->isVisible() && !L.active) activate(back);
+    return job;
+}
+
+// ---------------------------------------------------------------------------------------
+// Links
+
+bool openLink(const char* url) {
+    initialize();
+    Layer& L = layer();
+    std::string u = url ? url : "";
+    L.links.push_back(u);
+    if (L.linkRecorder) {
+        L.linkRecorder(u);
+        return true;
+    }
+    if (headless()) return true;
+    return QDesktopServices::openUrl(QUrl(toQ(u)));
+}
+
+} // namespace plat
