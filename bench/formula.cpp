@@ -17,6 +17,7 @@ namespace {
 
 std::atomic<long> g_allocations{0};
 
+// clang-format off
 const char* const kFormulas[] = {
     // Elements and simple compounds
     "H2", "O2", "N2", "Cl2", "Br2", "I2", "P4", "S8", "O3", "Fe", "Cu", "Zn", "Ag", "Au", "Hg", "Pb",
@@ -52,6 +53,7 @@ const char* const kFormulas[] = {
     "2mH2SO4", "2gH2SO4", "0.5mNaCl", "10gCaCO3", "2gS,H2SO4", "2mS,H2SO4", "S,H2SO4", "2mO2,H2O2",
     "1.5gFe,Fe2O3", "3mC,C6H12O6", "2Ag+", "2H2O", "1e-3mNaOH", "250gCuSO4*5H2O",
 };
+// clang-format on
 
 void parseAll(benchmark::State& state, unsigned char option, unsigned char mode) {
     FormulaCounts counts;
@@ -62,7 +64,8 @@ void parseAll(benchmark::State& state, unsigned char option, unsigned char mode)
         AmountKind kind;
         float charge = 0, aux = 0;
         std::strcpy(&buffers[k * kNormalisedFormulaSize], formulas[k].c_str());
-        if (dcalk(counts, option, &buffers[k * kNormalisedFormulaSize], flags, 1, mode, kind, charge, aux) < 0) {
+        if (dcalk(counts, option, &buffers[k * kNormalisedFormulaSize], flags, 1, mode, kind, charge, aux) <
+            0) {
             state.SkipWithError(("does not parse: " + formulas[k]).c_str());
             return;
         }
@@ -86,11 +89,17 @@ void parseAll(benchmark::State& state, unsigned char option, unsigned char mode)
 }
 
 // The balancer's call: counts per formula unit, electron count requested.
-void BM_DcalkBalancer(benchmark::State& state) { parseAll(state, 2, 2); }
+void BM_DcalkBalancer(benchmark::State& state) {
+    parseAll(state, 2, 2);
+}
 // The calculating tools' call: counts scaled by the amount.
-void BM_DcalkTools(benchmark::State& state) { parseAll(state, 0, 3); }
+void BM_DcalkTools(benchmark::State& state) {
+    parseAll(state, 0, 3);
+}
 // No counts for the caller (mode 0): the parse alone.
-void BM_DcalkNoCounts(benchmark::State& state) { parseAll(state, 0, 0); }
+void BM_DcalkNoCounts(benchmark::State& state) {
+    parseAll(state, 0, 0);
+}
 
 void BM_Comptable(benchmark::State& state) {
     FormulaCounts counts;
@@ -124,5 +133,9 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -15,7 +15,8 @@ struct Out {
     std::size_t len = 0;
 
     void add(const char* text) {
-        while (*text != '\0' && len + 1 < kCompTableSize) s[len++] = *text++;
+        while (*text != '\0' && len + 1 < kCompTableSize)
+            s[len++] = *text++;
         s[len] = '\0';
     }
     void add(char c) {
@@ -24,7 +25,9 @@ struct Out {
     }
 };
 
-int massNumber(float isotopeMass) { return static_cast<int>(isotopeMass + 0.5f); }
+int massNumber(float isotopeMass) {
+    return static_cast<int>(isotopeMass + 0.5f);
+}
 
 void formatInt(char* out, std::size_t size, long value) {
     const auto written = std::to_chars(out, out + size - 1, value);
@@ -90,7 +93,8 @@ void addLine(Out& table, Out& compact, const char* name, float count, float unit
 
 } // namespace
 
-char* comptable(const FormulaCounts& counts, char* output, const IsotopeFlags& isotopeFlags, unsigned char mode) {
+char* comptable(const FormulaCounts& counts, char* output, const IsotopeFlags& isotopeFlags,
+                unsigned char mode) {
     // Total mass in single precision, elements in order of atomic number, each element's
     // isotope slots after it; the products enter the sum unrounded.
     float total = 0.0f;
@@ -113,14 +117,16 @@ char* comptable(const FormulaCounts& counts, char* output, const IsotopeFlags& i
     char name[24];
     for (int z = 0; z < kElementCount; ++z) {
         const float count = counts[kPlainAtomRow][z];
-        if (count != 0.0f) addLine(table, compact, g_elements[z].symbol, count, g_elements[z].atomicMass, total);
+        if (count != 0.0f)
+            addLine(table, compact, g_elements[z].symbol, count, g_elements[z].atomicMass, total);
         if (isotopeFlags[z] != 1) continue;
         for (int k = 0; k < kIsotopeSlots; ++k) {
             const float isotopeCount = counts[k][z];
             if (isotopeCount == 0.0f) continue;
             const float isotopeMass = g_isotopes[z].isotopeMass[k];
             std::size_t n = 0;
-            for (const char* p = g_elements[z].symbol; *p != '\0' && n < 8; ++p) name[n++] = *p;
+            for (const char* p = g_elements[z].symbol; *p != '\0' && n < 8; ++p)
+                name[n++] = *p;
             name[n++] = '[';
             formatInt(name + n, sizeof name - n - 1, massNumber(isotopeMass));
             n = std::strlen(name);

@@ -16,4 +16,5 @@ constexpr std::size_t kCompTableSize = 2200;
 //   number: "<symbol>\t<atoms>\t\t<mass>\t\t<percent> \n" (isotope lines "<symbol>[<A>]\t...";
 //   one tab instead of two after a number text of 8 characters or more).
 // Counts and flags are those of a dcalk call with mode 2 or 3.
-char* comptable(const FormulaCounts& counts, char* output, const IsotopeFlags& isotopeFlags, unsigned char mode);
+char* comptable(const FormulaCounts& counts, char* output, const IsotopeFlags& isotopeFlags,
+                unsigned char mode);

@@ -18,12 +18,24 @@ constexpr int kWorkSize = 256;
 constexpr float kBareElectronMass = 9.10939e-31f;
 const char kErrorArgument[] = " (dcalk.func.)";
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isDigitOrPoint(unsigned char c) { return isDigit(c) || c == '.'; }
-bool isUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-bool isLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
-bool isLetter(unsigned char c) { return isUpper(c) || isLower(c); }
-bool isSign(unsigned char c) { return c == '+' || c == '-'; }
+bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+bool isDigitOrPoint(unsigned char c) {
+    return isDigit(c) || c == '.';
+}
+bool isUpper(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isLower(unsigned char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool isLetter(unsigned char c) {
+    return isUpper(c) || isLower(c);
+}
+bool isSign(unsigned char c) {
+    return c == '+' || c == '-';
+}
 
 // Symbol lookup in the order Z = 1 to 103; built once from the element table.
 struct SymbolIndex {
@@ -53,7 +65,9 @@ int lookupSymbol(unsigned char first, unsigned char second) {
     return table.index[first - 'A'][second - 'a' + 1];
 }
 
-int massNumber(float isotopeMass) { return static_cast<int>(isotopeMass + 0.5f); }
+int massNumber(float isotopeMass) {
+    return static_cast<int>(isotopeMass + 0.5f);
+}
 
 // The isotope slot of element z whose mass number is `mark`, or -1. Only the listed slots
 // count: the empty ones hold mass 0 and must never match a mark of 0.
@@ -110,12 +124,14 @@ struct WorkText {
 // "E" followed by digits (with an optional sign).
 int numberSpanEnd(const char* s, int pos) {
     int i = pos;
-    while (isDigitOrPoint(static_cast<unsigned char>(s[i]))) ++i;
+    while (isDigitOrPoint(static_cast<unsigned char>(s[i])))
+        ++i;
     if (i > pos && s[i] == 'E') {
         int j = i + 1;
         if (isSign(static_cast<unsigned char>(s[j]))) ++j;
         if (isDigit(static_cast<unsigned char>(s[j]))) {
-            while (isDigit(static_cast<unsigned char>(s[j]))) ++j;
+            while (isDigit(static_cast<unsigned char>(s[j])))
+                ++j;
             i = j;
         }
     }
@@ -142,9 +158,9 @@ bool scanNumber(char* s, int pos, double& value, int& end) {
 }
 
 struct Atom {
-    short z;          // element index
-    signed char row;  // isotope slot or kPlainAtomRow
-    bool consumed;    // mass already added to its group's sum
+    short z;         // element index
+    signed char row; // isotope slot or kPlainAtomRow
+    bool consumed;   // mass already added to its group's sum
     float mass;
     float count;
 };
@@ -190,9 +206,9 @@ class Parser {
     bool electron_ = false;
     bool selection_ = false;
     bool prefix_ = false;
-    bool grams_ = false;   // the prefix was a mass in grams
-    float amount_ = 1.0f;  // n, in moles
-    float mass_ = 0.0f;    // grams given and not yet turned into an amount
+    bool grams_ = false;  // the prefix was a mass in grams
+    float amount_ = 1.0f; // n, in moles
+    float mass_ = 0.0f;   // grams given and not yet turned into an amount
     int selZ_ = -1;
     int selRow_ = kPlainAtomRow;
     float formulaCharge_ = 0.0f;
@@ -216,10 +232,12 @@ void Parser::prescan() {
         if (c == '*' && i == 0) errors_.flag(4);
         if (isDigitOrPoint(c) && (c1 == 'm' || c1 == 'g') && c2 == '*') errors_.flag(4);
         if ((c == ')' || c == ']') && isLower(c1)) errors_.flag(1);
-        if ((c == '(' || c == '[') && i + 2 < n && (c1 == '(' || c1 == '[') && isDigitOrPoint(c2)) errors_.flag(1);
+        if ((c == '(' || c == '[') && i + 2 < n && (c1 == '(' || c1 == '[') && isDigitOrPoint(c2))
+            errors_.flag(1);
         if (c == '*') {
             int j = i + 1;
-            while (j < n && isDigitOrPoint(static_cast<unsigned char>(f[j]))) ++j;
+            while (j < n && isDigitOrPoint(static_cast<unsigned char>(f[j])))
+                ++j;
             if (j == n) errors_.flag(8);
         }
     }
@@ -415,7 +433,8 @@ void Parser::hydrates() {
     };
     auto closePart = [&]() {
         put(')');
-        for (int k = countStart; k < countEnd; ++k) put(s[k]);
+        for (int k = countStart; k < countEnd; ++k)
+            put(s[k]);
     };
     const int last = t_.len - 1;
     for (int i = 0; i < t_.len; ++i) {
@@ -536,12 +555,14 @@ void Parser::evaluate() {
                 i = end;
                 if (isLower(static_cast<unsigned char>(s[i]))) errors_.flag(1);
             }
-            for (int a = g.firstAtom; a < atomCount_; ++a) atoms_[a].count = atoms_[a].count * multiplier;
+            for (int a = g.firstAtom; a < atomCount_; ++a)
+                atoms_[a].count = atoms_[a].count * multiplier;
             // The product goes into the enclosing sum unrounded (extended precision), as
             // the stored digits of the results require.
             const double contribution = static_cast<double>(g.sum) * static_cast<double>(multiplier);
             if (depth > 0) {
-                groups[depth - 1].sum = static_cast<float>(static_cast<double>(groups[depth - 1].sum) + contribution);
+                groups[depth - 1].sum =
+                    static_cast<float>(static_cast<double>(groups[depth - 1].sum) + contribution);
             } else {
                 formulaMass_ = static_cast<float>(contribution);
             }
@@ -580,7 +601,8 @@ void Parser::evaluate() {
                 errors_.flag(6);
                 return;
             }
-            atoms_[atomCount_] = Atom{static_cast<short>(z), static_cast<signed char>(row), false, mass, 1.0f};
+            atoms_[atomCount_] =
+                Atom{static_cast<short>(z), static_cast<signed char>(row), false, mass, 1.0f};
             lastAtom = atomCount_++;
         } else if (isDigitOrPoint(c)) {
             double value = 0.0;
@@ -614,7 +636,8 @@ void Parser::addToCounts() {
         const Atom& atom = atoms_[a];
         if (!touched_[atom.z]) {
             touched_[atom.z] = 1;
-            for (int r = 0; r < kCountRows; ++r) unit_[r][atom.z] = 0.0f;
+            for (int r = 0; r < kCountRows; ++r)
+                unit_[r][atom.z] = 0.0f;
         }
         unit_[atom.row][atom.z] = unit_[atom.row][atom.z] + atom.count;
         if (atom.row != kPlainAtomRow) marked_[atom.z] = 1;
@@ -725,7 +748,8 @@ float Parser::run(FormulaCounts& counts, unsigned char option, char* formulaOut,
             for (int z = 0; z < kElementCount; ++z) {
                 if (!touched_[z]) continue;
                 float atoms = unit_[kPlainAtomRow][z];
-                for (int r = 0; r < kIsotopeSlots; ++r) atoms = atoms + unit_[r][z];
+                for (int r = 0; r < kIsotopeSlots; ++r)
+                    atoms = atoms + unit_[r][z];
                 electrons = electrons + static_cast<float>(z + 1) * atoms;
             }
             if (wantElectrons) charge = electrons - formulaCharge_;
@@ -754,5 +778,6 @@ float dcalk(FormulaCounts& counts, unsigned char option, char* formula, IsotopeF
     // Only the first 78 bytes matter: anything longer is refused.
     const std::size_t length = strnlen(formula, kFormulaMaxLength + 1);
     Parser parser(formula, length);
-    return parser.run(counts, option, formula, isotopeFlags, silent, mode, amountKind, charge, aux, wantElectrons);
+    return parser.run(counts, option, formula, isotopeFlags, silent, mode, amountKind, charge, aux,
+                      wantElectrons);
 }

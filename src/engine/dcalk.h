@@ -13,7 +13,7 @@
 
 #include "engine/elements.h"
 
-constexpr int kCountRows = 11;   // rows 0 to 9: isotope slots; row 10: atoms without a mark
+constexpr int kCountRows = 11; // rows 0 to 9: isotope slots; row 10: atoms without a mark
 constexpr int kPlainAtomRow = 10;
 
 // Atom counts: row k, column Z-1. Rows 0-9 count the atoms of isotope slot k of element Z

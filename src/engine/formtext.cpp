@@ -10,7 +10,8 @@ namespace {
 
 // Appends text to out (capacity kMassLineSize), never beyond it.
 void append(char* out, std::size_t& len, const char* text) {
-    while (*text != '\0' && len + 1 < kMassLineSize) out[len++] = *text++;
+    while (*text != '\0' && len + 1 < kMassLineSize)
+        out[len++] = *text++;
     out[len] = '\0';
 }
 

@@ -17,7 +17,9 @@ std::string table(const Result& r, unsigned char mode = 0) {
     return out;
 }
 
-std::string tableOf(const char* formula, unsigned char mode = 0) { return table(calc(formula), mode); }
+std::string tableOf(const char* formula, unsigned char mode = 0) {
+    return table(calc(formula), mode);
+}
 
 TEST(Comptable, SulfuricAcidTable) {
     EXPECT_EQ(tableOf("H2SO4"), "H\t2\t\t2.01588\t\t2.055354 \n"
@@ -32,12 +34,13 @@ struct CompactCase {
 
 TEST(Comptable, CompactFormulas) {
     const CompactCase cases[] = {
-        {"H2SO4", "H2O4S"},    {"C6H12O6", "H12C6O6"}, {"NaCl", "NaCl"},     {"KCl", "ClK"},
-        {"D2O", "H[2]2O"},     {"HDO", "HH[2]O"},      {"C[13]O2", "C[13]O2"}, {"CuSO4*5H2O", "H10O9SCu"},
-        {"Fe0.25", "Fe0.25"},  {"H1234567", "H1234567"}, {"H10000000", "H1E+07"}, {"Fe+3", "Fe"},
+        {"H2SO4", "H2O4S"},   {"C6H12O6", "H12C6O6"},   {"NaCl", "NaCl"},        {"KCl", "ClK"},
+        {"D2O", "H[2]2O"},    {"HDO", "HH[2]O"},        {"C[13]O2", "C[13]O2"},  {"CuSO4*5H2O", "H10O9SCu"},
+        {"Fe0.25", "Fe0.25"}, {"H1234567", "H1234567"}, {"H10000000", "H1E+07"}, {"Fe+3", "Fe"},
         {"H2e20", "H2E+20"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tableOf(c.formula, 1), c.compact) << c.formula;
+    for (const auto& c : cases)
+        EXPECT_EQ(tableOf(c.formula, 1), c.compact) << c.formula;
 }
 
 TEST(Comptable, IsotopeLinesFollowTheirElement) {
@@ -84,13 +87,16 @@ TEST(Comptable, NeverWritesBeyondItsBuffer) {
     // Every element and every isotope slot set: far more lines than any formula can give.
     Result r;
     for (auto& row : r.counts)
-        for (float& v : row) v = 1.23456789e30f;
-    for (auto& f : r.flags) f = 1;
+        for (float& v : row)
+            v = 1.23456789e30f;
+    for (auto& f : r.flags)
+        f = 1;
     char out[kCompTableSize + 16];
     std::memset(out, '#', sizeof out);
     comptable(r.counts, out, r.flags, 0);
     EXPECT_EQ(std::strlen(out), kCompTableSize - 1);
-    for (std::size_t k = kCompTableSize; k < sizeof out; ++k) EXPECT_EQ(out[k], '#');
+    for (std::size_t k = kCompTableSize; k < sizeof out; ++k)
+        EXPECT_EQ(out[k], '#');
     comptable(r.counts, out, r.flags, 1);
     EXPECT_LT(std::strlen(out), kCompTableSize);
 }

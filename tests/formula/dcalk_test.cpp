@@ -17,17 +17,10 @@ struct MassCase {
 
 TEST(Dcalk, FormulaMassesInSinglePrecision) {
     const MassCase cases[] = {
-        {"H2SO4", "98.0795"},
-        {"Ca3(PO4)2", "310.177"},
-        {"((CH3)3C)2O", "130.23"},
-        {"(NH4)2SO4", "132.141"},
-        {"Al2(SO4)3*18H2O", "666.429"},
-        {"2H2O", "36.0306"},
-        {"H2e3", "2015.88"},
-        {"CuSO4.5H2O", "185.625"}, // not a hydrate: O counts 4.5
-        {"CO[18]", "30.0102"},
-        {"H2O(18)", "20.015"},
-        {"Fe0.95O", "69.0521"},
+        {"H2SO4", "98.0795"},     {"Ca3(PO4)2", "310.177"},       {"((CH3)3C)2O", "130.23"},
+        {"(NH4)2SO4", "132.141"}, {"Al2(SO4)3*18H2O", "666.429"}, {"2H2O", "36.0306"},
+        {"H2e3", "2015.88"},      {"CuSO4.5H2O", "185.625"}, // not a hydrate: O counts 4.5
+        {"CO[18]", "30.0102"},    {"H2O(18)", "20.015"},          {"Fe0.95O", "69.0521"},
     };
     for (const auto& c : cases) {
         const Result r = calc(c.formula);
@@ -58,9 +51,9 @@ TEST(Dcalk, EquivalentSpellings) {
         {"Ca (OH)2", "Ca(OH)2"},
         {"Ca[OH]2", "Ca(OH)2"},
         {"D2SO4", "H[2]2SO4"},
-        {"[13]C", "C"},       // a mark that stands first applies to nothing
+        {"[13]C", "C"}, // a mark that stands first applies to nothing
         {"(13)CO2", "CO2"},
-        {"C2[13]O", "C2O"},   // after a count as well
+        {"C2[13]O", "C2O"}, // after a count as well
         {"Cu*2S*3O", "Cu(S)2(O)3"},
         {"Fe3+", "Fe3+1"},
         {"SO4--", "SO4-2"},
@@ -102,10 +95,10 @@ TEST(Dcalk, AmountPrefixesAndSelections) {
         {"2gS,H2SO4", 0, 5, "0.0623714", "6.11735", 2 * 0.0623714f, 0.0623714f, 4 * 0.0623714f},
         {"2mS,H2SO4", 0, 5, "2", "196.159", 4, 2, 8},
         {"S,H2SO4", 0, 5, "1", "98.0795", 2, 1, 4},
-        {"2mO2,H2SO4", 0, 5, "1", "98.0795", 2, 1, 4},  // 4 mol of O atoms
+        {"2mO2,H2SO4", 0, 5, "1", "98.0795", 2, 1, 4},        // 4 mol of O atoms
         {"2gO2,H2SO4", 0, 5, "0.0312512", "3.0651", 0, 0, 0}, // the 2 has no effect with grams
-        {"2m3H2SO4", 2, 3, "588.477", "2", 6, 3, 12},  // a count after the prefix
-        {"0gH2SO4", 0, 3, "0", "0", 0, 0, 0},          // nothing weighed: counts stay 0
+        {"2m3H2SO4", 2, 3, "588.477", "2", 6, 3, 12},         // a count after the prefix
+        {"0gH2SO4", 0, 3, "0", "0", 0, 0, 0},                 // nothing weighed: counts stay 0
     };
     for (const auto& c : cases) {
         const Result r = calc(c.formula, c.option);
@@ -160,7 +153,7 @@ struct ChargeCase {
 
 TEST(Dcalk, ChargesAndElectronCounts) {
     const ChargeCase cases[] = {
-        {"Fe+3", 0.0f, 3.0f},   {"Fe+3", -1.0f, 23.0f}, {"Fe3+", 0.0f, 1.0f},   {"Fe3+", -1.0f, 77.0f},
+        {"Fe+3", 0.0f, 3.0f},   {"Fe+3", -1.0f, 23.0f},  {"Fe3+", 0.0f, 1.0f},   {"Fe3+", -1.0f, 77.0f},
         {"SO4--", 0.0f, -2.0f}, {"SO4-2", -1.0f, 50.0f}, {"H2O", -1.0f, 10.0f},  {"H2O", 0.0f, 0.0f},
         {"e-", 0.0f, -1.0f},    {"e-", -1.0f, 1.0f},     {"2mFe+3", 0.0f, 6.0f}, {"2mFe+3", -1.0f, 23.0f},
         {"H+", -1.0f, 0.0f},    {"D2O", -1.0f, 10.0f},   {"H2O", 5.0f, 0.0f},
@@ -184,7 +177,8 @@ TEST(Dcalk, SilentModeAndModesZeroAndOne) {
         char buffer[kNormalisedFormulaSize];
         std::strcpy(buffer, f);
         for (auto& row : r.counts)
-            for (float& v : row) v = 7.0f;
+            for (float& v : row)
+                v = 7.0f;
         r.flags[3] = 9;
         r.value = dcalk(r.counts, 0, buffer, r.flags, 0, 0, r.kind, r.charge, r.aux);
         const Result three = calc(f);
@@ -230,7 +224,8 @@ TEST(Dcalk, OptionOneWritesTheNormalisedFormula) {
     }
     // The longest growth still fits the documented buffer.
     std::string many = "H";
-    while (many.size() + 2 <= kFormulaMaxLength) many += "*H";
+    while (many.size() + 2 <= kFormulaMaxLength)
+        many += "*H";
     const Result r = calc(many.c_str(), 1);
     EXPECT_GT(r.value, 0.0f);
     EXPECT_LT(r.text.size(), kNormalisedFormulaSize);
@@ -249,9 +244,9 @@ TEST(Dcalk, ErrorCodes) {
         {"", 7},
         {"2m", 7},
         {"?", 7},
-        {"S,H2O", 7},     // the selected element does not occur
-        {"2gXx,H2O", 7},  // the selection is no element
-        {"2gH0", 7},      // nothing to weigh (no division by zero)
+        {"S,H2O", 7},    // the selected element does not occur
+        {"2gXx,H2O", 7}, // the selection is no element
+        {"2gH0", 7},     // nothing to weigh (no division by zero)
         {"*H2O", 4},
         {"5*H2O", 4},
         {"2m*H2O", 4},
@@ -262,7 +257,7 @@ TEST(Dcalk, ErrorCodes) {
         {"Ca(OH", 3},
         {"Ca)OH(", 3},
         {")H2O", 3},
-        {"H)2(O", 3},     // the outer group may not close early
+        {"H)2(O", 3}, // the outer group may not close early
         {"Xy2", 1},
         {"h2o", 1},
         {"H2O?", 1},
@@ -277,14 +272,14 @@ TEST(Dcalk, ErrorCodes) {
         {"e", 1},
         {"H.O", 1},
         {"((2H))", 1},
-        {"H(2O", 1},      // unclosed isotope mark
-        {"(.5H)", 1},     // a count with no atom before it
+        {"H(2O", 1},  // unclosed isotope mark
+        {"(.5H)", 1}, // a count with no atom before it
         {"(H2O)2 3", 1},
         {"H2#", 1},
         {"C[14]O2", 2},
-        {"H[0]2O", 2},    // mark 0 names no isotope (never an empty slot)
+        {"H[0]2O", 2}, // mark 0 names no isotope (never an empty slot)
         {"H[3]2O", 2},
-        {"Tc[98]", 2},    // no listed isotopes at all
+        {"Tc[98]", 2}, // no listed isotopes at all
         {"2gS[0],H2SO4", 2},
         {"2gC[14],CO2", 2},
         {"+", 9},
@@ -293,7 +288,7 @@ TEST(Dcalk, ErrorCodes) {
         {"Fe+3x", 9},
         {"H2.5.5O", 9},
         {"H1.2.3", 9},
-        {"H1e38", 9},     // beyond single precision
+        {"H1e38", 9}, // beyond single precision
         {"H+5", 10},
         {"H2+3", 10},
         {tooLong.c_str(), 6},
@@ -312,27 +307,50 @@ TEST(Dcalk, ErrorCodes) {
     EXPECT_GT(calc(longest.c_str()).value, 0.0f);
 }
 
+struct ErrorTextCase {
+    const char* formula;
+    const char* norwegian;
+    const char* english;
+};
+
 TEST(Dcalk, ErrorTextsInBothLanguages) {
-    {
-        Language english(44);
-        EXPECT_EQ(calc("").error, "Error 7 :Missing formula/element !");
-        EXPECT_EQ(calc("Xy").error, "Error 1 :Misplaced or illegal symbol(s)/token(s) in formula  !");
-        EXPECT_EQ(calc("C[14]").error, "Error 2 :Unknown or unstable isotope in formula !");
-        EXPECT_EQ(calc("H+5").error, "Error 10 :To many pos.charges in atom/molecule !");
-        EXPECT_EQ(calc(std::string(78, 'C').c_str()).error,
-                  "Error 6 :To many characters in formula (dcalk.func.) !");
-    }
-    {
-        Language norwegian(47);
-        EXPECT_EQ(calc(std::string(80, 'C').c_str()).error,
-                  "Feil 6 :Kapasitetsfeil: For mange tegn i formel (dcalk.func.) !");
-        EXPECT_EQ(calc("CuSO4*").error, "Feil 8 :Feilaktig bruk av '*' i formel !");
-        EXPECT_EQ(calc("H2O?").error, "Feil 1 :Feilplasserte eller ulovlige symboler/tegn i formel  !");
+    const std::string tooLong(78, 'C');
+    const ErrorTextCase cases[] = {
+        {"Xy", "Feil 1 :Feilplasserte eller ulovlige symboler/tegn i formel  !",
+         "Error 1 :Misplaced or illegal symbol(s)/token(s) in formula  !"},
+        {"C[14]", "Feil 2 :Isotopfeil: Ukjent el. ustabil isotop i formel !",
+         "Error 2 :Unknown or unstable isotope in formula !"},
+        {"Ca(OH", "Feil 3 :Parantesfeil: Feilplassert eller ulikt antall i formel  !",
+         "Error 3 :Bracketerror:Misplaced or uneven number in formula  !"},
+        {"*H2O", "Feil 4 :Plasseringsfeil: Fjern '*' fra venstre side i formel  !",
+         "Error 4 :Remove first lefthanded '*' in formula !"},
+        {"Ca(OH*H2O)2", "Feil 5 :Tegnet '*' kan ikke plasseres innenfor paranteser i formel !",
+         "Error 5 :Character '*' must not be placed between brackets !"},
+        {tooLong.c_str(), "Feil 6 :Kapasitetsfeil: For mange tegn i formel (dcalk.func.) !",
+         "Error 6 :To many characters in formula (dcalk.func.) !"},
+        {"", "Feil 7 :Manglende formel/grunnstoff !", "Error 7 :Missing formula/element !"},
+        {"CuSO4*", "Feil 8 :Feilaktig bruk av '*' i formel !", "Error 8 :Illegal use of '*' in formula !"},
+        {"Fe+3x", "Feil 9 :Ulovlig tegnkombinasjon i formel !",
+         "Error 9 :Erroneous use of character comb. in formula !"},
+        {"H+5", "Feil 10 :Overdreven stripping av elektroner i formel !",
+         "Error 10 :To many pos.charges in atom/molecule !"},
+        {"H2O?", "Feil 1 :Feilplasserte eller ulovlige symboler/tegn i formel  !",
+         "Error 1 :Misplaced or illegal symbol(s)/token(s) in formula  !"},
+    };
+    for (const auto& c : cases) {
+        {
+            Language norwegian(47);
+            EXPECT_EQ(calc(c.formula).error, c.norwegian) << c.formula;
+        }
+        {
+            Language english(44);
+            EXPECT_EQ(calc(c.formula).error, c.english) << c.formula;
+        }
     }
 }
 
 TEST(Dcalk, LowestCodeWins) {
-    EXPECT_EQ(calc("*Xy").error.substr(0, 8), "Feil 1 :");  // 1 and 4
+    EXPECT_EQ(calc("*Xy").error.substr(0, 8), "Feil 1 :");        // 1 and 4
     EXPECT_EQ(calc("Ca(OH*Xy)2").error.substr(0, 8), "Feil 5 :"); // evaluation skipped
     EXPECT_EQ(calc("C[14]+5").error.substr(0, 8), "Feil 2 :");
 }

@@ -79,8 +79,8 @@ TEST(Massline, TheLongestLineFitsTheBuffer) {
 }
 
 TEST(FormatG, MatchesThePrintfFormat) {
-    for (double v : {0.0, 1.0, 98.07948303222656, 1234567.0, 1e-5, 0.000548572, 123456.5, 1e38, -2.5, 100000.0,
-                     999999.5, 0.0001}) {
+    for (double v : {0.0, 1.0, 98.07948303222656, 1234567.0, 1e-5, 0.000548572, 123456.5, 1e38, -2.5,
+                     100000.0, 999999.5, 0.0001}) {
         char ours[32];
         formatG(ours, sizeof ours, v);
         EXPECT_EQ(std::string(ours), g(v)) << v;

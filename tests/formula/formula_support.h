@@ -18,12 +18,12 @@ struct Result {
     float aux = 0;
     FormulaCounts counts{};
     IsotopeFlags flags{};
-    std::string text; // the formula buffer after the call
+    std::string text;  // the formula buffer after the call
     std::string error; // g_errText after the call
 };
 
-inline Result calc(const char* formula, unsigned char option = 0, unsigned char mode = 3, float chargeIn = 0.0f,
-                   unsigned char silent = 0) {
+inline Result calc(const char* formula, unsigned char option = 0, unsigned char mode = 3,
+                   float chargeIn = 0.0f, unsigned char silent = 0) {
     Result r;
     char buffer[kNormalisedFormulaSize] = {};
     std::strncpy(buffer, formula, sizeof buffer - 1);
