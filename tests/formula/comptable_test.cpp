@@ -102,3 +102,17 @@ TEST(Comptable, NeverWritesBeyondItsBuffer) {
 }
 
 } // namespace
+
+namespace {
+
+// The table of an ion leaves out the electron mass of the charge: its percentages sum to
+// 100 while the parser's result carries the charge correction.
+TEST(Comptable, IonPercentagesLeaveOutTheElectrons) {
+    const Result r = calc("SO4--");
+    const std::string text = table(r);
+    EXPECT_EQ(text, "O\t4\t\t63.9976\t\t66.620032 \n"
+                    "S\t1\t\t32.066\t\t33.379972 \n");
+    EXPECT_EQ(g(r.value), "96.0647"); // 96.0636 plus two electron molar masses
+}
+
+} // namespace
