@@ -683,7 +683,7 @@ int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& no
                     h = v.enthalpy.value * moles;
                     col2 = formatG(h);
                 } else {
-                    col2 = "?";
+                    col2.assign(1, '?');
                     noEnthalpy = 1;
                     enthalpyIncomplete = true;
                 }
