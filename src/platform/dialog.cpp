@@ -179,7 +179,7 @@ void requestColours(Window* w) {
     applyColours(w, kind, reinterpret_cast<Brush*>(m.result), dc);
 }
 
-void applyColours(Window* w, int kind, Brush* brush, const Dc& dc) {
+void applyColours(Window* w, int, Brush* brush, const Dc& dc) {
     QWidget* q = w->widget();
     if (!q) return;
     auto* c = dynamic_cast<Control*>(w);

@@ -132,11 +132,15 @@ struct Region {
 };
 
 // Raster operations of the blits.
-enum : unsigned {
-    RopSrcCopy = 0x00CC0020u, RopSrcPaint = 0x00EE0086u, RopSrcAnd = 0x008800C6u, RopSrcInvert = 0x00660046u,
-    RopPatCopy = 0x00F00021u, RopPatInvert = 0x005A0049u, RopDstInvert = 0x00550009u,
-    RopBlackness = 0x00000042u, RopWhiteness = 0x00FF0062u,
-};
+inline constexpr unsigned RopSrcCopy = 0x00CC0020u;
+inline constexpr unsigned RopSrcPaint = 0x00EE0086u;
+inline constexpr unsigned RopSrcAnd = 0x008800C6u;
+inline constexpr unsigned RopSrcInvert = 0x00660046u;
+inline constexpr unsigned RopPatCopy = 0x00F00021u;
+inline constexpr unsigned RopPatInvert = 0x005A0049u;
+inline constexpr unsigned RopDstInvert = 0x00550009u;
+inline constexpr unsigned RopBlackness = 0x00000042u;
+inline constexpr unsigned RopWhiteness = 0x00FF0062u;
 // Background modes.
 enum : int { Transparent = 1, Opaque = 2 };
 // Device capability indexes and values.

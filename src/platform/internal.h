@@ -80,6 +80,9 @@ struct WindowAccess {
     static std::vector<std::unique_ptr<Control>>& ownedControls(TemplateWindow* t) { return t->owned_; }
     static void postDestroy(Window* w) { w->onPostDestroy(); }
     static int initDialog(Dialog* d) { return d->onInitDialog(); }
+    static void endIfRunning(Dialog* d) {
+        if (d->running_) d->endDialog(IdCancel);
+    }
 };
 
 // Per top-level state kept beside the Window (blocked by a modal run, last focus).

@@ -53,41 +53,97 @@ enum : int {
 enum : int { WaInactive = 0, WaActive = 1, WaClickActive = 2 };
 
 // Mouse key flags of mouse messages.
-enum : unsigned { MkLButton = 0x1, MkRButton = 0x2, MkShift = 0x4, MkControl = 0x8, MkMButton = 0x10 };
+inline constexpr unsigned MkLButton = 0x1;
+inline constexpr unsigned MkRButton = 0x2;
+inline constexpr unsigned MkShift = 0x4;
+inline constexpr unsigned MkControl = 0x8;
+inline constexpr unsigned MkMButton = 0x10;
 
 // Window styles (dialogs and controls).
-enum : unsigned {
-    WsOverlapped = 0x00000000u, WsPopup = 0x80000000u, WsChild = 0x40000000u, WsMinimize = 0x20000000u,
-    WsVisible = 0x10000000u, WsDisabled = 0x08000000u, WsClipSiblings = 0x04000000u,
-    WsClipChildren = 0x02000000u, WsMaximize = 0x01000000u, WsCaption = 0x00C00000u,
-    WsBorder = 0x00800000u, WsDlgFrame = 0x00400000u, WsVScroll = 0x00200000u, WsHScroll = 0x00100000u,
-    WsSysMenu = 0x00080000u, WsThickFrame = 0x00040000u, WsGroup = 0x00020000u, WsTabStop = 0x00010000u,
-    WsMinimizeBox = 0x00020000u, WsMaximizeBox = 0x00010000u,
-    DsModalFrame = 0x80u, DsSysModal = 0x02u, DsSetFont = 0x40u,
-};
+inline constexpr unsigned WsOverlapped = 0x00000000u;
+inline constexpr unsigned WsPopup = 0x80000000u;
+inline constexpr unsigned WsChild = 0x40000000u;
+inline constexpr unsigned WsMinimize = 0x20000000u;
+inline constexpr unsigned WsVisible = 0x10000000u;
+inline constexpr unsigned WsDisabled = 0x08000000u;
+inline constexpr unsigned WsClipSiblings = 0x04000000u;
+inline constexpr unsigned WsClipChildren = 0x02000000u;
+inline constexpr unsigned WsMaximize = 0x01000000u;
+inline constexpr unsigned WsCaption = 0x00C00000u;
+inline constexpr unsigned WsBorder = 0x00800000u;
+inline constexpr unsigned WsDlgFrame = 0x00400000u;
+inline constexpr unsigned WsVScroll = 0x00200000u;
+inline constexpr unsigned WsHScroll = 0x00100000u;
+inline constexpr unsigned WsSysMenu = 0x00080000u;
+inline constexpr unsigned WsThickFrame = 0x00040000u;
+inline constexpr unsigned WsGroup = 0x00020000u;
+inline constexpr unsigned WsTabStop = 0x00010000u;
+inline constexpr unsigned WsMinimizeBox = 0x00020000u;
+inline constexpr unsigned WsMaximizeBox = 0x00010000u;
+inline constexpr unsigned DsModalFrame = 0x80u;
+inline constexpr unsigned DsSysModal = 0x02u;
+inline constexpr unsigned DsSetFont = 0x40u;
 
 // Control styles. Button styles: the low four bits are the kind.
-enum : unsigned {
-    BsPushButton = 0x0, BsDefPushButton = 0x1, BsCheckBox = 0x2, BsAutoCheckBox = 0x3,
-    BsRadioButton = 0x4, Bs3State = 0x5, BsAuto3State = 0x6, BsGroupBox = 0x7,
-    BsAutoRadioButton = 0x9, BsOwnerDraw = 0xB, BsTypeMask = 0xF,
-    BsLeftText = 0x20, BsNotify = 0x4000,
+inline constexpr unsigned BsPushButton = 0x0;
+inline constexpr unsigned BsDefPushButton = 0x1;
+inline constexpr unsigned BsCheckBox = 0x2;
+inline constexpr unsigned BsAutoCheckBox = 0x3;
+inline constexpr unsigned BsRadioButton = 0x4;
+inline constexpr unsigned Bs3State = 0x5;
+inline constexpr unsigned BsAuto3State = 0x6;
+inline constexpr unsigned BsGroupBox = 0x7;
+inline constexpr unsigned BsAutoRadioButton = 0x9;
+inline constexpr unsigned BsOwnerDraw = 0xB;
+inline constexpr unsigned BsTypeMask = 0xF;
+inline constexpr unsigned BsLeftText = 0x20;
+inline constexpr unsigned BsNotify = 0x4000;
 
-    EsLeft = 0x0, EsCenter = 0x1, EsRight = 0x2, EsMultiLine = 0x4, EsUpperCase = 0x8,
-    EsLowerCase = 0x10, EsPassword = 0x20, EsAutoVScroll = 0x40, EsAutoHScroll = 0x80,
-    EsNoHideSel = 0x100, EsReadOnly = 0x800, EsWantReturn = 0x1000,
+inline constexpr unsigned EsLeft = 0x0;
+inline constexpr unsigned EsCenter = 0x1;
+inline constexpr unsigned EsRight = 0x2;
+inline constexpr unsigned EsMultiLine = 0x4;
+inline constexpr unsigned EsUpperCase = 0x8;
+inline constexpr unsigned EsLowerCase = 0x10;
+inline constexpr unsigned EsPassword = 0x20;
+inline constexpr unsigned EsAutoVScroll = 0x40;
+inline constexpr unsigned EsAutoHScroll = 0x80;
+inline constexpr unsigned EsNoHideSel = 0x100;
+inline constexpr unsigned EsReadOnly = 0x800;
+inline constexpr unsigned EsWantReturn = 0x1000;
 
-    SsLeft = 0x0, SsCenter = 0x1, SsRight = 0x2, SsBlackRect = 0x4, SsGrayRect = 0x5,
-    SsWhiteRect = 0x6, SsBlackFrame = 0x7, SsGrayFrame = 0x8, SsWhiteFrame = 0x9,
-    SsSimple = 0xB, SsLeftNoWordWrap = 0xC, SsTypeMask = 0x1F, SsNoPrefix = 0x80, SsNotify = 0x100,
-    SsSunken = 0x1000,
+inline constexpr unsigned SsLeft = 0x0;
+inline constexpr unsigned SsCenter = 0x1;
+inline constexpr unsigned SsRight = 0x2;
+inline constexpr unsigned SsBlackRect = 0x4;
+inline constexpr unsigned SsGrayRect = 0x5;
+inline constexpr unsigned SsWhiteRect = 0x6;
+inline constexpr unsigned SsBlackFrame = 0x7;
+inline constexpr unsigned SsGrayFrame = 0x8;
+inline constexpr unsigned SsWhiteFrame = 0x9;
+inline constexpr unsigned SsSimple = 0xB;
+inline constexpr unsigned SsLeftNoWordWrap = 0xC;
+inline constexpr unsigned SsTypeMask = 0x1F;
+inline constexpr unsigned SsNoPrefix = 0x80;
+inline constexpr unsigned SsNotify = 0x100;
+inline constexpr unsigned SsSunken = 0x1000;
 
-    LbsNotify = 0x1, LbsSort = 0x2, LbsNoRedraw = 0x4, LbsMultipleSel = 0x8, LbsUseTabStops = 0x80,
-    LbsNoIntegralHeight = 0x100, LbsExtendedSel = 0x800, LbsDisableNoScroll = 0x1000,
+inline constexpr unsigned LbsNotify = 0x1;
+inline constexpr unsigned LbsSort = 0x2;
+inline constexpr unsigned LbsNoRedraw = 0x4;
+inline constexpr unsigned LbsMultipleSel = 0x8;
+inline constexpr unsigned LbsUseTabStops = 0x80;
+inline constexpr unsigned LbsNoIntegralHeight = 0x100;
+inline constexpr unsigned LbsExtendedSel = 0x800;
+inline constexpr unsigned LbsDisableNoScroll = 0x1000;
 
-    CbsSimple = 0x1, CbsDropDown = 0x2, CbsDropDownList = 0x3, CbsTypeMask = 0x3,
-    CbsAutoHScroll = 0x40, CbsSort = 0x100, CbsNoIntegralHeight = 0x400,
-};
+inline constexpr unsigned CbsSimple = 0x1;
+inline constexpr unsigned CbsDropDown = 0x2;
+inline constexpr unsigned CbsDropDownList = 0x3;
+inline constexpr unsigned CbsTypeMask = 0x3;
+inline constexpr unsigned CbsAutoHScroll = 0x40;
+inline constexpr unsigned CbsSort = 0x100;
+inline constexpr unsigned CbsNoIntegralHeight = 0x400;
 
 // Results of list-box and combo-box operations.
 enum : int { LbErr = -1, LbErrSpace = -2, CbErr = -1, CbErrSpace = -2 };
@@ -96,9 +152,15 @@ enum : int { LbErr = -1, LbErrSpace = -2, CbErr = -1, CbErrSpace = -2 };
 enum : int { BstUnchecked = 0, BstChecked = 1, BstIndeterminate = 2, BstPushed = 4, BstFocus = 8 };
 
 // Owner-draw record: control type, actions and state bits.
-enum : unsigned { OdtButton = 4 };
-enum : unsigned { OdaDrawEntire = 1, OdaSelect = 2, OdaFocus = 4 };
-enum : unsigned { OdsSelected = 1, OdsGrayed = 2, OdsDisabled = 4, OdsChecked = 8, OdsFocus = 0x10 };
+inline constexpr unsigned OdtButton = 4;
+inline constexpr unsigned OdaDrawEntire = 1;
+inline constexpr unsigned OdaSelect = 2;
+inline constexpr unsigned OdaFocus = 4;
+inline constexpr unsigned OdsSelected = 1;
+inline constexpr unsigned OdsGrayed = 2;
+inline constexpr unsigned OdsDisabled = 4;
+inline constexpr unsigned OdsChecked = 8;
+inline constexpr unsigned OdsFocus = 0x10;
 
 // Kinds of a colour request (which kind of window is about to be painted).
 enum : int {
@@ -107,12 +169,22 @@ enum : int {
 };
 
 // Message-box styles.
-enum : unsigned {
-    MbOk = 0x0, MbOkCancel = 0x1, MbYesNoCancel = 0x3, MbYesNo = 0x4, MbTypeMask = 0xF,
-    MbIconHand = 0x10, MbIconStop = 0x10, MbIconQuestion = 0x20, MbIconExclamation = 0x30,
-    MbIconInformation = 0x40, MbIconMask = 0xF0, MbDefButton2 = 0x100, MbDefButton3 = 0x200,
-    MbApplModal = 0x0, MbSystemModal = 0x1000, MbTaskModal = 0x2000,
-};
+inline constexpr unsigned MbOk = 0x0;
+inline constexpr unsigned MbOkCancel = 0x1;
+inline constexpr unsigned MbYesNoCancel = 0x3;
+inline constexpr unsigned MbYesNo = 0x4;
+inline constexpr unsigned MbTypeMask = 0xF;
+inline constexpr unsigned MbIconHand = 0x10;
+inline constexpr unsigned MbIconStop = 0x10;
+inline constexpr unsigned MbIconQuestion = 0x20;
+inline constexpr unsigned MbIconExclamation = 0x30;
+inline constexpr unsigned MbIconInformation = 0x40;
+inline constexpr unsigned MbIconMask = 0xF0;
+inline constexpr unsigned MbDefButton2 = 0x100;
+inline constexpr unsigned MbDefButton3 = 0x200;
+inline constexpr unsigned MbApplModal = 0x0;
+inline constexpr unsigned MbSystemModal = 0x1000;
+inline constexpr unsigned MbTaskModal = 0x2000;
 
 // Hit-test code of a cursor-set message for the client area.
 enum : int { HtClient = 1 };

@@ -202,7 +202,7 @@ void Window::destroy() {
             if (isLive(*it)) (*it)->destroy();
     }
     // A modal run in progress ends.
-    if (auto* d = dynamic_cast<Dialog*>(this); d && d->isModal()) d->endDialog(IdCancel);
+    if (auto* d = dynamic_cast<Dialog*>(this); d && d->isModal()) WindowAccess::endIfRunning(d);
 
     // Hide; the owner takes over activation when this window was active.
     if (widget_) {
