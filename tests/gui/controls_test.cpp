@@ -1,4 +1,5 @@
 // Control objects: the colour answer, font and brush ownership, and what the widgets show.
+#include "gui/bldmessage.h"
 #include "gui/controls.h"
 #include "gui/dialogs.h"
 #include "platform/testing.h"
@@ -25,13 +26,13 @@ plat::TemplateRegistration s_reg(&kTemplate);
 
 class TestDlg : public CSimModelessDlg {
 public:
-    CUserStatic grey, plain;
+    CUserStatic grey;
     CUserEdit input;
 
 protected:
     void InitLook() override {
         Look(Attach(grey, 100), kGrey);
-        Attach(plain, 101);
+        // 101 stays without an object: the platform's colours.
         Look(Attach(input, 102), kWhite, "Helv", 11);
     }
 };
