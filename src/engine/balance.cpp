@@ -231,8 +231,8 @@ BalTry baltry(const BalSearchTables& t, const std::int64_t* c, float& runSum, fl
 
 namespace {
 
-// The largest whole ratio the search accepts; coefficients then stay far inside 64 bits.
-constexpr double kMaxRatio = 2147483647.0;
+// The largest whole ratio that converts to a 64-bit whole number.
+constexpr double kMaxRatio = 4611686018427387904.0; // 2^62
 
 } // namespace
 
@@ -444,7 +444,13 @@ int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, 
         return kBalNoSolution;
     }
     // Step 14: coefficients.
-    for (int s = 0; s < count; ++s) coefficients[s] = solution[groupOf[s]] * whole[s];
+    // A coefficient beyond 64 bits cannot be written: no solution within the limits.
+    for (int s = 0; s < count; ++s) {
+        if (__builtin_mul_overflow(solution[groupOf[s]], whole[s], &coefficients[s])) {
+            errtext(27, "");
+            return kBalNoSolution;
+        }
+    }
     return 0;
 }
 

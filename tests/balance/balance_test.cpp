@@ -198,6 +198,11 @@ TEST_F(Balance, CoefficientsOfTheExamples) {
         {"As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2", kMid20,
          "As2S3 + 14NaNO3 + 6Na2CO3 = 2Na3AsO4 + 3Na2SO4 + 14NaNO2 + 6CO2"},
         {"C8H18+O2>CO2+H2O", kDefault, ""},
+        // Decimal counts make huge whole ratios that the search never reaches.
+        {"Fe0.95O+O2>Fe2O3", kDefault, ""},
+        // Very large counts give large coefficients, written whole; beyond 64 bits, no solution.
+        {"H1e9>H", kDefault, "H1e9 = 1000000000H"},
+        {"H1e30>H", kDefault, ""},
         // The shipped limits balance all of these.
         {"KMnO4+HCl>KCl+MnCl2+H2O+Cl2", kShipped, "2KMnO4 + 16HCl = 2KCl + 2MnCl2 + 8H2O + 5Cl2"},
         {"Cr2O7-2+Fe+2+H+>Cr+3+Fe+3+H2O", kShipped, "Cr2O7-2 + 6Fe+2 + 14H+ = 2Cr+3 + 6Fe+3 + 7H2O"},
@@ -292,9 +297,8 @@ TEST_F(Balance, PassesCoverTheBoxesAndShells) {
     }
 }
 
-TEST_F(Balance, TwoGroupOrderFollowsThePasses) {
-    // Species whose multipliers must be (position 0, position 1) = (10, 9): found at the end
-    // of pass 1, in its extra run, before pass 2 reaches (1, 9).
+TEST_F(Balance, WholeRatiosCompound) {
+    // H9 and H10 link with the ratio 0.9: made whole by 1/0.9, then by 9, as 10 : 9.
     BalSpecies sp[2];
     sp[0].atomCounts[0] = 9; // H9 on the left
     sp[1].atomCounts[0] = 10;
