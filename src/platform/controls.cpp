@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -119,14 +120,32 @@ class TextEditWidget : public QPlainTextEdit {
 public:
     explicit TextEditWidget(QWidget* parent) : QPlainTextEdit(parent) {}
     Control* ctl = nullptr;
+    // One change notification per key or per text set, however many document steps it takes.
+    int batch = 0;
+    bool changed = false;
+    void documentChanged() {
+        if (batch) changed = true;
+        else notifyParent(ctl, EnChange);
+    }
+    template <class F> void batched(F f) {
+        ++batch;
+        f();
+        --batch;
+        if (!batch && changed) {
+            changed = false;
+            notifyParent(ctl, EnChange);
+        }
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
-            if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(e);
+        batched([&] {
+            if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
+                if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
+                return;
+            }
+            QPlainTextEdit::keyPressEvent(e);
+        });
     }
 };
 
@@ -352,7 +371,9 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
             e->setReadOnly(style & EsReadOnly);
             e->setPlainText(editIn(t.text ? t.text : ""));
             e->document()->setDocumentMargin(1);
-            QObject::connect(e, &QPlainTextEdit::textChanged, e, [c] { notifyParent(c, EnChange); });
+            QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e](int, int removed, int added) {
+                if (removed || added) e->documentChanged();
+            });
             w = e;
         } else {
             auto* e = new LineEditWidget(parent);
@@ -521,8 +542,8 @@ void controlSetText(Control* c, const char* cp1252) {
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(toQ(cp1252));
         e->setCursorPosition(0); // a long text shows its beginning
-    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        e->setPlainText(editIn(cp1252));
+    } else if (auto* e = dynamic_cast<TextEditWidget*>(w)) {
+        e->batched([&] { e->setPlainText(editIn(cp1252)); });
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         if (cb->isEditable()) {
             QSignalBlocker b(cb);
@@ -603,7 +624,7 @@ void EditCtl::setSel(int start, int end) {
 
 void EditCtl::replaceSel(const char* cp1252) {
     if (auto* e = asLine(this)) e->insert(toQ(cp1252));
-    else if (auto* e = asText(this)) e->insertPlainText(editIn(cp1252));
+    else if (auto* e = dynamic_cast<TextEditWidget*>(widget())) e->batched([&] { e->insertPlainText(editIn(cp1252)); });
 }
 
 int EditCtl::lineCount() const {

@@ -606,6 +606,12 @@ public:
             if (isBlocked(top)) return true;
             if (e->type() != QEvent::MouseButtonRelease && top && top != L.active && top->isVisible())
                 activate(top, WaClickActive);
+            // A control clicked takes the focus (before it handles the press, as on the target system).
+            if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
+                if (auto* c = dynamic_cast<Control*>(win); c && c->isWindow() && c->widget() &&
+                                                        (c->widget()->focusPolicy() & Qt::ClickFocus) &&
+                                                        c->isEnabled() && L.focus != c)
+                    focusTo(c);
             return false;
         }
         case QEvent::MouseMove: {
