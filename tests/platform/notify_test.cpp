@@ -1,0 +1,249 @@
+// Notifications come from the user: program calls that set selections, indexes, checks or
+// list contents notify nobody; user clicks do. Lists keep their selection across inserts
+// and lose it when the selected entry goes; exact search ignores letter case.
+#include "fixture.h"
+
+using namespace plattest;
+
+namespace {
+
+class NotifyTest : public PlatTest {
+protected:
+    void SetUp() override {
+        PlatTest::SetUp();
+        dlg = new LogDialog(log, "D");
+        dlg->deleteOnPostDestroy = true;
+        dlg->logFocus = false;
+        ASSERT_TRUE(dlg->create("PLATTEST", nullptr));
+        dlg->show();
+        list = dlg->listBox(kList);
+        ASSERT_NE(list, nullptr);
+    }
+    void TearDown() override {
+        if (dlg && dlg->isWindow()) dlg->destroy();
+        PlatTest::TearDown();
+    }
+    std::vector<std::string> since(size_t mark) const {
+        return std::vector<std::string>(log.lines.begin() + static_cast<long>(mark), log.lines.end());
+    }
+    std::string text(int i) {
+        std::string s;
+        list->getText(i, s);
+        return s;
+    }
+    Log log;
+    LogDialog* dlg = nullptr;
+    plat::ListBoxCtl* list = nullptr;
+};
+
+std::string cmd(int id, int code) { return "D cmd " + std::to_string(id) + " " + std::to_string(code); }
+
+} // namespace
+
+TEST_F(NotifyTest, ListSelectionFollowsItsEntry) {
+    for (const char* s : {"alfa", "bravo", "charlie", "delta"}) list->addString(s);
+    list->setCurSel(2);
+    ASSERT_EQ(text(list->curSel()), "charlie");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int sel;             // the selection after the change
+        std::string selText; // its entry
+    };
+    const Case cases[] = {
+        {"insert before the selection", [&] { list->insertString(0, "null"); }, 3, "charlie"},
+        {"insert after the selection", [&] { list->insertString(-1, "echo"); }, 3, "charlie"},
+        {"delete before the selection", [&] { list->deleteString(1); }, 2, "charlie"},
+        {"delete the selected entry", [&] { list->deleteString(2); }, plat::LbErr, ""},
+    };
+    size_t mark = log.lines.size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(list->curSel(), c.sel);
+        if (c.sel >= 0) {
+            EXPECT_EQ(text(c.sel), c.selText);
+        }
+        for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->getSel(i), i == c.sel ? 1 : 0);
+    }
+    EXPECT_TRUE(since(mark).empty()) << "program changes notify nobody";
+    EXPECT_EQ(list->count(), 4);
+}
+
+TEST_F(NotifyTest, ProgramSetSelectionIndexAndCheckSendNothing) {
+    for (const char* s : {"one", "two", "three"}) list->addString(s);
+    plat::ComboBoxCtl* combo = dlg->comboBox(kCombo);
+    for (const char* s : {"x", "y"}) combo->addString(s);
+    plat::ListBoxCtl* multi = dlg->listBox(kMultiList);
+    for (const char* s : {"m1", "m2", "m3"}) multi->addString(s);
+    size_t mark = log.lines.size();
+    list->setCurSel(1);
+    list->setCurSel(-1);
+    combo->setCurSel(1);
+    combo->setCurSel(-1);
+    multi->setSel(true, 0);
+    multi->setSel(true, 2);
+    dlg->button(kCheck)->setCheck(plat::BstChecked);
+    dlg->button(kRadioA)->setCheck(plat::BstChecked);
+    dlg->button(kRadioB)->setCheck(plat::BstChecked);
+    list->resetContent();
+    combo->resetContent();
+    EXPECT_TRUE(since(mark).empty()) << since(mark).front();
+    // A check set by the program touches that button only: both radios stay checked.
+    EXPECT_EQ(dlg->button(kRadioA)->check(), plat::BstChecked);
+    EXPECT_EQ(dlg->button(kRadioB)->check(), plat::BstChecked);
+    EXPECT_EQ(multi->selCount(), 2);
+    EXPECT_EQ(multi->getSel(1), 0);
+}
+
+TEST_F(NotifyTest, ProgramSetTextSendsChangeAsTheUsersTypingDoes) {
+    size_t mark = log.lines.size();
+    dlg->setItemText(kEdit, "12.5");
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kEdit, plat::EnChange)}));
+    mark = log.lines.size();
+    dlg->setItemText(kMulti, "a\r\nb");
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kMulti, plat::EnChange)}));
+    EXPECT_EQ(dlg->itemText(kMulti), "a\r\nb");
+}
+
+TEST_F(NotifyTest, ExactFindIgnoresLetterCase) {
+    // Windows-1252 texts: the Norwegian letters fold too.
+    for (const char* s : {"Natrium", "natriumklorid", "\xC6TER", "s\xF8lv", "Kalium"}) list->addString(s);
+    struct Case {
+        const char* find;
+        int start;
+        int found;
+    };
+    const Case cases[] = {
+        {"NATRIUM", -1, 0},       {"natrium", 0, 0},   {"Natriumklorid", -1, 1}, {"natriumk", -1, plat::LbErr},
+        {"\xE6ter", -1, 2},       {"S\xD8LV", -1, 3},  {"kalium", 2, 4},         {"", -1, plat::LbErr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.find);
+        EXPECT_EQ(list->findStringExact(c.start, c.find), c.found);
+    }
+    EXPECT_EQ(list->findString(-1, "natriumk"), 1) << "prefix search";
+    plat::ComboBoxCtl* combo = dlg->comboBox(kCombo);
+    combo->addString("Oksygen");
+    EXPECT_EQ(combo->findStringExact(-1, "OKSYGEN"), 0);
+}
+
+TEST_F(NotifyTest, UserClicksSendSelectionChangeAndDoubleClickAfterIt) {
+    for (const char* s : {"one", "two", "three"}) list->addString(s);
+    size_t mark = log.lines.size();
+    plat::testing::clickItem(list, 1);
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kList, plat::LbnSelChange)}));
+    EXPECT_EQ(list->curSel(), 1);
+
+    mark = log.lines.size();
+    plat::testing::clickItem(list, 1); // the selected entry again: still told
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kList, plat::LbnSelChange)}));
+
+    mark = log.lines.size();
+    plat::testing::doubleClickItem(list, 2);
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kList, plat::LbnSelChange), cmd(kList, plat::LbnDblClk)}));
+    EXPECT_EQ(list->curSel(), 2);
+
+    mark = log.lines.size();
+    plat::testing::key(list, plat::testing::Key::Up);
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kList, plat::LbnSelChange)}));
+    EXPECT_EQ(list->curSel(), 1);
+}
+
+TEST_F(NotifyTest, MultipleSelectionListsToggleOnClick) {
+    plat::ListBoxCtl* multi = dlg->listBox(kMultiList);
+    for (const char* s : {"m1", "m2", "m3"}) multi->addString(s);
+    plat::testing::clickItem(multi, 0);
+    plat::testing::clickItem(multi, 2);
+    EXPECT_EQ(multi->selCount(), 2);
+    plat::testing::clickItem(multi, 0);
+    EXPECT_EQ(multi->getSel(0), 0);
+    EXPECT_EQ(multi->getSel(2), 1);
+    EXPECT_EQ(log.count(cmd(kMultiList, plat::LbnSelChange)), 3);
+}
+
+TEST_F(NotifyTest, CombosNotifyTheDropDownFirstAndTheUsersChoice) {
+    plat::ComboBoxCtl* combo = dlg->comboBox(kCombo);
+    for (const char* s : {"x", "y", "z"}) combo->addString(s);
+    dlg->onCmd = [&](int id, int code) {
+        if (id == kCombo && code == plat::CbnDropDown) combo->addString("w"); // a refill as the list opens
+    };
+    size_t mark = log.lines.size();
+    plat::testing::chooseItem(combo, 2);
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kCombo, plat::CbnDropDown), cmd(kCombo, plat::CbnSelChange)}));
+    EXPECT_EQ(combo->curSel(), 2);
+    EXPECT_EQ(combo->count(), 4);
+    EXPECT_EQ(dlg->itemText(kCombo), "z");
+}
+
+TEST_F(NotifyTest, SortedComboInsertsInOrderAndKeepsItsEditText) {
+    plat::ComboBoxCtl* combo = dlg->comboBox(kComboEdit);
+    dlg->setItemText(kComboEdit, "typed");
+    size_t mark = log.lines.size();
+    for (const char* s : {"\xE5s", "Beta", "alfa", "\xF8y", "\xE6re", "zulu", "Alfa"}) combo->addString(s);
+    EXPECT_TRUE(since(mark).empty());
+    std::vector<std::string> got;
+    for (int i = 0; i < combo->count(); ++i) {
+        std::string s;
+        combo->getLBText(i, s);
+        got.push_back(s);
+    }
+    // Letter case ignored; æ, ø, å after z.
+    EXPECT_EQ(got, (std::vector<std::string>{"alfa", "Alfa", "Beta", "zulu", "\xE6re", "\xF8y", "\xE5s"}));
+    EXPECT_EQ(dlg->itemText(kComboEdit), "typed");
+    EXPECT_EQ(combo->curSel(), plat::CbErr);
+}
+
+TEST_F(NotifyTest, UserClicksOnCheckAndRadioButtons) {
+    size_t mark = log.lines.size();
+    plat::testing::click(dlg->button(kCheck));
+    EXPECT_EQ(dlg->button(kCheck)->check(), plat::BstChecked);
+    plat::testing::click(dlg->button(kRadioA));
+    plat::testing::click(dlg->button(kRadioC));
+    EXPECT_EQ(dlg->button(kRadioA)->check(), plat::BstUnchecked) << "a user click unchecks the group's others";
+    EXPECT_EQ(dlg->button(kRadioC)->check(), plat::BstChecked);
+    plat::testing::click(dlg->button(kRadioC));
+    EXPECT_EQ(dlg->button(kRadioC)->check(), plat::BstChecked) << "a checked radio stays checked";
+    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kCheck, 0), cmd(kRadioA, 0), cmd(kRadioC, 0), cmd(kRadioC, 0)}));
+}
+
+namespace {
+// A link text over an invisible owner-drawn button, and a label over the bare surface.
+const plat::ControlTemplate kLinkControls[] = {
+    {10, ControlKind::Static, plat::SsLeft, "www.example.org", 10, 10, 80, 10},
+    {11, ControlKind::Button, plat::BsOwnerDraw, "", 10, 10, 80, 10},
+    {12, ControlKind::Static, plat::SsLeft, "  Surface", 10, 40, 80, 10},
+};
+const plat::DialogTemplate kLinkTemplate{"PLATLINK", "Links", 0, 0, 120, 80, "Helv", 8, 0, 0, kLinkControls, 3};
+
+class SurfaceDialog : public plat::Dialog {
+public:
+    std::vector<std::string> got;
+
+protected:
+    bool onMessage(plat::Message& m) override {
+        if (m.msg == plat::Msg::LButtonDown) got.push_back("down " + std::to_string(m.point.y));
+        if (m.msg == plat::Msg::Command && m.id == 11) got.push_back("link");
+        return plat::Dialog::onMessage(m);
+    }
+};
+} // namespace
+
+TEST_F(NotifyTest, StaticsLetClicksThroughAndKeepLeadingBlanks) {
+    EXPECT_EQ(dlg->itemText(kLabel), "  Label");
+    dlg->setItemText(kLabel, "   Periodesystemet");
+    EXPECT_EQ(dlg->itemText(kLabel), "   Periodesystemet");
+
+    plat::registerTemplate(&kLinkTemplate);
+    auto* d = new SurfaceDialog;
+    ASSERT_TRUE(d->create("platlink", nullptr)) << "templates are found without regard to case";
+    d->show();
+    plat::testing::click(d->item(10));
+    plat::testing::click(d->item(12));
+    ASSERT_EQ(d->got.size(), 2u);
+    EXPECT_EQ(d->got[0], "link") << "the click went through the text to the button beneath";
+    EXPECT_EQ(d->got[1].substr(0, 5), "down ") << "and through the label to the surface";
+    d->destroy();
+    delete d;
+}
