@@ -113,7 +113,7 @@ TEST_F(ShellTest, FrameHostsTheClientFormAtTheTemplatesSize) {
     EXPECT_EQ(form->clientRect().height(), expected.height());
     EXPECT_EQ(frame->clientRect().width(), expected.width());
     const plat::Rect f = frame->clientRect();
-    EXPECT_GE(f.height(), expected.height());
+    EXPECT_GT(f.height(), expected.height()); // the menu bar above the form
     EXPECT_EQ(frame->sendPrivate(BLDPM_GETBAR, 0), reinterpret_cast<std::intptr_t>(form));
     EXPECT_EQ(frame->sendPrivate(BLDPM_GETBAR, 1), 0);
 }

@@ -154,7 +154,28 @@ int Cwm_NONAMEClientBaseDlg::InitControls() {
         Look(*label, kGrey, "Helv", 11);
 
     CSimClientDlg::InitControls();
-    return UserInitDialog();
+    const int result = UserInitDialog();
+    FitCaptions();
+    return result;
+}
+
+// The fonts here run wider than those the form was laid out with: a caption whose text does
+// not fit its box is widened about the box's centre, so that no caption is cut off. (No two
+// captions of a row come to overlap: the widest overrun is a few pixels.)
+void Cwm_NONAMEClientBaseDlg::FitCaptions() {
+    for (const plat::ControlTemplate& t : kClientControls) {
+        if (t.kind != ControlKind::Static) continue;
+        plat::Control* label = item(t.id);
+        if (!label) continue;
+        plat::ImageDc dc(1, 1);
+        plat::Font font = label->font() ? *label->font() : plat::Font("Helv", -11);
+        dc.select(&font);
+        const int need = dc.textExtent(label->text().c_str()).cx + 2;
+        const plat::Rect box = plat::dluToPx(plat::Rect{t.x, t.y, t.x + t.cx, t.y + t.cy});
+        if (need <= box.width()) continue;
+        const int left = box.left - (need - box.width()) / 2;
+        label->moveWindow({left, box.top, left + need, box.bottom});
+    }
 }
 
 void Cwm_NONAMEClientBaseDlg::OnPeriodicTable() { Run_PERIODESYSTEMET(this); }

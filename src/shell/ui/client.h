@@ -20,6 +20,8 @@ public:
     explicit Cwm_NONAMEClientBaseDlg(const char* templateName) : CSimClientDlg(templateName) {}
     int InitControls() override;
     virtual int UserInitDialog() { return 1; }
+    // Widens captions whose text is wider than their box.
+    void FitCaptions();
 
     void OnPeriodicTable();
     void OnDatabase();

@@ -161,6 +161,8 @@ int Cwm_MainBaseWnd::CreateFrame(plat::Window* parent) {
         return 0;
     }
     show(true);
+    // Fitted again once shown, when the menu bar has its height.
+    if (plat::Window* c = clientView()) fitClient(c);
     update();
     return 1;
 }
