@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -650,9 +651,16 @@ void Frame::fitClient(Window* client) {
     if (!isWindow() || !client || !client->widget()) return;
     auto* mw = static_cast<QMainWindow*>(widget());
     int barH = 0;
-    if (menu_ && mw->menuBar() && !mw->menuBar()->isHidden()) barH = mw->menuBar()->sizeHint().height();
+    if (menu_ && mw->menuBar() && !mw->menuBar()->isNativeMenuBar()) {
+        // The bar's height for the frame's width (it may wrap), known before the frame is shown.
+        QSize s = client->widget()->size();
+        QMenuBar* bar = mw->menuBar();
+        barH = bar->heightForWidth(s.width());
+        if (barH <= 0) barH = bar->sizeHint().height();
+    }
     QSize s = client->widget()->size();
     mw->setFixedSize(s.width(), s.height() + barH);
+    if (QLayout* l = mw->layout()) l->activate();
 }
 
 Window* Frame::clientView() const {
