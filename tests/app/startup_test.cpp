@@ -376,14 +376,20 @@ TEST_F(ShellTest, ClientFormNeedsAFrame) {
     EXPECT_EQ(boxes[0].style, unsigned{plat::MbIconHand});
 }
 
-TEST_F(ShellTest, ExitDestroysTheFrameWithoutSaving) {
-    start(47, 3);
-    const std::string before = dir.read("dats/settpar.dat");
-    frame->setFocus();
-    ASSERT_EQ(plat::activeWindow(), frame);
-    EXPECT_EQ(g_app.OnMenuCommand(4001), 0);
-    EXPECT_FALSE(frame->isWindow());
-    EXPECT_EQ(dir.read("dats/settpar.dat"), before);
+TEST_F(ShellTest, ExitAndCloseDestroyTheFrameWithoutSaving) {
+    for (int how : {4001, 4036, 0}) {
+        start(47, 0);
+        const std::string before = dir.read("dats/settpar.dat");
+        frame->setFocus();
+        ASSERT_EQ(plat::activeWindow(), frame);
+        if (how) EXPECT_EQ(g_app.OnMenuCommand(how), 0);
+        else plat::testing::closeBox(frame); // the system menu's Close
+        plat::testing::pump();
+        EXPECT_FALSE(frame->isWindow()) << how;
+        EXPECT_EQ(frame->clientSlot(), nullptr) << how; // the form went with it
+        EXPECT_EQ(dir.read("dats/settpar.dat"), before);
+        closeFrame();
+    }
 }
 
 TEST_F(ShellTest, ApplicationStartUp) {
