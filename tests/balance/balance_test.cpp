@@ -1,4 +1,5 @@
 #include "engine/balance.h"
+#include "engine/dcalk.h"
 #include "engine/errtext.h"
 #include "engine/thermodata.h"
 #include "shell/settings.h"
@@ -467,4 +468,56 @@ TEST_F(Thermo, CallersAccumulateAndErrorPathsStillEndTheText) {
     r = balance("H2(g)+O2(g)>H2O(l)", kDefault, 0);
     EXPECT_EQ(r.equation, "2H2(g) + O2(g) = 2H2O(l)");
     EXPECT_EQ(r.dH, 0);
+}
+
+namespace {
+
+// Builds the search input of an equation the way the engine does (processing order, side
+// signs, electron counts) and returns the number of candidate tests of its search.
+std::int64_t candidatesOf(const std::vector<std::string>& left, const std::vector<std::string>& right, Limits lim,
+                          int& status) {
+    std::vector<std::string> all = left;
+    all.insert(all.end(), right.begin(), right.end());
+    const bool swapped = left.size() > right.size();
+    const int first = int(swapped ? right.size() : left.size());
+    const int n = int(all.size());
+    BalSpecies sp[kBalMaxSpecies];
+    for (int s = 0; s < n; ++s) {
+        FormulaCounts counts;
+        IsotopeFlags flags;
+        AmountKind kind = 0;
+        float charge = -1.0f, aux = 0;
+        char buf[kNormalisedFormulaSize] = {};
+        std::strncpy(buf, all[swapped ? n - 1 - s : s].c_str(), sizeof buf - 1);
+        EXPECT_GT(dcalk(counts, 2, buf, flags, 1, 2, kind, charge, aux), 0.0f) << buf;
+        for (int z = 0; z < kBalElements; ++z) sp[s].atomCounts[z] = counts[kPlainAtomRow][z];
+        sp[s].secondSide = s >= first;
+        sp[s].electrons = sp[s].secondSide ? -charge : charge;
+    }
+    std::int64_t coefficients[kBalMaxSpecies];
+    std::int64_t tested = 0;
+    status = balcoefficients(sp, n, kBalMaxGroups, lim.min, lim.mid, lim.max, coefficients, &tested);
+    return tested;
+}
+
+} // namespace
+
+TEST_F(Balance, PruningKeepsTypicalSearchesShort) {
+    struct {
+        std::vector<std::string> left, right;
+        int status;
+        std::int64_t candidates;
+    } cases[] = {
+        {{"FeS2", "O2"}, {"Fe3O4", "SO2"}, 0, 8},
+        {{"MnO4-", "Fe+2", "H+"}, {"Mn+2", "Fe+3", "H2O"}, 0, 68},
+        {{"Zn", "HNO3"}, {"Zn(NO3)2", "NH4NO3", "H2O"}, 0, 1071},
+        // The charge-only iron group stands last, where pruning never fires: all 1221 candidates.
+        {{"Cr2O7-2", "Fe+2", "H+"}, {"Cr+3", "Fe+3", "H2O"}, 5, 1221},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left[0]);
+        int status = -1;
+        EXPECT_EQ(candidatesOf(c.left, c.right, kDefault, status), c.candidates);
+        EXPECT_EQ(status, c.status);
+    }
 }
