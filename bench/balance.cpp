@@ -73,14 +73,15 @@ const int registered = [] {
             benchmark::RegisterBenchmark(("list/" + std::string(lim.name) + "/" + eq).c_str(),
                                          [eq, lim](benchmark::State& s) { balanceOnce(s, eq, lim); })
                 ->Unit(benchmark::kMicrosecond);
-        for (const char* eq : {"Fe0.95O+O2>Fe2O3", "H2O>H2O2", "Fe+2+Cu+>Fe+3+Cu+2",
-                               "H2+H4+H6+H8+H10+H12+H14>H16+H18+H20"})
+        for (const char* eq :
+             {"Fe0.95O+O2>Fe2O3", "H2O>H2O2", "Fe+2+Cu+>Fe+3+Cu+2", "H2+H4+H6+H8+H10+H12+H14>H16+H18+H20"})
             benchmark::RegisterBenchmark(("refused/" + std::string(lim.name) + "/" + eq).c_str(),
                                          [eq, lim](benchmark::State& s) { balanceOnce(s, eq, lim); })
                 ->Unit(benchmark::kMillisecond);
         for (int n = 1; n <= kBalMaxGroups; ++n)
-            benchmark::RegisterBenchmark(("worst/" + std::string(lim.name) + "/groups:" + std::to_string(n)).c_str(),
-                                         [n, lim](benchmark::State& s) { unsolvableGroups(s, n, lim); })
+            benchmark::RegisterBenchmark(
+                ("worst/" + std::string(lim.name) + "/groups:" + std::to_string(n)).c_str(),
+                [n, lim](benchmark::State& s) { unsolvableGroups(s, n, lim); })
                 ->Unit(benchmark::kMillisecond);
     }
     return 0;

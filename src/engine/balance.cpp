@@ -14,11 +14,21 @@
 
 namespace {
 
-bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-bool isLetter(char c) { return isUpper(c) || isLower(c); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool startsWithDigitOrPoint(const std::string& s) { return !s.empty() && (isDigit(s[0]) || s[0] == '.'); }
+bool isUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool isLetter(char c) {
+    return isUpper(c) || isLower(c);
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool startsWithDigitOrPoint(const std::string& s) {
+    return !s.empty() && (isDigit(s[0]) || s[0] == '.');
+}
 
 // An element symbol starts at `p`: an upper-case letter, with the next character when that is
 // a lower-case letter, equal to one of the element symbols or to "D".
@@ -32,7 +42,9 @@ bool symbolAt(const std::string& e, size_t p) {
     return false;
 }
 
-char at(const std::string& s, size_t p) { return p < s.size() ? s[p] : '\0'; }
+char at(const std::string& s, size_t p) {
+    return p < s.size() ? s[p] : '\0';
+}
 
 // Text appended to a bounded buffer: what does not fit is dropped, never written past the end.
 void appendBounded(char* buffer, std::size_t size, const char* text) {
@@ -86,9 +98,11 @@ int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vec
         if (at(e, p + 1) == '(' && isLower(at(e, p + 2))) continue;
         if (e[p] == '+' && at(e, p + 1) != '+') {
             size_t q = p;
-            while (q < e.size() && !isLetter(e[q])) ++q;
+            while (q < e.size() && !isLetter(e[q]))
+                ++q;
             if (q >= e.size()) q = e.size() - 1;
-            while (q > p && e[q] != '+') --q;
+            while (q > p && e[q] != '+')
+                --q;
             e[q] = ' ';
         }
     }
@@ -98,7 +112,8 @@ int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vec
     e.pop_back();
 
     // Step 4: phase tags into their slots.
-    for (int i = 0; i < kBalPhaseSlots; ++i) phases[i][0] = '\0';
+    for (int i = 0; i < kBalPhaseSlots; ++i)
+        phases[i][0] = '\0';
     bool textAfterTag = false;
     int j = 0;
     auto endsTag = [&](size_t q) { return q >= e.size() || e[q] == ' ' || e[q] == '>'; };
@@ -171,9 +186,11 @@ void balprepare(BalSearchTables& t) {
     for (int i = 0; i < kBalElements && t.elementList[i] >= 0; ++i) {
         const int z = t.elementList[i];
         bool any = false;
-        for (int k = 0; k < t.n; ++k) any = any || t.groupCounts[t.positionGroups[k]][z] != 0;
+        for (int k = 0; k < t.n; ++k)
+            any = any || t.groupCounts[t.positionGroups[k]][z] != 0;
         if (!any) continue;
-        for (int k = 0; k < t.n; ++k) t.elementRows[t.activeElements][k] = t.groupCounts[t.positionGroups[k]][z];
+        for (int k = 0; k < t.n; ++k)
+            t.elementRows[t.activeElements][k] = t.groupCounts[t.positionGroups[k]][z];
         ++t.activeElements;
     }
     for (int k = 0; k < t.n; ++k) {
@@ -190,7 +207,8 @@ BalTry baltry(const BalSearchTables& t, const std::int64_t* c, float& runSum, fl
     float s;
     if (c[last] == lowerBounds[last]) {
         float p = 0;
-        for (int k = 0; k < last; ++k) p += float(c[k]) * t.positionTotals[k];
+        for (int k = 0; k < last; ++k)
+            p += float(c[k]) * t.positionTotals[k];
         runSum = p;
         s = p + float(c[last]) * t.positionTotals[last];
         if (((p <= 0 && s < p) || (p >= 0 && s > p)) && t.pivotPosition < last) action = BalTry::Prune;
@@ -206,21 +224,25 @@ BalTry baltry(const BalSearchTables& t, const std::int64_t* c, float& runSum, fl
     previousSum = 0;
 
     float m[kBalMaxGroups];
-    for (int k = 0; k < n; ++k) m[k] = float(c[k]);
+    for (int k = 0; k < n; ++k)
+        m[k] = float(c[k]);
 
     float pivot = 0;
-    for (int k = 0; k < n; ++k) pivot += m[k] * t.positionPivots[k];
+    for (int k = 0; k < n; ++k)
+        pivot += m[k] * t.positionPivots[k];
     if (pivot != 0) return BalTry::Fail;
 
     for (int i = 0; i < t.activeElements; ++i) {
         const float* row = t.elementRows[i];
         float sum = 0;
-        for (int k = 0; k < n; ++k) sum += m[k] * row[k];
+        for (int k = 0; k < n; ++k)
+            sum += m[k] * row[k];
         if (sum != 0) return BalTry::Fail;
     }
 
     float charge = 0;
-    for (int k = 0; k < n; ++k) charge += m[k] * t.positionElectrons[k];
+    for (int k = 0; k < n; ++k)
+        charge += m[k] * t.positionElectrons[k];
     if (charge < -1e-5 || charge > 1e-5) return BalTry::Fail;
 
     // A multiplier of 0 or less balances nothing (it would give an all-zero equation).
@@ -260,7 +282,8 @@ int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, 
     float ratio[kBalMaxSpecies * 2];
     const int maxSpecies = int(sizeof groupOf / sizeof groupOf[0]);
     if (count > maxSpecies) count = maxSpecies;
-    for (int s = 0; s < count; ++s) groupOf[s] = -1;
+    for (int s = 0; s < count; ++s)
+        groupOf[s] = -1;
     bool used[kBalElements] = {};
     int groups = 0;
     for (int s = 0; s < count; ++s) {
@@ -342,7 +365,8 @@ int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, 
         }
         t.elementCounts[g] = std::uint8_t(len);
     }
-    for (int i = 0; i <= elementCount; ++i) t.elementList[i] = elementList[i];
+    for (int i = 0; i <= elementCount; ++i)
+        t.elementList[i] = elementList[i];
 
     // Step 6: the pivot element, the highest of the last group that has any.
     int pivot = 0;
@@ -373,7 +397,8 @@ int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, 
             if (magnitude(k) > magnitude(n - 2)) std::swap(t.positionGroups[k], t.positionGroups[n - 2]);
         }
     t.pivotPosition = n == 1 ? 0 : L;
-    for (int k = 0; k < n; ++k) t.positionTotals[k] = total[t.positionGroups[k]];
+    for (int k = 0; k < n; ++k)
+        t.positionTotals[k] = total[t.positionGroups[k]];
     balprepare(t);
 
     // Step 8: bounds, in 64 bits so that no limit overflows.
@@ -412,7 +437,8 @@ int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, 
                 upper[i] = end;
             }
         }
-        for (int i = 0; i < n; ++i) c[i] = lower[i];
+        for (int i = 0; i < n; ++i)
+            c[i] = lower[i];
         while (!solved && c[0] < upper[0]) {
             for (int k = n - 1; k >= 1; --k)
                 if (c[k] >= upper[k]) {
@@ -424,12 +450,14 @@ int balcoefficients(const BalSpecies* sp, int count, int maxGroups, int balMin, 
                 ++tested;
                 const BalTry r = baltry(t, c, runSum, previousSum, lower);
                 if (r == BalTry::Solved) {
-                    for (int k = 0; k < n; ++k) solution[t.positionGroups[k]] = c[k];
+                    for (int k = 0; k < n; ++k)
+                        solution[t.positionGroups[k]] = c[k];
                     solved = true;
                     break;
                 }
                 if (r == BalTry::Prune)
-                    for (int k = t.pivotPosition + 1; k < n; ++k) c[k] = upper[k];
+                    for (int k = t.pivotPosition + 1; k < n; ++k)
+                        c[k] = upper[k];
                 else if (r == BalTry::EndRun)
                     c[n - 1] = upper[n - 1];
                 ++c[n - 1];
@@ -463,7 +491,7 @@ struct Species {
     std::string formula; // as typed, prefix and charge included
     std::string display; // without prefix, in brackets when it starts with a digit or point
     std::string phase;
-    int typed = 0;       // position in the text
+    int typed = 0; // position in the text
     int kind = 0;
     float mass = 0, amount = 0, massPerAmount = 0;
     BalSpecies atoms;
@@ -472,8 +500,8 @@ struct Species {
 struct Engine {
     Species species[kBalMaxSpecies];
     int count = 0;
-    int nLeftTyped = 0;     // species on the left as typed
-    int limiting = 0;       // processing index of the limiting-species candidate
+    int nLeftTyped = 0; // species on the left as typed
+    int limiting = 0;   // processing index of the limiting-species candidate
     bool prefixSeen = false;
     std::int64_t coefficient[kBalMaxSpecies] = {};
 };
@@ -489,8 +517,8 @@ int prefixEnd(const std::string& f) {
     return found;
 }
 
-int analyse(Engine& en, unsigned char option, const std::string& text, const std::vector<int>& starts, int nLeft,
-            int nRight) {
+int analyse(Engine& en, unsigned char option, const std::string& text, const std::vector<int>& starts,
+            int nLeft, int nRight) {
     const int total = nLeft + nRight;
     en.count = total;
     en.nLeftTyped = nLeft;
@@ -567,7 +595,8 @@ int analyse(Engine& en, unsigned char option, const std::string& text, const std
         for (int z = 0; z < kBalElements; ++z) {
             float v = counts[10][z];
             if (flags[z])
-                for (int k = 0; k < 10; ++k) v += counts[k][z];
+                for (int k = 0; k < 10; ++k)
+                    v += counts[k][z];
             sp.atoms.atomCounts[z] = v;
         }
     }
@@ -614,11 +643,12 @@ int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& no
         if (status == 0) status = analyse(en, option, text, starts, nLeft, nRight);
         if (status == 0)
             for (int s = 0; s < en.count; ++s)
-                en.species[s].phase = phases[en.species[s].typed < kBalPhaseSlots ? en.species[s].typed
-                                                                                      : kBalPhaseSlots - 1];
+                en.species[s].phase =
+                    phases[en.species[s].typed < kBalPhaseSlots ? en.species[s].typed : kBalPhaseSlots - 1];
         if (status == 0) {
             BalSpecies atoms[kBalMaxSpecies];
-            for (int s = 0; s < en.count; ++s) atoms[s] = en.species[s].atoms;
+            for (int s = 0; s < en.count; ++s)
+                atoms[s] = en.species[s].atoms;
             status = balcoefficients(atoms, en.count, kBalMaxGroups, balMin, balMid, balMax, en.coefficient);
         }
     }
@@ -626,7 +656,8 @@ int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& no
     if (status == 0) {
         // Processing index of each species in typed order.
         int byTyped[kBalMaxSpecies];
-        for (int s = 0; s < en.count; ++s) byTyped[en.species[s].typed] = s;
+        for (int s = 0; s < en.count; ++s)
+            byTyped[en.species[s].typed] = s;
 
         std::string out;
         for (int i = 0; i < en.count; ++i) {

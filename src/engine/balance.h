@@ -57,11 +57,11 @@ int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& no
 
 // What the candidate test tells the enumeration.
 enum class BalTry {
-    Fail,       // not a solution; go on
-    Prune,      // the last group only moves the sum away from 0: skip to the next value at
-                // the pivot position (the positions after it are exhausted)
-    EndRun,     // the sum crossed 0: end the run of the last position after this candidate
-    Solved,     // every element and the charge balance: the multipliers are the solution
+    Fail,   // not a solution; go on
+    Prune,  // the last group only moves the sum away from 0: skip to the next value at
+            // the pivot position (the positions after it are exhausted)
+    EndRun, // the sum crossed 0: end the run of the last position after this candidate
+    Solved, // every element and the charge balance: the multipliers are the solution
 };
 
 // The group tables the search reads. Group g, position k.
@@ -72,9 +72,9 @@ struct BalSearchTables {
     float groupCounts[kBalMaxGroups][kBalElements] = {}; // net atoms by element (Z-1); 0 off the list
     float pivotValues[kBalMaxGroups] = {};
     float groupElectrons[kBalMaxGroups] = {};
-    int elementList[kBalElements + 1] = {};              // all elements present, ended by -1
-    int positionGroups[kBalMaxGroups] = {};              // the group at each search position
-    float positionTotals[kBalMaxGroups] = {};            // its atom total
+    int elementList[kBalElements + 1] = {};   // all elements present, ended by -1
+    int positionGroups[kBalMaxGroups] = {};   // the group at each search position
+    float positionTotals[kBalMaxGroups] = {}; // its atom total
     int pivotPosition = 0;
 
     // Filled by balprepare from the tables above, in search-position order, so that the

@@ -12,17 +12,24 @@ unsigned char foldCase(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
-    case 0x8A: return 0x9A; // S caron
-    case 0x8C: return 0x9C; // OE
-    case 0x8E: return 0x9E; // Z caron
-    case 0x9F: return 0xFF; // Y diaeresis
-    default: return c;
+    case 0x8A:
+        return 0x9A; // S caron
+    case 0x8C:
+        return 0x9C; // OE
+    case 0x8E:
+        return 0x9E; // Z caron
+    case 0x9F:
+        return 0xFF; // Y diaeresis
+    default:
+        return c;
     }
 }
 
 } // namespace
 
-bool isRecordLine(std::string_view line) { return !line.empty() && line[0] == '\\'; }
+bool isRecordLine(std::string_view line) {
+    return !line.empty() && line[0] == '\\';
+}
 
 std::string fieldText(std::string_view typed) {
     std::string s(typed);
@@ -85,7 +92,8 @@ bool findRecord(std::string_view path, int keyLine, std::string_view key, int fi
         if (found && int(current.size()) >= fieldCount) break;
     }
     if (!found) return false;
-    for (size_t i = 0; i < fields.size() && i < current.size(); ++i) fields[i] = current[i];
+    for (size_t i = 0; i < fields.size() && i < current.size(); ++i)
+        fields[i] = current[i];
     return true;
 }
 
@@ -130,7 +138,8 @@ EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditO
         const std::vector<std::string>& in = lines.empty() ? closingOnly : lines;
         int r = -1;
         auto writeRecord = [&] {
-            for (const auto& f : newLines) out.push_back(fieldText(f));
+            for (const auto& f : newLines)
+                out.push_back(fieldText(f));
             out.push_back("\\");
             written = true;
         };
@@ -189,14 +198,15 @@ AddCheck checkAdd(const std::vector<std::string>& entries, int selectedCount, in
 std::string missingHighlightText(int language, bool duringEnding) {
     if (language == 44)
         return std::string("MISSING HIGHLIGHT\n\nOne of the list box elements must be\n") +
-               (duringEnding ? "highlighted during add/delete!" : "highlighted before using add/delete options!");
+               (duringEnding ? "highlighted during add/delete!"
+                             : "highlighted before using add/delete options!");
     return "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!";
 }
 
 std::string duplicationText(int language, std::string_view englishNoun, std::string_view norwegianNoun) {
     if (language == 44)
-        return "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box " + std::string(englishNoun) +
-               "!\n\n";
+        return "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box " +
+               std::string(englishNoun) + "!\n\n";
     return "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen " + std::string(norwegianNoun) +
            "\nsom fra f\xF8r befinner seg i listen!\n\n";
 }
@@ -220,17 +230,23 @@ bool ListEditor::show(int index, std::vector<std::string>& fields) const {
 WriteStatus ListEditor::add(EditOp op, const std::string& key, const std::vector<std::string>& fields) {
     if (op == EditOp::Delete) return remove();
     switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op)) {
-    case AddCheck::MissingHighlight: return WriteStatus::MissingHighlight;
-    case AddCheck::Duplicate: return WriteStatus::Duplicate;
-    case AddCheck::Ok: break;
+    case AddCheck::MissingHighlight:
+        return WriteStatus::MissingHighlight;
+    case AddCheck::Duplicate:
+        return WriteStatus::Duplicate;
+    case AddCheck::Ok:
+        break;
     }
     if (spec_.layout == Layout::LineList) return write(op, selection_, key, {key});
     return write(op, selection_, key, fields);
 }
 
-WriteStatus ListEditor::remove() { return write(EditOp::Delete, selection_, std::string(), {}); }
+WriteStatus ListEditor::remove() {
+    return write(EditOp::Delete, selection_, std::string(), {});
+}
 
-WriteStatus ListEditor::write(EditOp op, int sel, const std::string& key, const std::vector<std::string>& newLines) {
+WriteStatus ListEditor::write(EditOp op, int sel, const std::string& key,
+                              const std::vector<std::string>& newLines) {
     if (spec_.raisesListChanged) g_listChanged = 1;
     lastRewrite_ = plat::RewriteStatus::Ok;
     bool existed = false;

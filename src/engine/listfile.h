@@ -61,8 +61,8 @@ struct EditResult {
     int selection = -1;
     bool changed = true;
 };
-EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditOp op, int sel,
-                     int entryCount, const std::vector<std::string>& newLines);
+EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditOp op, int sel, int entryCount,
+                     const std::vector<std::string>& newLines);
 
 // The entries of the list after the same edit (the list is kept in step with the file by the
 // same index operations, not reloaded).
@@ -82,10 +82,10 @@ std::string duplicationText(int language, std::string_view englishNoun, std::str
 
 // What one editor edits.
 struct ListSpec {
-    std::string path;            // program path of the data file
+    std::string path; // program path of the data file
     Layout layout = Layout::LineList;
-    int keyLine = 0;             // record files: the field line the list shows
-    int fieldCount = 0;          // record files: field lines per record
+    int keyLine = 0;    // record files: the field line the list shows
+    int fieldCount = 0; // record files: field lines per record
     size_t lineLimit = kDefaultLineLimit;
     bool raisesListChanged = false;
     std::string tempPath = std::string(kTempPath); // beside the data file, for the rename
@@ -96,7 +96,7 @@ enum class WriteStatus { Ok, MissingHighlight, Duplicate, NothingToWrite, Rewrit
 // The list side of an editor: the entries and the selection as the list box holds them, the
 // protocol checks and the writer. A failed rewrite keeps the file and the entries as they were.
 class ListEditor {
-public:
+  public:
     explicit ListEditor(ListSpec spec);
 
     const ListSpec& spec() const { return spec_; }
@@ -121,7 +121,7 @@ public:
 
     plat::RewriteStatus lastRewrite() const { return lastRewrite_; }
 
-private:
+  private:
     WriteStatus write(EditOp op, int sel, const std::string& key, const std::vector<std::string>& newLines);
 
     ListSpec spec_;

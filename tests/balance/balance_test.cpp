@@ -51,7 +51,7 @@ std::string errorText(int code, const char* arg = "") {
 }
 
 class Balance : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         savedLanguage_ = g_language;
         savedColumn_ = g_thermoColumn;
@@ -63,7 +63,7 @@ protected:
         g_thermoColumn = savedColumn_;
     }
 
-private:
+  private:
     int savedLanguage_ = 47;
     unsigned char savedColumn_ = 0;
 };
@@ -97,7 +97,8 @@ TEST_F(Balance, SplitsSpeciesAndPhases) {
         EXPECT_EQ(nLeft, c.nLeft);
         EXPECT_EQ(nRight, c.nRight);
         ASSERT_EQ(starts.size(), size_t(c.nLeft + c.nRight));
-        for (size_t i = 0; i < c.phases.size(); ++i) EXPECT_EQ(std::string(phases[i]), c.phases[i]);
+        for (size_t i = 0; i < c.phases.size(); ++i)
+            EXPECT_EQ(std::string(phases[i]), c.phases[i]);
         if (c.phases.empty()) {
             EXPECT_EQ(phases[0][0], '\0');
         }
@@ -110,13 +111,10 @@ TEST_F(Balance, SplitChecksRunInOrderAndTheLastFailureDecides) {
         int status;
         int code;
     } cases[] = {
-        {"H2O(l)x>H2+O2", 23, 52},
-        {"(H2O>H2+O2", 22, 50},
-        {"A>B>C", 9, 1},
-        {"H2+O2", 4, 14},
-        {"(H2O(l)x>H2+O2", 22, 50},  // 23 and 22: the later check wins
-        {"H2O(l)x>H2>O2", 9, 1},     // 23 and 9
-        {"(H2O(l)x+H2+O2", 4, 14},   // 23, 22 and 4
+        {"H2O(l)x>H2+O2", 23, 52}, {"(H2O>H2+O2", 22, 50},     {"A>B>C", 9, 1},
+        {"H2+O2", 4, 14},          {"(H2O(l)x>H2+O2", 22, 50}, // 23 and 22: the later check wins
+        {"H2O(l)x>H2>O2", 9, 1},                               // 23 and 9
+        {"(H2O(l)x+H2+O2", 4, 14},                             // 23, 22 and 4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -284,8 +282,14 @@ TEST_F(Balance, PassesCoverTheBoxesAndShells) {
         Limits limits;
         std::int64_t candidates;
     } cases[] = {
-        {1, kDefault, 10},      {2, kDefault, 130},     {3, kDefault, 1221},   {4, kDefault, 13033},
-        {2, kMid20, 460},       {3, kMid20, 8841},      {1, kShipped, 30},     {2, kShipped, 990},
+        {1, kDefault, 10},
+        {2, kDefault, 130},
+        {3, kDefault, 1221},
+        {4, kDefault, 13033},
+        {2, kMid20, 460},
+        {3, kMid20, 8841},
+        {1, kShipped, 30},
+        {2, kShipped, 990},
         {3, kShipped, 28861},
         // Negative BALMAX, two groups: -200 gives the end 15 (BALMID 14), -500 the capped end 21.
         {2, {1, -20, -200}, 13 * 13 + 13 + 13 * 2 + 2 + 14 + 14},
@@ -367,7 +371,7 @@ TEST_F(Balance, NameTabsFollowTheNameLength) {
 }
 
 class Thermo : public Balance {
-protected:
+  protected:
     void SetUp() override {
         Balance::SetUp();
         dir_.copyFixture("balance_thermody.dat", "dats/datfiles/atomdata/thermody.dat");
@@ -398,8 +402,9 @@ TEST_F(Thermo, LookupReadsWholeLinesAndExactKeys) {
     ASSERT_EQ(records.size(), 7u);
     EXPECT_EQ(records[2].key, "H2O(l)");
     EXPECT_EQ(records[2].heatCapacity, "75.3");
-    EXPECT_EQ(thermoRecordLines(records[2]),
-              (std::vector<std::string>{"", "H2O(l)", "water", "vann", "1", "-285.83", "-237.1", "69.95", "75.3"}));
+    EXPECT_EQ(
+        thermoRecordLines(records[2]),
+        (std::vector<std::string>{"", "H2O(l)", "water", "vann", "1", "-285.83", "-237.1", "69.95", "75.3"}));
 }
 
 TEST_F(Thermo, ReactionEnthalpyAndEntropy) {
@@ -474,8 +479,8 @@ namespace {
 
 // Builds the search input of an equation the way the engine does (processing order, side
 // signs, electron counts) and returns the number of candidate tests of its search.
-std::int64_t candidatesOf(const std::vector<std::string>& left, const std::vector<std::string>& right, Limits lim,
-                          int& status) {
+std::int64_t candidatesOf(const std::vector<std::string>& left, const std::vector<std::string>& right,
+                          Limits lim, int& status) {
     std::vector<std::string> all = left;
     all.insert(all.end(), right.begin(), right.end());
     const bool swapped = left.size() > right.size();
@@ -490,7 +495,8 @@ std::int64_t candidatesOf(const std::vector<std::string>& left, const std::vecto
         char buf[kNormalisedFormulaSize] = {};
         std::strncpy(buf, all[swapped ? n - 1 - s : s].c_str(), sizeof buf - 1);
         EXPECT_GT(dcalk(counts, 2, buf, flags, 1, 2, kind, charge, aux), 0.0f) << buf;
-        for (int z = 0; z < kBalElements; ++z) sp[s].atomCounts[z] = counts[kPlainAtomRow][z];
+        for (int z = 0; z < kBalElements; ++z)
+            sp[s].atomCounts[z] = counts[kPlainAtomRow][z];
         sp[s].secondSide = s >= first;
         sp[s].electrons = sp[s].secondSide ? -charge : charge;
     }

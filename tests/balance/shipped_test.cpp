@@ -28,7 +28,7 @@ std::string shipped(const std::string& rel) {
 }
 
 class ShippedData : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* f : {"settpar.dat", "datfiles/atomdata/balequ.dat", "datfiles/atomdata/thermequ.dat",
                               "datfiles/atomdata/thermody.dat"})
@@ -39,7 +39,8 @@ protected:
     void TearDown() override { settings_testing::restoreInitialValues(); }
 
     // Balances an equation as the dialogs do: every byte of 32 or less removed first.
-    int balance(const std::string& typed, int mode, std::string& result, unsigned char& noH, unsigned char& noS) {
+    int balance(const std::string& typed, int mode, std::string& result, unsigned char& noH,
+                unsigned char& noS) {
         char eq[kBalEquationSize] = {};
         size_t n = 0;
         for (unsigned char c : typed)
@@ -67,9 +68,9 @@ TEST_F(ShippedData, SettingsCarryTheBoundedSearchLimits) {
 TEST_F(ShippedData, EveryBalancerEquationBalances) {
     auto lines = listfile::readEntries("dats\\datfiles\\atomdata\\balequ.dat", listfile::Layout::LineList, 0);
     ASSERT_GE(lines.size(), 20u);
-    for (const char* example : {"FeS2+O2>Fe3O4+SO2", "2gC3H8+O2>CO2+H2O", "C3H8+2mO2>CO2+H2O",
-                                "5gC3H8+3gO2>CO2+H2O", "2gH,C3H8+0.5mO,O2>CO2+H2O",
-                                "As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"})
+    for (const char* example :
+         {"FeS2+O2>Fe3O4+SO2", "2gC3H8+O2>CO2+H2O", "C3H8+2mO2>CO2+H2O", "5gC3H8+3gO2>CO2+H2O",
+          "2gH,C3H8+0.5mO,O2>CO2+H2O", "As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), example), lines.end()) << example;
     for (const auto& line : lines) {
         std::string result;
@@ -79,7 +80,8 @@ TEST_F(ShippedData, EveryBalancerEquationBalances) {
 }
 
 TEST_F(ShippedData, EveryThermochemistryEquationHasItsValues) {
-    auto lines = listfile::readEntries("dats\\datfiles\\atomdata\\thermequ.dat", listfile::Layout::LineList, 0);
+    auto lines =
+        listfile::readEntries("dats\\datfiles\\atomdata\\thermequ.dat", listfile::Layout::LineList, 0);
     ASSERT_GE(lines.size(), 10u);
     for (const auto& line : lines) {
         std::string result;
@@ -132,14 +134,18 @@ TEST_F(ShippedData, ThermochemicalDataParsesAndAgreesWithTheSource) {
         const char* dG;
         const char* S;
     } samples[] = {
-        {"H2O(l)", "-285.83", "-237.1", "70.0"},   {"CO2(g)", "-393.51", "-394.36", "213.8"},
-        {"NaCl(s)", "-411.2", "-384.1", "72.1"},   {"O2(g)", "0", "0", "205.2"},
-        {"C(s)", "0", "0", "5.740"},               {"H+(aq)", "0", "0", "0"},
+        {"H2O(l)", "-285.83", "-237.1", "70.0"},
+        {"CO2(g)", "-393.51", "-394.36", "213.8"},
+        {"NaCl(s)", "-411.2", "-384.1", "72.1"},
+        {"O2(g)", "0", "0", "205.2"},
+        {"C(s)", "0", "0", "5.740"},
+        {"H+(aq)", "0", "0", "0"},
         {"PbO(s)", "-218.99", "-188.93", "66.5"},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.key);
-        auto it = std::find_if(records.begin(), records.end(), [&](const ThermoRecord& r) { return r.key == s.key; });
+        auto it = std::find_if(records.begin(), records.end(),
+                               [&](const ThermoRecord& r) { return r.key == s.key; });
         ASSERT_NE(it, records.end());
         EXPECT_EQ(it->enthalpy, s.dH);
         EXPECT_EQ(it->gibbs, s.dG);
