@@ -3,13 +3,15 @@
 // A module is one header and one source named after it (src/<subsystem>/ui/<module>.h/.cpp)
 // and holds, for its dialog template NAME:
 //
-//  1. The template: a plat::DialogTemplate table registered by name, beside the code.
+//  1. The template: a plat::DialogTemplate table registered by name, beside the code (ids,
+//     kinds, styles, texts and dialog-unit rectangles; "hidden" last; the default id 0 means
+//     the last default push button, else IDOK).
 //       static const plat::ControlTemplate kControls[] = {
 //           {1, plat::ControlKind::Button, plat::BsDefPushButton, "OK", 4, 2, 15, 11, true},
-//           {100, plat::ControlKind::Edit, plat::WsTabStop | plat::EsAutoHScroll, "", 10, 20, 120, 12},
+//           {100, plat::ControlKind::Edit, unsigned{plat::WsTabStop} | plat::EsAutoHScroll, "", 10, 20, 120, 12},
 //           ...};
 //       static const plat::DialogTemplate kTemplate{"NAME", "Caption", 0, 0, 300, 200, "Helv", 8,
-//           plat::WsCaption | plat::WsSysMenu, 0, kControls, std::size(kControls)};
+//           plat::WsCaption | plat::WsSysMenu, 0, kControls, static_cast<int>(std::size(kControls))};
 //       static plat::TemplateRegistration s_register(&kTemplate);
 //
 //  2. The generated base dialog Cwm_<Name>BaseDlg: derives from CSimModalDlg (or, for a

@@ -92,7 +92,9 @@ TEST(ColourAnswer, TableOfLooks) {
         EXPECT_EQ(brush->colour(), c.back);
         EXPECT_EQ(dc.bkColor(), c.back);
         EXPECT_EQ(dc.textColorWasSet(), c.textSet);
-        if (c.textSet) EXPECT_EQ(dc.textColor(), c.text);
+        if (c.textSet) {
+            EXPECT_EQ(dc.textColor(), c.text);
+        }
     }
 }
 
