@@ -73,9 +73,10 @@ const int registered = [] {
             benchmark::RegisterBenchmark(("list/" + std::string(lim.name) + "/" + eq).c_str(),
                                          [eq, lim](benchmark::State& s) { balanceOnce(s, eq, lim); })
                 ->Unit(benchmark::kMicrosecond);
-        for (const char* eq :
-             {"Fe0.95O+O2>Fe2O3", "H2O>H2O2", "Fe+2+Cu+>Fe+3+Cu+2", "H2+H4+H6+H8+H10+H12+H14>H16+H18+H20"})
-            benchmark::RegisterBenchmark(("refused/" + std::string(lim.name) + "/" + eq).c_str(),
+        for (const char* eq : {"Fe0.95O+O2>Fe2O3", "H2O>H2O2", "Fe+2+Cu+>Fe+3+Cu+2",
+                               "H2+H4+H6+H8+H10+H12+H14>H16+H18+H20", "H2+H4+H6+H8>H10+H12+H14+H16",
+                               "H2+H4+H6+H8>H10+H12+H14+H15", "Fe+2+Cu++Sn+2+Hg+>Fe+3+Cu+2+Sn+4+Hg+2"})
+            benchmark::RegisterBenchmark(("hard/" + std::string(lim.name) + "/" + eq).c_str(),
                                          [eq, lim](benchmark::State& s) { balanceOnce(s, eq, lim); })
                 ->Unit(benchmark::kMillisecond);
         for (int n = 1; n <= kBalMaxGroups; ++n)
