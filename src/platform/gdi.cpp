@@ -425,8 +425,11 @@ bool Dc::textOut(int x, int y, const char* text, int length) {
     QString s = toQ(text, length);
     QPainter& p = *painter_;
     p.save();
-    const QFont& qf = font_->qfont();
+    // Device-context text is drawn without smoothing: every pixel is the text colour or untouched.
+    QFont qf = font_->qfont();
+    qf.setStyleStrategy(QFont::NoAntialias);
     p.setFont(qf);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     QFontMetrics m(qf);
     int w = m.horizontalAdvance(s);
     int h = m.height();
