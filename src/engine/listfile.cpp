@@ -227,8 +227,10 @@ bool ListEditor::show(int index, std::vector<std::string>& fields) const {
     return findRecord(spec_.path, spec_.keyLine, entries_[index], spec_.fieldCount, fields, spec_.lineLimit);
 }
 
-WriteStatus ListEditor::add(EditOp op, const std::string& key, const std::vector<std::string>& fields) {
+WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::vector<std::string>& fields) {
     if (op == EditOp::Delete) return remove();
+    // A record file stores its key line as every field: never with a leading "\".
+    const std::string key = spec_.layout == Layout::RecordFile ? fieldText(typedKey) : typedKey;
     switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op)) {
     case AddCheck::MissingHighlight:
         return WriteStatus::MissingHighlight;

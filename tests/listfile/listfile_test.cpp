@@ -430,3 +430,16 @@ TEST(ListEditorFile, LongLinesAreCopiedWhole) {
     ASSERT_TRUE(ed.show(0, fields));
     EXPECT_EQ(fields[1], std::string(253, 'n')); // shown cut to the reader's limit
 }
+
+TEST(ListEditorFile, RecordKeyWithLeadingBackslashIsStoredWithABlank) {
+    TempWorkDir dir;
+    dir.write(kRecHost, crlf({"\\"}));
+    ListEditor ed(recordSpec());
+    ed.load();
+    EXPECT_EQ(ed.add(EditOp::After, "\\Key", {"\\Key", "\\v"}), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kRecHost), crlf({"\\", " Key", " v", "\\"}));
+    EXPECT_EQ(ed.entries(), (Lines{" Key"}));
+    Lines fields;
+    ASSERT_TRUE(ed.show(0, fields));
+    EXPECT_EQ(fields, (Lines{" Key", " v"}));
+}
