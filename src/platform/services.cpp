@@ -185,7 +185,8 @@ void setCursorPos(int x, int y) {
     Layer& L = layer();
     L.cursor = {x, y};
     L.cursorKnown = true;
-    QCursor::setPos(x, y);
+    // Offscreen, moving Qt's pointer makes moves of its own at odd times: only ours then.
+    if (!headless()) QCursor::setPos(x, y);
     // The window under the new position gets its cursor-set message from the event loop.
     QTimer::singleShot(0, qApp, [x, y] {
         Point now = layer().cursor;

@@ -318,7 +318,6 @@ void movePointer(Window* w, Point p) {
     Point s = w->clientToScreen(p);
     layer().cursor = s;
     layer().cursorKnown = true;
-    QCursor::setPos(s.x, s.y);
     mouseMove(w, p);
 }
 

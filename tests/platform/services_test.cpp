@@ -1,0 +1,163 @@
+// Strings, cursors and the pointer, the file and print dialogs, links, registered messages.
+#include "fixture.h"
+
+#include <fstream>
+
+using namespace plattest;
+
+namespace {
+
+// A dialog that logs its cursor-set messages with the window under the pointer.
+class CursorDialog : public LogDialog {
+public:
+    explicit CursorDialog(Log& log) : LogDialog(log, "D") {}
+    std::vector<plat::Window*> under;
+
+protected:
+    bool onMessage(plat::Message& m) override {
+        if (m.msg == plat::Msg::SetCursor) {
+            under.push_back(m.other);
+            m.result = 1;
+            return true;
+        }
+        return LogDialog::onMessage(m);
+    }
+};
+
+} // namespace
+
+TEST_F(PlatTest, StringTable) {
+    plat::setString(4001, "Cannot create dialog box ");
+    char buf[200];
+    EXPECT_EQ(plat::loadString(4001, buf, sizeof buf), 25);
+    EXPECT_STREQ(buf, "Cannot create dialog box ");
+    EXPECT_EQ(plat::loadString(4001, buf, 7), 6) << "cut to the buffer";
+    EXPECT_STREQ(buf, "Cannot");
+    EXPECT_EQ(plat::loadString(4999, buf, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+    EXPECT_EQ(plat::registerMessage("BLDPrivateMessage"), plat::registerMessage("BLDPrivateMessage"));
+    EXPECT_GE(plat::registerMessage("BLDPrivateMessage"), 0xC000u);
+}
+
+TEST_F(PlatTest, MovingThePointerSendsCursorSetToTheWindowUnderIt) {
+    Log log;
+    auto* d = new CursorDialog(log);
+    d->deleteOnPostDestroy = true;
+    ASSERT_TRUE(d->create("PLATTEST", nullptr));
+    d->show();
+    plat::testing::pump();
+    d->under.clear();
+    plat::Point over = d->button(kPush)->clientToScreen({5, 5});
+    plat::setCursorPos(over.x, over.y);
+    EXPECT_TRUE(d->under.empty()) << "the message comes from the event loop, as a real move's does";
+    plat::testing::pump();
+    ASSERT_EQ(d->under.size(), 1u);
+    EXPECT_EQ(d->under[0], d->button(kPush)) << "the control under the pointer, offered to its dialog";
+    EXPECT_EQ(plat::cursorPos(), over);
+
+    // A user's move over a static reaches the dialog with the dialog itself under the pointer.
+    d->under.clear();
+    plat::testing::movePointer(d, {2, 2});
+    ASSERT_EQ(d->under.size(), 1u);
+    EXPECT_EQ(d->under[0], d);
+
+    // A window whose modal child runs gets none.
+    LogDialog modal("PLATTEST", d, log, "M");
+    plat::testing::setModalHook([&](plat::Dialog& m) {
+        d->under.clear();
+        plat::setCursorPos(over.x, over.y);
+        plat::testing::pump();
+        plat::testing::movePointer(d, {2, 2});
+        EXPECT_TRUE(d->under.empty());
+        m.endDialog(plat::IdOk);
+    });
+    EXPECT_EQ(modal.doModal(), plat::IdOk);
+    d->destroy();
+}
+
+TEST_F(PlatTest, WaitCursorAndArrow) {
+    EXPECT_EQ(plat::currentCursor(), plat::CursorShape::Arrow);
+    plat::setCursor(plat::CursorShape::Wait);
+    plat::setCursor(plat::CursorShape::Wait);
+    EXPECT_EQ(plat::currentCursor(), plat::CursorShape::Wait);
+    plat::setCursor(plat::CursorShape::Arrow);
+    EXPECT_EQ(plat::currentCursor(), plat::CursorShape::Arrow) << "one arrow restores however many waits";
+}
+
+TEST_F(PlatTest, FileDialogPrintAndLinksAreAnsweredByTheirHooks) {
+    // The open-file dialog: answered with a program path; cancelled without an answer.
+    char path[260] = "unchanged";
+    plat::testing::setFileDialogResponder([](const plat::testing::FileDialogCall& c) {
+        EXPECT_EQ(c.filter, "PDB Files (*.PDB)|*.pdb|All Files (*.*)|*.*|");
+        EXPECT_EQ(c.initialDir, "dats\\pdb");
+        return std::string("dats\\pdb\\water.pdb");
+    });
+    EXPECT_TRUE(plat::openFileDialog(nullptr, "Open", "PDB Files (*.PDB)|*.pdb|All Files (*.*)|*.*|", "dats\\pdb",
+                                     path, sizeof path));
+    EXPECT_STREQ(path, "dats\\pdb\\water.pdb");
+    plat::testing::setFileDialogResponder(nullptr);
+    strcpy(path, "unchanged");
+    EXPECT_FALSE(plat::openFileDialog(nullptr, "Open", "", "", path, sizeof path)) << "offscreen: cancelled";
+    EXPECT_STREQ(path, "unchanged");
+    EXPECT_EQ(plat::testing::fileDialogs().size(), 2u);
+
+    // The print dialog: a job on pictures with a printer's width.
+    plat::testing::setPrintResponder([] { return std::make_unique<plat::testing::ImagePrintJob>(2400, 3400); });
+    auto job = plat::printDialog(nullptr);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->dc().deviceCaps(plat::CapHorzRes), 2400);
+    EXPECT_TRUE(job->startDoc("Test-Doc"));
+    job->dc().moveTo(0, 10);
+    job->dc().lineTo(100, 10);
+    EXPECT_TRUE(job->endPage());
+    EXPECT_TRUE(job->endDoc());
+    ASSERT_EQ(plat::testing::ImagePrintJob::pages().size(), 1u);
+    EXPECT_EQ(plat::testing::ImagePrintJob::pages()[0].pixel(50, 10), plat::kBlack);
+    EXPECT_EQ(plat::testing::ImagePrintJob::docName(), "Test-Doc");
+    plat::testing::setPrintResponder(nullptr);
+    EXPECT_EQ(plat::printDialog(nullptr), nullptr) << "offscreen without an answer: cancelled";
+
+    // A PDF printer draws at its own resolution into the file.
+    auto pdf = plat::pdfPrintJob("out.pdf", 600);
+    EXPECT_GT(pdf->dc().deviceCaps(plat::CapHorzRes), 4000);
+    EXPECT_TRUE(pdf->startDoc("Test-Doc"));
+    pdf->dc().textOut(100, 100, "Plot");
+    EXPECT_TRUE(pdf->endDoc());
+    std::ifstream in("out.pdf", std::ios::binary);
+    std::string head(4, '\0');
+    in.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+
+    // Links are recorded, never opened, in tests.
+    std::vector<std::string> seen;
+    plat::testing::setLinkRecorder([&](const std::string& u) { seen.push_back(u); });
+    EXPECT_TRUE(plat::openLink("mailto:someone@example.org"));
+    EXPECT_EQ(seen, std::vector<std::string>{"mailto:someone@example.org"});
+    EXPECT_EQ(plat::testing::links().size(), 1u);
+}
+
+TEST_F(PlatTest, TextsCrossIntoQtAsWindows1252) {
+    Log log;
+    auto* d = new LogDialog(log, "D");
+    d->deleteOnPostDestroy = true;
+    ASSERT_TRUE(d->create("PLATTEST", nullptr));
+    const char* norsk = "L\xF8selighet \xE6\xF8\xE5 \x80";
+    d->setText(norsk);
+    EXPECT_EQ(d->text(), norsk);
+    d->setItemText(kEdit, norsk);
+    EXPECT_EQ(d->itemText(kEdit), norsk);
+    d->listBox(kList)->addString(norsk);
+    std::string s;
+    d->listBox(kList)->getText(0, s);
+    EXPECT_EQ(s, norsk);
+    // A byte limit counts bytes and leaves room for the terminating zero.
+    char buf[5];
+    EXPECT_EQ(d->getItemText(kEdit, buf, sizeof buf), 4);
+    EXPECT_STREQ(buf, "L\xF8se");
+    // A long text set by the program shows its beginning.
+    d->show();
+    d->setItemText(kEdit, "A very long text that does not fit into the narrow field at all");
+    plat::testing::pump();
+    EXPECT_EQ(plat::testing::firstVisibleChar(d->edit(kEdit)), 0);
+    d->destroy();
+}
