@@ -72,7 +72,8 @@ protected:
         dlg->logFocus = false;
     }
     void TearDown() override {
-        if (dlg->isWindow()) dlg->destroy();
+        if (dlg->isWindow()) dlg->destroy(); // the object deletes itself
+        else delete dlg;
         PlatTest::TearDown();
     }
     Log log;
