@@ -1,0 +1,313 @@
+#include "engine/ui/balansere.h"
+
+#include "engine/balance.h"
+#include "engine/errtext.h"
+#include "shell/settings.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+using plat::ControlKind;
+using namespace plat; // style constants
+
+constexpr int kInput = 10006;
+constexpr int kResult = 10003;
+constexpr int kTable = 10112;
+constexpr int kList = 10120;
+constexpr int kBefore = 10146;
+constexpr int kAfter = 10149;
+constexpr int kReplace = 10179;
+constexpr int kDelete = 10145;
+constexpr int kWriter = 10148;
+
+constexpr const char* kListPath = "dats\\datfiles\\atomdata\\balequ.dat";
+
+// The equation field is read with 253 characters at most for a calculation, and with 251
+// for a list entry.
+constexpr int kCalcReadLimit = 254;
+constexpr int kEntryReadLimit = 252;
+
+// The column heading places its words by runs of blanks over the table's columns
+// (fixed-pitch table, tab stops every 8 characters); it starts a little right of the
+// table's first column so that "Mol" and "Masse (g)" stand over theirs.
+const ControlTemplate kControls[] = {
+    {101, ControlKind::Static, SsLeft, "Ubalansert ligning", 8, 5, 150, 8},
+    {kInput, ControlKind::Edit, WsBorder | WsTabStop | EsAutoHScroll, "", 8, 14, 266, 12},
+    {100, ControlKind::Button, BsDefPushButton | WsTabStop, "Beregn", 282, 13, 47, 14},
+    {102, ControlKind::Static, SsLeft, "Balansert ligning", 8, 31, 150, 8},
+    {kResult, ControlKind::Edit, WsBorder | WsTabStop | EsAutoHScroll | EsReadOnly, "", 8, 40, 321, 12},
+    {103, ControlKind::Static, SsLeftNoWordWrap | SsNoPrefix,
+     "Forbindelse                                                              Mol                              Masse (g)",
+     24, 58, 305, 8},
+    {kTable, ControlKind::Edit, WsBorder | WsTabStop | EsMultiLine | EsAutoVScroll | EsReadOnly, "", 8, 67, 321,
+     86},
+    {110, ControlKind::Static, SsLeft, "Eksempler:", 8, 162, 44, 8},
+    {104, ControlKind::Button, BsPushButton | WsTabStop, "1", 54, 159, 16, 13},
+    {105, ControlKind::Button, BsPushButton | WsTabStop, "2", 72, 159, 16, 13},
+    {106, ControlKind::Button, BsPushButton | WsTabStop, "3", 90, 159, 16, 13},
+    {107, ControlKind::Button, BsPushButton | WsTabStop, "4", 108, 159, 16, 13},
+    {108, ControlKind::Button, BsPushButton | WsTabStop, "5", 126, 159, 16, 13},
+    {109, ControlKind::Button, BsPushButton | WsTabStop, "6", 144, 159, 16, 13},
+    {111, ControlKind::Static, SsLeft, "Ubalanserte kjemiske ligninger", 8, 180, 190, 8},
+    {kList, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 8, 189, 190, 68},
+    {115, ControlKind::Button, BsGroupBox, "Editere listeboks (ny ligning)", 206, 178, 123, 60},
+    {112, ControlKind::Button, BsGroupBox, "Legge til ny ligning", 212, 188, 111, 28},
+    {kBefore, ControlKind::Button, BsPushButton | WsTabStop, "F\xF8r", 218, 199, 48, 13},
+    {kAfter, ControlKind::Button, BsPushButton | WsTabStop, "Etter", 269, 199, 48, 13},
+    {kReplace, ControlKind::Button, BsPushButton | WsTabStop, "Erstatte", 218, 220, 48, 13},
+    {kDelete, ControlKind::Button, BsPushButton | WsTabStop, "Fjerne", 275, 220, 48, 13},
+    {2, ControlKind::Button, BsPushButton | WsTabStop, "Lukk", 282, 243, 47, 14},
+    {kWriter, ControlKind::Button, BsPushButton | WsDisabled, "filskriv", 206, 243, 40, 14, true},
+    {10154, ControlKind::Edit, WsBorder | WsDisabled, "", 206, 243, 40, 12, true},
+    {114, ControlKind::Static, SsLeft | WsDisabled, "Usynlig", 206, 243, 40, 8, true},
+    {1, ControlKind::Button, BsPushButton | WsDisabled, "OK", 250, 243, 28, 14, true},
+};
+
+const DialogTemplate kTemplate{"BALANSERE",
+                               "BALANSERE",
+                               0,
+                               0,
+                               337,
+                               264,
+                               "Helv",
+                               8,
+                               WsCaption | WsSysMenu | DsModalFrame,
+                               100,
+                               kControls,
+                               static_cast<int>(std::size(kControls))};
+TemplateRegistration s_register(&kTemplate);
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// List-box side of the list editors
+
+namespace listbox {
+
+void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor) {
+    if (!list) return;
+    list->resetContent();
+    for (const std::string& e : editor.entries()) list->addString(e.c_str());
+    if (editor.selection() >= 0) list->setCurSel(editor.selection());
+}
+
+void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
+               const std::string& key) {
+    if (!list) return;
+    const int count = list->count();
+    switch (op) {
+    case listfile::EditOp::Delete:
+        if (count <= 1) list->resetContent();
+        else list->deleteString(sel);
+        break;
+    case listfile::EditOp::Before:
+    case listfile::EditOp::After:
+    case listfile::EditOp::Replace:
+        if (count == 0) {
+            list->addString(key.c_str());
+            break;
+        }
+        list->insertString(op == listfile::EditOp::Before ? sel : sel + 1, key.c_str());
+        if (op == listfile::EditOp::Replace) list->deleteString(sel);
+        break;
+    }
+    // The editor's entries are the file's; should the box ever differ, it is filled again.
+    const auto& entries = editor.entries();
+    bool same = list->count() == static_cast<int>(entries.size());
+    std::string text;
+    for (int i = 0; same && i < list->count(); ++i) {
+        list->getText(i, text);
+        same = text == entries[i];
+    }
+    if (!same) {
+        fill(list, editor);
+        return;
+    }
+    list->setCurSel(editor.selection());
+}
+
+std::string rewriteFailedText(int language) {
+    if (language == 44) return "FILE ERROR\n\nThe list file could not be written.\nIt is unchanged.";
+    return "FILFEIL\n\nListefilen kunne ikke skrives.\nDen er uendret.";
+}
+
+void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
+                    const std::string& duplication) {
+    const char* text = nullptr;
+    std::string failed;
+    switch (status) {
+    case listfile::WriteStatus::MissingHighlight: text = missingHighlight.c_str(); break;
+    case listfile::WriteStatus::Duplicate: text = duplication.c_str(); break;
+    case listfile::WriteStatus::RewriteFailed:
+        failed = rewriteFailedText(g_language);
+        text = failed.c_str();
+        break;
+    case listfile::WriteStatus::Ok:
+    case listfile::WriteStatus::NothingToWrite: break;
+    }
+    if (text) plat::messageBox(owner, text, "ATOLYN", plat::MbOk);
+}
+
+} // namespace listbox
+
+// ---------------------------------------------------------------------------------------------
+// Base dialog: the look
+
+void Cwm_BalansereBaseDlg::InitLook() {
+    Look(Attach(m_result, kResult), kGrey);
+    Look(Attach(m_input, kInput), ::kWhite);
+    Look(Attach(m_lblInput, 101), kGrey);
+    Look(Attach(m_lblResult, 102), kGrey);
+    Look(Attach(m_heading, 103), kGrey);
+    Look(Attach(m_lblExamples, 110), kGrey);
+    Look(Attach(m_table, kTable), kGrey, "Fixedsys", 12, kNormal);
+    Look(Attach(m_lblList, 111), kGrey);
+    Look(Attach(m_grpAdd, 112), kGrey);
+    Look(Attach(m_invisible, 114), kGrey);
+    Look(Attach(m_grpEdit, 115), kGrey);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialog
+
+PLAT_BEGIN_MESSAGE_MAP(Cwm_BalansereDlg, Cwm_BalansereBaseDlg)
+    plat::onCommand(100, &Cwm_BalansereDlg::OnCalculate),
+    plat::onCommand(104, &Cwm_BalansereDlg::OnExample1),
+    plat::onCommand(105, &Cwm_BalansereDlg::OnExample2),
+    plat::onCommand(106, &Cwm_BalansereDlg::OnExample3),
+    plat::onCommand(107, &Cwm_BalansereDlg::OnExample4),
+    plat::onCommand(108, &Cwm_BalansereDlg::OnExample5),
+    plat::onCommand(109, &Cwm_BalansereDlg::OnExample6),
+    plat::onNotify(plat::LbnSelChange, kList, &Cwm_BalansereDlg::OnListSelChange),
+    plat::onNotify(plat::LbnDblClk, kList, &Cwm_BalansereDlg::OnListDblClk),
+    plat::onCommand(kBefore, &Cwm_BalansereDlg::OnBefore),
+    plat::onCommand(kAfter, &Cwm_BalansereDlg::OnAfter),
+    plat::onCommand(kReplace, &Cwm_BalansereDlg::OnReplace),
+    plat::onCommand(kDelete, &Cwm_BalansereDlg::OnDelete),
+    plat::onCommand(kWriter, &Cwm_BalansereDlg::WriteList),
+PLAT_END_MESSAGE_MAP()
+
+namespace {
+
+listfile::ListSpec balequSpec() {
+    listfile::ListSpec spec;
+    spec.path = kListPath;
+    spec.layout = listfile::Layout::LineList;
+    spec.raisesListChanged = true;
+    return spec;
+}
+
+} // namespace
+
+Cwm_BalansereDlg::Cwm_BalansereDlg(const char* templateName, plat::Window* parent)
+    : Cwm_BalansereBaseDlg(templateName, parent), m_list(balequSpec()) {}
+
+int Cwm_BalansereDlg::UserInitDialog() {
+    m_list.load();
+    listbox::fill(listBox(kList), m_list);
+    SetEnglishTexts("BALANCE", {
+                                   {100, "Calculate"},
+                                   {101, "Unbalanced equation"},
+                                   {102, "Balanced equation"},
+                                   {103, "Compund                                                                  Mol                              Mass (g)"},
+                                   {110, "Examples:"},
+                                   {111, "Unbalanced chemical equations"},
+                                   {kBefore, "Before"},
+                                   {kAfter, "After"},
+                                   {kReplace, "Replace"},
+                                   {kDelete, "Delete"},
+                                   {112, "Add equation"},
+                                   {115, "Edit list box (add/delete equation)"},
+                                   {2, "Close"},
+                               });
+    return 1;
+}
+
+void Cwm_BalansereDlg::OnCalculate() {
+    plat::setCursor(plat::CursorShape::Wait);
+    setItemText(kTable, "");
+
+    char typed[kCalcReadLimit] = {};
+    getItemText(kInput, typed, kCalcReadLimit);
+    g_errText[0] = '\0';
+
+    // Blanks and control characters are dropped; bytes above 127 (letters of the code page) stay.
+    char equation[kBalEquationSize] = {};
+    size_t n = 0;
+    for (const char* p = typed; *p; ++p)
+        if (static_cast<unsigned char>(*p) > 32) equation[n++] = *p;
+    equation[n] = '\0';
+
+    char table[kBalTableSize] = {};
+    unsigned char noEnthalpy = 0, noEntropy = 0;
+    float dH = 0, dS = 0;
+    const int status =
+        eqbalance(2, noEnthalpy, noEntropy, 0, g_balMin, g_balMid, g_balMax, dH, dS, equation, table);
+    if (status == kBalOk) {
+        setItemText(kResult, equation);
+        // The engine ends each table line with a blank: it becomes the CR of a CR LF.
+        table[kBalTableSize - 1] = '\0';
+        for (size_t i = 1; table[i]; ++i)
+            if (table[i] == '\n') table[i - 1] = '\r';
+        setItemText(kTable, table);
+    } else {
+        setItemText(kResult, g_errText);
+    }
+    errtext(99, "");
+    plat::setCursor(plat::CursorShape::Arrow);
+}
+
+void Cwm_BalansereDlg::SetExample(const char* equation) { setItemText(kInput, equation); }
+void Cwm_BalansereDlg::OnExample1() { SetExample("FeS2+O2>Fe3O4+SO2"); }
+void Cwm_BalansereDlg::OnExample2() { SetExample("2gC3H8+O2>CO2+H2O"); }
+void Cwm_BalansereDlg::OnExample3() { SetExample("C3H8+2mO2>CO2+H2O"); }
+void Cwm_BalansereDlg::OnExample4() { SetExample("5gC3H8+3gO2>CO2+H2O"); }
+void Cwm_BalansereDlg::OnExample5() { SetExample("2gH,C3H8+0.5mO,O2>CO2+H2O"); }
+void Cwm_BalansereDlg::OnExample6() { SetExample("As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"); }
+
+void Cwm_BalansereDlg::OnListSelChange() {
+    plat::ListBoxCtl* list = listBox(kList);
+    const int sel = list->curSel();
+    if (sel < 0) return;
+    char text[256] = {};
+    list->getText(sel, text, sizeof text);
+    setItemText(kInput, text);
+}
+
+void Cwm_BalansereDlg::OnListDblClk() { OnCalculate(); }
+
+void Cwm_BalansereDlg::OnBefore() { OnAddEntry(listfile::EditOp::Before); }
+void Cwm_BalansereDlg::OnAfter() { OnAddEntry(listfile::EditOp::After); }
+void Cwm_BalansereDlg::OnReplace() { OnAddEntry(listfile::EditOp::Replace); }
+
+void Cwm_BalansereDlg::OnAddEntry(listfile::EditOp op) {
+    plat::ListBoxCtl* list = listBox(kList);
+    const int sel = list->curSel();
+    m_list.select(sel);
+    char key[kEntryReadLimit] = {};
+    getItemText(kInput, key, kEntryReadLimit);
+    const listfile::WriteStatus status = m_list.add(op, key);
+    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, op, sel, key);
+    listbox::tellEditStatus(this, status, listfile::missingHighlightText(g_language, true),
+                            listfile::duplicationText(g_language, "equation", "en ligning"));
+}
+
+void Cwm_BalansereDlg::OnDelete() {
+    plat::ListBoxCtl* list = listBox(kList);
+    const int sel = list->curSel();
+    m_list.select(sel);
+    const listfile::WriteStatus status = m_list.remove();
+    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
+    listbox::tellEditStatus(this, status, {}, {});
+}
+
+void Cwm_BalansereDlg::WriteList() {
+    if (button(kDelete)->state()) OnDelete();
+    else if (button(kReplace)->state()) OnAddEntry(listfile::EditOp::Replace);
+    else if (button(kBefore)->state()) OnAddEntry(listfile::EditOp::Before);
+    else OnAddEntry(listfile::EditOp::After);
+}
+
+int Run_BALANSERE(plat::Window* parent) { return RunModalDialog<Cwm_BalansereDlg>("BALANSERE", parent); }

@@ -1,0 +1,92 @@
+// The equation balancer "BALANSERE": the user types an unbalanced equation (optionally with
+// amounts of some species), "Beregn" balances it and shows the balanced equation and a table
+// of moles and masses of every species. The list below holds the equations of
+// "dats\datfiles\atomdata\balequ.dat"; choosing one puts it into the input field, and the
+// list is edited in place with "Før", "Etter", "Erstatte" and "Fjerne".
+//
+// Also here: the list-box side shared by the list editors of this subsystem (the list box
+// kept in step with a listfile::ListEditor, and the message boxes of the add protocol).
+#pragma once
+#include "engine/listfile.h"
+#include "gui/dialogs.h"
+
+#include <string>
+
+int Run_BALANSERE(plat::Window* parent);
+
+namespace listbox {
+
+// Fills the list box with the editor's entries and selects the editor's selection.
+void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor);
+
+// Applies a successful edit to the list box by the same index operations the file went
+// through (the view stays where it was), then selects the editor's selection. `sel` is the
+// selection before the edit, `key` the new entry.
+void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
+               const std::string& key);
+
+// The text told when a list file could not be rewritten (the file is then unchanged).
+std::string rewriteFailedText(int language);
+
+// Shows the box of a refused or failed edit (title "ATOLYN", OK button): the missing
+// selection, the duplicate key with `duplication` as its text, or the failed rewrite.
+// Nothing for Ok and NothingToWrite.
+void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
+                    const std::string& duplication);
+
+} // namespace listbox
+
+class Cwm_BalansereBaseDlg : public CSimModalDlg {
+public:
+    using CSimModalDlg::CSimModalDlg;
+
+protected:
+    void InitLook() override;
+
+    CUserEdit m_result;        // 10003: the balanced equation or the error text
+    CUserEdit m_input;         // 10006: the unbalanced equation
+    CUserStatic m_lblInput;    // 101
+    CUserStatic m_lblResult;   // 102
+    CUserStatic m_heading;     // 103: column heading of the table
+    CUserStatic m_lblExamples; // 110
+    CUserEdit m_table;         // 10112: species, moles and masses
+    CUserStatic m_lblList;     // 111
+    CUserButton m_grpAdd;      // 112
+    CUserStatic m_invisible;   // 114
+    CUserButton m_grpEdit;     // 115
+};
+
+class Cwm_BalansereDlg : public Cwm_BalansereBaseDlg {
+    PLAT_DECLARE_MESSAGE_MAP()
+public:
+    Cwm_BalansereDlg(const char* templateName, plat::Window* parent);
+
+    void OnCalculate();
+    void OnExample1();
+    void OnExample2();
+    void OnExample3();
+    void OnExample4();
+    void OnExample5();
+    void OnExample6();
+    void OnListSelChange();
+    void OnListDblClk();
+    // "Før", "Etter" and "Erstatte": each passes its own edit to the add handler, so that the
+    // edit does not depend on which button holds the focus (Enter, Space, a click).
+    void OnBefore();
+    void OnAfter();
+    void OnReplace();
+    void OnAddEntry(listfile::EditOp op);
+    void OnDelete();
+    // The hidden writer button: runs the edit that the buttons' states name ("Fjerne" or
+    // "Erstatte" or "Før" holding the focus, else "Etter"), through the same checks.
+    void WriteList();
+
+    const listfile::ListEditor& editor() const { return m_list; }
+
+protected:
+    int UserInitDialog() override;
+
+private:
+    void SetExample(const char* equation);
+    listfile::ListEditor m_list;
+};
