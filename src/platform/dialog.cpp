@@ -244,7 +244,9 @@ void applyColours(Window* w, int, Brush* brush, const Dc& dc) {
                (c->style() & SsTypeMask) <= SsWhiteFrame) {
         return; // the coloured rectangles keep their own colour
     }
-    if (q->palette() != pal || q->palette().resolveMask() != pal.resolveMask()) q->setPalette(pal);
+    // Only a real change is applied: a paint asks again, and an unchanged answer must not
+    // cause another paint.
+    if (!(q->palette() == pal)) q->setPalette(pal);
     if (c && c->kind() == ControlKind::Static && (c->style() & SsTypeMask) >= SsBlackRect &&
         (c->style() & SsTypeMask) <= SsWhiteRect)
         fill = true;

@@ -123,7 +123,7 @@ public:
     bool create(const char* templateName, Window* parent);
     void endDialog(int code);
     bool isModal() const { return modal_; }
-    // The owner given at creation's top-level.
+    // The owner: the top-level window of the parent given at creation.
     Window* owner() const { return parent(); }
 
 protected:

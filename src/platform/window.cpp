@@ -135,7 +135,8 @@ Window::~Window() {
 
 void Window::attachWidget(QWidget* w, Window* parent, bool topLevel) {
     widget_ = w;
-    parent_ = parent;
+    // A top-level window's parent is its owner: the top-level window of the one given.
+    parent_ = topLevel && parent ? parent->topLevel() : parent;
     topLevel_ = topLevel;
     alive_ = true;
     destroying_ = false;

@@ -235,7 +235,8 @@ public:
 
     // True from creation until destroy() begins.
     bool isWindow() const { return alive_; }
-    // The parent of a control or form; for a top-level window, its owner.
+    // The parent of a control or form; for a top-level window, its owner (the top-level
+    // window of the parent it was made with).
     Window* parent() const { return parent_; }
     // The top-level window (frame or dialog) containing this window; itself for a top-level.
     Window* topLevel();

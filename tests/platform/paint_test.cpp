@@ -99,6 +99,12 @@ TEST_F(PaintTest, ColourAnswersColourControlsAndTheDialog) {
     EXPECT_EQ(at(shot, dlg->item(kEdit), dlg, 50, 10), plat::kWhite);
     // A control without a hook keeps the platform's colours (the grey button face).
     EXPECT_EQ(at(shot, dlg->item(kPush), dlg, 4, 4), plat::kLightGrey);
+    // Answers asked at each paint change nothing when they stay the same: no endless repaints.
+    int paints = dlg->paints;
+    EXPECT_GT(paints, 0);
+    plat::testing::pump();
+    plat::testing::pump();
+    EXPECT_EQ(dlg->paints, paints);
     // The same control asks again after it is restyled.
     grey.detach();
     ColourHook red(plat::rgb(255, 0, 0), false, 0);
