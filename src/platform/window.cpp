@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <clocale>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -732,13 +733,16 @@ void initialize(int& argc, char** argv) {
 
 void initialize() {
     static bool done = false;
-    if (done) return;
     if (!QApplication::instance()) {
         static int argc = 1;
         static char name[] = "atolyn";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
     }
+    // Qt takes the user's locale for everything; numbers in the program's texts and files
+    // always use a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    if (done) return;
     done = true;
     QFont::insertSubstitution(QStringLiteral("Helv"), QStringLiteral("DejaVu Sans Condensed"));
     QFont::insertSubstitution(QStringLiteral("Fixedsys"), QStringLiteral("DejaVu Sans Mono"));

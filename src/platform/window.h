@@ -337,8 +337,9 @@ private:
     Window* main_ = nullptr;
 };
 
-// Prepares Qt (style, palette, fonts). Creates the QApplication when none exists yet.
-// Every window creation calls it; calling it early is harmless.
+// Prepares Qt (style, palette, fonts). Creates the QApplication when none exists yet, and
+// sets the C numeric locale again after Qt took the user's (decimal point in printf, atof).
+// Every window creation calls it; call it once after constructing a QApplication yourself.
 void initialize(int& argc, char** argv);
 void initialize();
 

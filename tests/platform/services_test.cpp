@@ -1,6 +1,9 @@
 // Strings, cursors and the pointer, the file and print dialogs, links, registered messages.
 #include "fixture.h"
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 using namespace plattest;
@@ -25,6 +28,17 @@ protected:
 };
 
 } // namespace
+
+TEST(LocaleTest, NumbersKeepTheDecimalPointAfterInitialisation) {
+    // A user locale with a decimal comma, where the machine has one.
+    for (const char* comma : {"nb_NO.UTF-8", "nb_NO.utf8", "de_DE.UTF-8", "de_DE.utf8"})
+        if (std::setlocale(LC_NUMERIC, comma)) break;
+    plat::initialize();
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    EXPECT_STREQ(buf, "1.5");
+    EXPECT_DOUBLE_EQ(std::atof("2.25"), 2.25);
+}
 
 TEST_F(PlatTest, StringTable) {
     plat::setString(4001, "Cannot create dialog box ");
