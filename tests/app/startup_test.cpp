@@ -411,3 +411,29 @@ TEST_F(ShellTest, ApplicationStartUp) {
 }
 
 } // namespace
+
+namespace {
+
+// A frame whose creation fails (its Create handler refuses).
+class FailingFrame : public Cwm_MainWnd {
+    PLAT_DECLARE_MESSAGE_MAP()
+public:
+    int Refuse() { return -1; }
+};
+PLAT_BEGIN_MESSAGE_MAP(FailingFrame, Cwm_MainWnd)
+    plat::onCreate(&FailingFrame::Refuse),
+PLAT_END_MESSAGE_MAP()
+
+TEST(FrameCreation, FailureShowsCannotCreateWindowMain) {
+    plat::testing::reset();
+    FailingFrame frame;
+    EXPECT_EQ(frame.CreateFrame(nullptr), 0);
+    EXPECT_FALSE(frame.isWindow());
+    ASSERT_EQ(plat::testing::messageBoxes().size(), 1u);
+    EXPECT_EQ(plat::testing::messageBoxes()[0].text, "Cannot create window  Main");
+    EXPECT_EQ(plat::testing::messageBoxes()[0].title, "ATOLYN");
+    EXPECT_EQ(plat::testing::messageBoxes()[0].style, unsigned{plat::MbIconInformation});
+    plat::testing::reset();
+}
+
+} // namespace
