@@ -532,6 +532,8 @@ void activate(Window* w, int how) {
     if (w->widget() && w->widget()->isVisible()) {
         FocusGuard g;
         QApplication::setActiveWindow(w->widget());
+        // On a desktop the window system must give the window its keyboard input too.
+        if (!headless()) w->widget()->activateWindow();
     }
     // The focus: a dialog's last focused control; any other window takes it itself.
     Window* target = w;
