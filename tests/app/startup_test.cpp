@@ -146,6 +146,19 @@ TEST_F(ShellTest, StartUpToolOpensOnceOnTheFirstCursorMessage) {
     }
 }
 
+TEST_F(ShellTest, StartUpToolOpensWhenThePointerFirstMovesOverTheForm) {
+    start(47, 0);
+    plat::testing::pump();
+    EXPECT_EQ(g_autoStartPending, 1); // nothing has reached the form yet
+    g_startModule = 13;
+    plat::testing::movePointer(form, {300, 100}); // over the empty part of the form
+    plat::testing::pump();
+    plat::testing::movePointer(form->item(105), {5, 5}); // then over a button of it
+    plat::testing::pump();
+    EXPECT_EQ(opened, Tools{"ORDLISTE"});
+    EXPECT_EQ(g_autoStartPending, 0);
+}
+
 TEST_F(ShellTest, CaptionsAndMenuFollowTheLanguage) {
     const std::vector<std::pair<int, std::string>> english = {
         {10157, "   Periodic Table"},   {10162, "Molecular Calculator"}, {10161, "       Balance"},
