@@ -1,0 +1,199 @@
+#include "engine/ui/molclc2.h"
+
+#include "engine/dcalk.h"
+#include "engine/ui/balansere.h"
+#include "shell/settings.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plat::ControlKind;
+using plat::ControlTemplate;
+
+constexpr int kName = 10167;
+constexpr int kFormula = 10165;
+constexpr int kList = 10120;
+constexpr int kBefore = 10173;
+constexpr int kAfter = 10174;
+constexpr int kReplace = 10179;
+constexpr int kDelete = 10144;
+constexpr int kErase = 10176;
+constexpr int kWriter = 10175;
+
+// The name is first read with 35 characters at most (to replace a leading "\" in the field),
+// then as the key with 251; the formula with 251 for the check and 219 for the file.
+constexpr int kNameFixLimit = 36;
+constexpr int kEntryReadLimit = 252;
+constexpr int kFormulaStoreLimit = 220;
+
+constexpr unsigned kPush = plat::BsPushButton | plat::WsTabStop;
+constexpr unsigned kField = plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll;
+
+const ControlTemplate kControls[] = {
+    {111, ControlKind::Static, plat::SsLeft, "Navn :", 8, 9, 36, 8},
+    {kName, ControlKind::Edit, kField, "", 46, 7, 208, 12},
+    {112, ControlKind::Static, plat::SsLeft, "Formel :", 8, 25, 36, 8},
+    {kFormula, ControlKind::Edit, kField, "", 46, 23, 208, 12},
+    {kErase, ControlKind::Button, kPush, "Fjerne tekstfeltinnhold", 46, 39, 100, 13},
+    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "", 8, 58,
+     142, 106},
+    {109, ControlKind::Button, plat::BsGroupBox, "Editere listeboks", 158, 54, 96, 72},
+    {110, ControlKind::Button, plat::BsGroupBox, "Legge til nytt navn", 164, 64, 84, 30},
+    {kBefore, ControlKind::Button, kPush, "F\xF8r", 169, 76, 35, 13},
+    {kAfter, ControlKind::Button, kPush, "Etter", 208, 76, 35, 13},
+    {kReplace, ControlKind::Button, kPush, "Erstatte", 164, 103, 40, 13},
+    {kDelete, ControlKind::Button, kPush, "Slette", 208, 103, 40, 13},
+    {2, ControlKind::Button, kPush, "Lukk", 208, 150, 46, 14},
+    {1, ControlKind::Button, plat::BsDefPushButton | plat::WsDisabled, "OK", 158, 150, 40, 14, true},
+    {10166, ControlKind::Edit, plat::WsBorder | plat::WsDisabled, "", 158, 134, 40, 12, true},
+    {kWriter, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 208, 134, 40, 14, true},
+};
+
+const plat::DialogTemplate kTemplate{"MOLCLC2",
+                                     "MOLEKYLKALKULATOR - NAVN OG FORMLER",
+                                     0,
+                                     0,
+                                     262,
+                                     172,
+                                     "Helv",
+                                     8,
+                                     plat::WsCaption | plat::WsSysMenu | plat::DsModalFrame,
+                                     1,
+                                     kControls,
+                                     static_cast<int>(std::size(kControls))};
+plat::TemplateRegistration s_register(&kTemplate);
+
+listfile::ListSpec formulaListSpec() {
+    listfile::ListSpec spec;
+    spec.path = formulaListPath();
+    spec.layout = listfile::Layout::RecordFile;
+    spec.keyLine = kFormulaNameLine;
+    spec.fieldCount = kFormulaRecordFields;
+    spec.raisesListChanged = true;
+    return spec;
+}
+
+} // namespace
+
+const char* formulaListPath() {
+    return g_language == 47 ? "dats\\datfiles\\atomdata\\nomolclc.dat" : "dats\\datfiles\\atomdata\\enmolclc.dat";
+}
+
+void Cwm_MOLCLC2BaseDlg::InitLook() {
+    Look(Attach(m_grpEdit, 109), kGrey);
+    Look(Attach(m_grpAdd, 110), kGrey);
+    Look(Attach(m_lblName, 111), kGrey);
+    Look(Attach(m_lblFormula, 112), kGrey);
+}
+
+PLAT_BEGIN_MESSAGE_MAP(Cwm_MOLCLC2Dlg, Cwm_MOLCLC2BaseDlg)
+    plat::onCommand(kWriter, &Cwm_MOLCLC2Dlg::WriteList),
+    plat::onCommand(kBefore, &Cwm_MOLCLC2Dlg::OnBefore),
+    plat::onCommand(kAfter, &Cwm_MOLCLC2Dlg::OnAfter),
+    plat::onCommand(kReplace, &Cwm_MOLCLC2Dlg::OnReplace),
+    plat::onCommand(kDelete, &Cwm_MOLCLC2Dlg::OnDelete),
+    plat::onCommand(kErase, &Cwm_MOLCLC2Dlg::OnEraseText),
+    plat::onNotify(plat::LbnDblClk, kList, &Cwm_MOLCLC2Dlg::OnListDblClk),
+PLAT_END_MESSAGE_MAP()
+
+Cwm_MOLCLC2Dlg::Cwm_MOLCLC2Dlg(const char* templateName, plat::Window* parent)
+    : Cwm_MOLCLC2BaseDlg(templateName, parent), m_list(formulaListSpec()) {}
+
+int Cwm_MOLCLC2Dlg::UserInitDialog() {
+    m_list.load();
+    // Entry 0 is selected only when the file holds a record and its closing line.
+    int recordLines = 0;
+    listfile::readEntries(m_list.spec().path, m_list.spec().layout, m_list.spec().keyLine,
+                          m_list.spec().lineLimit, nullptr, &recordLines);
+    if (recordLines <= 1) m_list.select(-1);
+    listbox::fill(listBox(kList), m_list);
+    SetEnglishTexts("MOLECULAR CALCULATOR - NAME AND FORMULA", {
+                                                                   {2, "Close"},
+                                                                   {kBefore, "Before"},
+                                                                   {kAfter, "After"},
+                                                                   {kReplace, "Replace"},
+                                                                   {kDelete, "Delete"},
+                                                                   {kErase, "Erase text"},
+                                                                   {109, "Edit list box"},
+                                                                   {110, "Add name"},
+                                                                   {111, "Name :"},
+                                                                   {112, "Formula :"},
+                                                               });
+    return 1;
+}
+
+void Cwm_MOLCLC2Dlg::OnBefore() { OnAddEntry(listfile::EditOp::Before); }
+void Cwm_MOLCLC2Dlg::OnAfter() { OnAddEntry(listfile::EditOp::After); }
+void Cwm_MOLCLC2Dlg::OnReplace() { OnAddEntry(listfile::EditOp::Replace); }
+
+void Cwm_MOLCLC2Dlg::OnAddEntry(listfile::EditOp op) {
+    // A name typed with a leading "\" gets a blank in its place, in the field at once (the
+    // field then keeps the first 35 characters).
+    char shortName[kNameFixLimit] = {};
+    getItemText(kName, shortName, kNameFixLimit);
+    if (shortName[0] == '\\') {
+        shortName[0] = ' ';
+        setItemText(kName, shortName);
+    }
+
+    // Only a formula the parser accepts is stored; its numbered text is not shown here.
+    char formula[kEntryReadLimit] = {};
+    getItemText(kFormula, formula, kEntryReadLimit);
+    FormulaCounts counts;
+    IsotopeFlags isotopeFlags;
+    AmountKind amountKind = 0;
+    float charge = 0, aux = 0;
+    const float result = dcalk(counts, 0, formula, isotopeFlags, 0, 3, amountKind, charge, aux);
+    const bool formulaError = !(result > -1);
+    if (formulaError) plat::messageBox(this, g_language == 47 ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n", "ATOLYN", plat::MbOk);
+
+    char key[kEntryReadLimit] = {};
+    getItemText(kName, key, kEntryReadLimit);
+    if (formulaError) return;
+
+    char stored[kFormulaStoreLimit] = {};
+    getItemText(kFormula, stored, kFormulaStoreLimit);
+    const std::vector<std::string> fields = {"", key, "", "", "", stored, "", "", ""};
+
+    plat::ListBoxCtl* list = listBox(kList);
+    const int sel = list->curSel();
+    m_list.select(sel);
+    const listfile::WriteStatus status = m_list.add(op, key, fields);
+    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, op, sel, key);
+    listbox::tellEditStatus(this, status, listfile::missingHighlightText(g_language, true),
+                            listfile::duplicationText(g_language, "equation", "en ligning"));
+}
+
+void Cwm_MOLCLC2Dlg::OnDelete() {
+    plat::ListBoxCtl* list = listBox(kList);
+    const int sel = list->curSel();
+    m_list.select(sel);
+    const listfile::WriteStatus status = m_list.remove();
+    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
+    listbox::tellEditStatus(this, status, {}, {});
+}
+
+void Cwm_MOLCLC2Dlg::WriteList() {
+    if (button(kDelete)->state()) OnDelete();
+    else if (button(kReplace)->state()) OnAddEntry(listfile::EditOp::Replace);
+    else if (button(kBefore)->state()) OnAddEntry(listfile::EditOp::Before);
+    else OnAddEntry(listfile::EditOp::After);
+}
+
+void Cwm_MOLCLC2Dlg::OnEraseText() {
+    setItemText(kFormula, "");
+    setItemText(kName, "");
+}
+
+void Cwm_MOLCLC2Dlg::OnListDblClk() {
+    const int sel = listBox(kList)->curSel();
+    std::vector<std::string> fields;
+    if (sel < 0 || !m_list.show(sel, fields)) return;
+    setItemText(kName, fields[kFormulaNameLine - 1].c_str());
+    setItemText(kFormula, fields[kFormulaLine - 1].c_str());
+}
+
+int Run_MOLCLC2(plat::Window* parent) { return RunModalDialog<Cwm_MOLCLC2Dlg>("MOLCLC2", parent); }

@@ -1,0 +1,59 @@
+// The list editor of the molecular calculator "MOLCLC2": names and formulas of the
+// calculator's formula list of the current language. A name and a formula are inserted
+// before or after the selected entry, replace it, or the entry is deleted; a formula is
+// stored only when the formula parser accepts it. Every edit rewrites the file at once and
+// raises g_listChanged, so that the calculator reloads its list when it is active again.
+#pragma once
+#include "engine/listfile.h"
+#include "gui/dialogs.h"
+
+int Run_MOLCLC2(plat::Window* parent);
+
+// The formula list of the language: Norwegian with g_language 47, else English.
+const char* formulaListPath();
+
+// The formula list's record layout: a "\" line, then nine field lines with the name on line 2
+// and the formula on line 6.
+constexpr int kFormulaRecordFields = 9;
+constexpr int kFormulaNameLine = 2;
+constexpr int kFormulaLine = 6;
+
+class Cwm_MOLCLC2BaseDlg : public CSimModalDlg {
+public:
+    using CSimModalDlg::CSimModalDlg;
+
+protected:
+    void InitLook() override;
+
+    CUserButton m_grpEdit;    // 109
+    CUserButton m_grpAdd;     // 110
+    CUserStatic m_lblName;    // 111
+    CUserStatic m_lblFormula; // 112
+};
+
+class Cwm_MOLCLC2Dlg : public Cwm_MOLCLC2BaseDlg {
+    PLAT_DECLARE_MESSAGE_MAP()
+public:
+    Cwm_MOLCLC2Dlg(const char* templateName, plat::Window* parent);
+
+    // "Før", "Etter" and "Erstatte" pass their own edit to the add handler, so that the edit
+    // does not depend on which button holds the focus.
+    void OnBefore();
+    void OnAfter();
+    void OnReplace();
+    void OnAddEntry(listfile::EditOp op);
+    void OnDelete();
+    // The hidden writer button: runs the edit that the buttons' states name, through the same
+    // checks.
+    void WriteList();
+    void OnEraseText();
+    void OnListDblClk();
+
+    const listfile::ListEditor& editor() const { return m_list; }
+
+protected:
+    int UserInitDialog() override;
+
+private:
+    listfile::ListEditor m_list;
+};
