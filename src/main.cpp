@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <filesystem>
 #include <string>
+#include <strings.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -84,8 +84,10 @@ int render(const char* name, const char* outPath) {
             saved = plat::testing::grab(&dlg).save(out.c_str());
             dlg.endDialog(plat::IdCancel);
         });
-        if (ToolRunner run = runnerOf(name)) run(g_app.mainWindow());
-        else RunModalDialog<CSimModalDlg>(name, g_app.mainWindow());
+        if (ToolRunner run = runnerOf(name))
+            run(g_app.mainWindow());
+        else
+            RunModalDialog<CSimModalDlg>(name, g_app.mainWindow());
     }
     if (!saved) std::fprintf(stderr, "atolyn: could not render %s\n", name);
     return saved ? 0 : 1;

@@ -9,13 +9,13 @@
 // Sizes: a tool button is 35 x 23 dialog units (61 x 37 pixels); its picture fills the face
 // inside the 3-D frame, 55 x 31 pixels, so the symbols are drawn at that size and are
 // copied without scaling. The logo fills its 199 x 199 pixel button.
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QLinearGradient>
 #include <QRadialGradient>
-#include <QFont>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -56,19 +56,21 @@ void drawPsys(QPainter& p) {
         p.fillRect(QRectF(x0 + col * (cw + 1), y0 + row * (ch + 1), cw + 1, ch + 1), Qt::black);
         p.fillRect(QRectF(x0 + col * (cw + 1) + 0.5, y0 + row * (ch + 1) + 0.5, cw, ch), c);
     };
-    const QColor s(255, 120, 120), d(120, 170, 255), pb(250, 220, 90), noble(150, 230, 150),
-        f(230, 150, 230);
+    const QColor s(255, 120, 120), d(120, 170, 255), pb(250, 220, 90), noble(150, 230, 150), f(230, 150, 230);
     cell(0, 0, s);
     cell(17, 0, noble);
     for (int r = 1; r < 7; ++r) {
         cell(0, r, s);
         cell(1, r, s);
-        for (int c = 12; c < 17; ++c) cell(c, r, pb);
+        for (int c = 12; c < 17; ++c)
+            cell(c, r, pb);
         cell(17, r, noble);
         if (r >= 3)
-            for (int c = 2; c < 12; ++c) cell(c, r, d);
+            for (int c = 2; c < 12; ++c)
+                cell(c, r, d);
     }
-    for (int c = 3; c < 17; ++c) cell(c, 7, f);
+    for (int c = 3; c < 17; ++c)
+        cell(c, 7, f);
 }
 
 // Molecular calculator: a pocket calculator beside the molar-mass symbol.
@@ -129,7 +131,8 @@ void drawTerm(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.drawRect(QRectF(10, 9, 2, 15));
     p.setPen(pen(kDark, 0.7));
-    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(14, 5 + i * 4), QPointF(16, 5 + i * 4));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(14, 5 + i * 4), QPointF(16, 5 + i * 4));
     text(p, QRectF(18, 1, 37, 29), QString::fromUtf8("\xCE\x94H"), 15, QColor(170, 0, 0));
 }
 
@@ -195,10 +198,12 @@ void drawSol(QPainter& p) {
     p.setBrush(QColor(170, 210, 250));
     p.drawRect(QRectF(4, 10, 20, 18));
     p.setBrush(QColor(240, 240, 240));
-    for (int i = 0; i < 9; ++i) p.drawEllipse(QPointF(6 + i * 2.1, 26.5 - (i % 2) * 0.8), 1.6, 1.3);
+    for (int i = 0; i < 9; ++i)
+        p.drawEllipse(QPointF(6 + i * 2.1, 26.5 - (i % 2) * 0.8), 1.6, 1.3);
     p.setBrush(QColor(220, 220, 220));
     p.setPen(pen(kDark, 0.6));
-    for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(8 + i * 4.2, 24.5), 1.4, 1.2);
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QPointF(8 + i * 4.2, 24.5), 1.4, 1.2);
     p.setPen(pen(kDark, 1.3));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(3, 3), QPointF(3, 29));
@@ -213,10 +218,10 @@ void drawSol(QPainter& p) {
 void drawPh(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     text(p, QRectF(0, 0, 55, 21), "pH", 17, kNavy);
-    const QColor scale[] = {{220, 0, 0},   {240, 80, 0},  {250, 160, 0}, {240, 230, 0},
-                            {140, 210, 0}, {0, 170, 60},  {0, 160, 160}, {0, 90, 200},
-                            {60, 0, 170},  {110, 0, 140}};
-    for (int i = 0; i < 10; ++i) p.fillRect(QRectF(3 + i * 4.9, 22, 5, 6), scale[i]);
+    const QColor scale[] = {{220, 0, 0},  {240, 80, 0},  {250, 160, 0}, {240, 230, 0}, {140, 210, 0},
+                            {0, 170, 60}, {0, 160, 160}, {0, 90, 200},  {60, 0, 170},  {110, 0, 140}};
+    for (int i = 0; i < 10; ++i)
+        p.fillRect(QRectF(3 + i * 4.9, 22, 5, 6), scale[i]);
     p.setPen(pen(kDark, 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(3, 22, 49, 6));
@@ -227,10 +232,11 @@ void drawMs(QPainter& p) {
     p.setPen(pen(kDark, 1));
     p.drawLine(QPointF(4, 2), QPointF(4, 28));
     p.drawLine(QPointF(4, 28), QPointF(53, 28));
-    const int peaks[][2] = {{8, 8},  {12, 16}, {15, 4},  {19, 12}, {23, 6},  {27, 22},
-                            {30, 9}, {34, 14}, {38, 5},  {42, 25}, {45, 7},  {49, 18}};
+    const int peaks[][2] = {{8, 8},  {12, 16}, {15, 4}, {19, 12}, {23, 6}, {27, 22},
+                            {30, 9}, {34, 14}, {38, 5}, {42, 25}, {45, 7}, {49, 18}};
     p.setPen(QPen(QColor(0, 0, 180), 2, Qt::SolidLine, Qt::FlatCap));
-    for (auto& pk : peaks) p.drawLine(QPointF(pk[0] + 1, 27.5), QPointF(pk[0] + 1, 27.5 - pk[1]));
+    for (auto& pk : peaks)
+        p.drawLine(QPointF(pk[0] + 1, 27.5), QPointF(pk[0] + 1, 27.5 - pk[1]));
 }
 
 // Curve fit: measured points with the curve fitted through them.
@@ -242,8 +248,10 @@ void drawPlot(QPainter& p) {
     QPainterPath c;
     for (int i = 0; i <= 48; ++i) {
         double x = 5 + i, y = 27 - 24 * (1 - std::exp(-i / 14.0));
-        if (i == 0) c.moveTo(x, y);
-        else c.lineTo(x, y);
+        if (i == 0)
+            c.moveTo(x, y);
+        else
+            c.lineTo(x, y);
     }
     p.setPen(pen(QColor(200, 0, 0), 1.5));
     p.setBrush(Qt::NoBrush);
@@ -251,7 +259,8 @@ void drawPlot(QPainter& p) {
     p.setPen(pen(kNavy, 1));
     p.setBrush(QColor(60, 120, 255));
     const double pts[][2] = {{8, 22}, {14, 18.5}, {20, 12}, {27, 10.5}, {34, 6}, {42, 6.5}, {49, 3.5}};
-    for (auto& pt : pts) p.drawRect(QRectF(pt[0] - 1.5, pt[1] - 1.5, 3, 3));
+    for (auto& pt : pts)
+        p.drawRect(QRectF(pt[0] - 1.5, pt[1] - 1.5, 3, 3));
 }
 
 // Dictionary: an open book with its alphabet.
@@ -310,7 +319,8 @@ void drawGas(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 30, 30));
     const double m[][2] = {{7, 15}, {15, 14}, {19, 19}, {10, 21}, {6, 26}, {15, 25}, {19, 26}};
-    for (auto& d : m) p.drawEllipse(QPointF(d[0], d[1]), 1.5, 1.5);
+    for (auto& d : m)
+        p.drawEllipse(QPointF(d[0], d[1]), 1.5, 1.5);
     text(p, QRectF(24, 1, 31, 14), "pV", 11, kNavy);
     text(p, QRectF(24, 15, 31, 14), "nRT", 10, kNavy);
 }
@@ -330,7 +340,8 @@ void drawMolview(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     QPointF c(27, 16), a(12, 9), b(42, 8), d(18, 26), e(39, 26);
     p.setPen(pen(QColor(90, 90, 90), 2.2));
-    for (auto q : {a, b, d, e}) p.drawLine(c, q);
+    for (auto q : {a, b, d, e})
+        p.drawLine(c, q);
     sphere(p, a, 4, QColor(240, 240, 240));
     sphere(p, b, 4, QColor(240, 240, 240));
     sphere(p, c, 7, QColor(60, 60, 60));
@@ -408,8 +419,8 @@ void drawIcon(QPainter& p, int size) {
     sphere(p, ctr, 4.5, QColor(230, 40, 30));
 }
 
-bool save(const std::string& dir, const char* name, int w, int h,
-          const std::function<void(QPainter&)>& draw, bool transparent = false) {
+bool save(const std::string& dir, const char* name, int w, int h, const std::function<void(QPainter&)>& draw,
+          bool transparent = false) {
     QImage img(w, h, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     img.fill(transparent ? QColor(0, 0, 0, 0) : kGrey);
     {
@@ -434,14 +445,16 @@ int main(int argc, char** argv) {
     struct Tool {
         const char* name;
         void (*draw)(QPainter&);
-    } tools[] = {{"PSYS", drawPsys},       {"KALKSYMB", drawKalk}, {"BALSYMB", drawBal},
-                 {"TERMSYMB", drawTerm},   {"REOXSYMB", drawRedox}, {"DBSYMB", drawDb},
-                 {"SOLPROD", drawSol},     {"PHSYMB", drawPh},     {"MSSYMB", drawMs},
-                 {"PLOTSYMB", drawPlot},   {"ORDLISTE", drawOrd},  {"CONVSYMB", drawConv},
-                 {"GASEQ1", drawGas},      {"MOLVIEW", drawMolview}};
+    } tools[] = {{"PSYS", drawPsys},     {"KALKSYMB", drawKalk},  {"BALSYMB", drawBal},
+                 {"TERMSYMB", drawTerm}, {"REOXSYMB", drawRedox}, {"DBSYMB", drawDb},
+                 {"SOLPROD", drawSol},   {"PHSYMB", drawPh},      {"MSSYMB", drawMs},
+                 {"PLOTSYMB", drawPlot}, {"ORDLISTE", drawOrd},   {"CONVSYMB", drawConv},
+                 {"GASEQ1", drawGas},    {"MOLVIEW", drawMolview}};
     bool ok = true;
-    for (auto& t : tools) ok &= save(dir, t.name, bw, bh, t.draw);
+    for (auto& t : tools)
+        ok &= save(dir, t.name, bw, bh, t.draw);
     ok &= save(dir, "DUVAVIDA", 199, 199, [](QPainter& p) { drawLogo(p, 199); });
-    ok &= save(dir, "TAVO", 32, 32, [](QPainter& p) { drawIcon(p, 32); }, true);
+    ok &= save(
+        dir, "TAVO", 32, 32, [](QPainter& p) { drawIcon(p, 32); }, true);
     return ok ? 0 : 1;
 }

@@ -4,13 +4,13 @@
 #include "gui/dialogs.h"
 
 PLAT_BEGIN_MESSAGE_MAP(CSimClientDlg, plat::FormView)
-    plat::onCtlColor(&CSimClientDlg::OnCtlColor),
-PLAT_END_MESSAGE_MAP()
+plat::onCtlColor(&CSimClientDlg::OnCtlColor), PLAT_END_MESSAGE_MAP()
 
-int CSimClientDlg::Create(plat::Window* parent) {
+                                                  int CSimClientDlg::Create(plat::Window* parent) {
     registerBldPrivateMessage();
     plat::Frame* frame = nullptr;
-    for (plat::Window* w = parent; w && !frame; w = w->parent()) frame = dynamic_cast<plat::Frame*>(w);
+    for (plat::Window* w = parent; w && !frame; w = w->parent())
+        frame = dynamic_cast<plat::Frame*>(w);
     if (!frame) return 0;
 
     // A new form replaces the one registered before.
@@ -29,7 +29,9 @@ int CSimClientDlg::Create(plat::Window* parent) {
 
 // The 3-D controls library of old systems is never loaded here, so the form keeps the
 // platform's look of its controls.
-int CSimClientDlg::InitControls() { return 1; }
+int CSimClientDlg::InitControls() {
+    return 1;
+}
 
 plat::Brush* CSimClientDlg::OnCtlColor(plat::Dc& dc, plat::Window* wnd, int kind) {
     return SimCtlColor(*this, dc, wnd, kind, background_);

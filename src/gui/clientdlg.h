@@ -7,7 +7,7 @@
 
 class CSimClientDlg : public plat::FormView {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     explicit CSimClientDlg(const char* templateName) : plat::FormView(templateName) {}
 
     // Makes the form in the frame at or above `parent`: a form registered there before is
@@ -29,11 +29,11 @@ public:
         return member;
     }
 
-protected:
+  protected:
     // The window is gone: the frame is repainted and forgets the form; the object deletes itself.
     void onPostDestroy() override;
 
-private:
+  private:
     plat::Brush* background_ = nullptr;
     plat::Window* frame_ = nullptr;
 };

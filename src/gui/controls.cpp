@@ -9,8 +9,12 @@ int g_liveBrushes = 0;
 } // namespace
 
 namespace guitesting {
-int liveControlFonts() { return g_liveFonts; }
-int liveControlBrushes() { return g_liveBrushes; }
+int liveControlFonts() {
+    return g_liveFonts;
+}
+int liveControlBrushes() {
+    return g_liveBrushes;
+}
 } // namespace guitesting
 
 CSimColorCtl::~CSimColorCtl() {
@@ -28,9 +32,9 @@ int CSimColorCtl::SetTextFont(int height, int width, int escapement, int orienta
                               unsigned char italic, unsigned char underline, unsigned char strikeOut,
                               unsigned char charSet, unsigned char outPrecision, unsigned char clipPrecision,
                               unsigned char quality, unsigned char pitchAndFamily, const char* face) {
-    auto font = std::make_unique<plat::Font>(height, width, escapement, orientation, weight, italic, underline,
-                                             strikeOut, charSet, outPrecision, clipPrecision, quality,
-                                             pitchAndFamily, face ? face : "");
+    auto font = std::make_unique<plat::Font>(height, width, escapement, orientation, weight, italic,
+                                             underline, strikeOut, charSet, outPrecision, clipPrecision,
+                                             quality, pitchAndFamily, face ? face : "");
     if (!font->isValid() || !control() || !control()->isWindow()) return 0;
     control()->setFont(font.get(), true);
     if (!font_) ++g_liveFonts;
@@ -116,13 +120,17 @@ void CSimGraphicButton::DrawItem(plat::DrawItemInfo& item) {
     case ModeOnePicture:
         // Focus and selection changes redraw nothing.
         if (!(item.action & plat::OdaDrawEntire)) return;
-        if (isBitmap_) drawitembitmap(item, picture_.c_str(), drawMode_);
-        else drawitemicon(item, picture_.c_str());
+        if (isBitmap_)
+            drawitembitmap(item, picture_.c_str(), drawMode_);
+        else
+            drawitemicon(item, picture_.c_str());
         return;
     case ModeButton3d:
         if (isBitmap_)
-            draw3dbutton(item, normal_.c_str(), focused_.c_str(), pressed_.c_str(), disabled_.c_str(), drawMode_);
-        else draw3dbuttonicon(item, normal_.c_str(), focused_.c_str(), pressed_.c_str(), disabled_.c_str());
+            draw3dbutton(item, normal_.c_str(), focused_.c_str(), pressed_.c_str(), disabled_.c_str(),
+                         drawMode_);
+        else
+            draw3dbuttonicon(item, normal_.c_str(), focused_.c_str(), pressed_.c_str(), disabled_.c_str());
         return;
     default:
         return;

@@ -21,7 +21,7 @@
 
 // The common part of the coloured controls.
 class CSimColorCtl : public plat::ControlHook {
-public:
+  public:
     ~CSimColorCtl() override;
 
     // Attaches to control `id` of `parent`; false when there is no such control of this kind.
@@ -49,10 +49,10 @@ public:
     plat::Brush* backBrush() const { return brush_.get(); }
     bool brushOwned() const { return brushOwned_; }
 
-protected:
+  protected:
     explicit CSimColorCtl(plat::ControlKind kind) : kind_(kind) {}
 
-private:
+  private:
     void restyle();
     plat::ControlKind kind_;
     std::unique_ptr<plat::Font> font_;
@@ -65,7 +65,7 @@ private:
 
 // A coloured control over one kind of platform control.
 template <class Ctl, plat::ControlKind Kind> class CSimColored : public CSimColorCtl {
-public:
+  public:
     CSimColored() : CSimColorCtl(Kind) {}
     Ctl* ctl() const { return static_cast<Ctl*>(control()); }
     Ctl* operator->() const { return ctl(); }
@@ -85,7 +85,7 @@ class CUserButton : public CSimButton {};
 
 // An owner-drawn button that shows pictures (bitmap or icon resources, by name).
 class CSimGraphicButton : public plat::ControlHook {
-public:
+  public:
     enum : int { ModeNone = 0, ModeOnePicture = 1, ModeButton3d = 3 };
 
     bool SubclassDlgItem(int id, plat::TemplateWindow* parent);
@@ -104,7 +104,7 @@ public:
     plat::ButtonCtl* operator->() const { return ctl(); }
     int mode() const { return mode_; }
 
-private:
+  private:
     void repaint();
     std::string picture_;
     std::string normal_, focused_, pressed_, disabled_;

@@ -8,7 +8,9 @@
 
 namespace {
 
-plat::Rgb lookBack(LookColour c) { return c == kWhite ? plat::kWhite : plat::kLightGrey; }
+plat::Rgb lookBack(LookColour c) {
+    return c == kWhite ? plat::kWhite : plat::kLightGrey;
+}
 
 // The dialogs that draw graphs and molecules have a white background.
 bool drawsOnWhite(const char* templateName) {
@@ -50,28 +52,31 @@ plat::Brush* SimCtlColor(plat::TemplateWindow& self, plat::Dc& dc, plat::Window*
 }
 
 PLAT_BEGIN_MESSAGE_MAP(CSimDialogBase, plat::Dialog)
-    plat::onCtlColor(&CSimDialogBase::OnCtlColor),
-PLAT_END_MESSAGE_MAP()
+plat::onCtlColor(&CSimDialogBase::OnCtlColor),
+    PLAT_END_MESSAGE_MAP()
 
-plat::Brush* CSimDialogBase::OnCtlColor(plat::Dc& dc, plat::Window* wnd, int kind) {
+        plat::Brush* CSimDialogBase::OnCtlColor(plat::Dc& dc, plat::Window* wnd, int kind) {
     return SimCtlColor(*this, dc, wnd, kind, background_);
 }
 
 // The dialog draws nothing itself: its background comes from the colour request.
 void CSimDialogBase::OnPaint(plat::Dc&) {}
 
-bool CSimDialogBase::OnSetCursor(plat::Window*, int, int) { return false; }
+bool CSimDialogBase::OnSetCursor(plat::Window*, int, int) {
+    return false;
+}
 
 void CSimDialogBase::SetEnglishTexts(const char* caption, std::initializer_list<EnglishText> texts) {
     if (g_language != 44) return;
     if (caption) setText(caption);
-    for (const EnglishText& t : texts) setItemText(t.id, t.text);
+    for (const EnglishText& t : texts)
+        setItemText(t.id, t.text);
 }
 
 int CSimDialogBase::onInitDialog() {
     registerBldPrivateMessage();
     SetBackgroundBrush(plat::stockBrush(drawsOnWhite(templateName()) ? plat::StockBrush::White
-                                                                      : plat::StockBrush::LightGrey));
+                                                                     : plat::StockBrush::LightGrey));
     InitLook();
     plat::Dialog::onInitDialog();
     return UserInitDialog();

@@ -8,7 +8,8 @@
 //     the last default push button, else IDOK).
 //       static const plat::ControlTemplate kControls[] = {
 //           {1, plat::ControlKind::Button, plat::BsDefPushButton, "OK", 4, 2, 15, 11, true},
-//           {100, plat::ControlKind::Edit, unsigned{plat::WsTabStop} | plat::EsAutoHScroll, "", 10, 20, 120, 12},
+//           {100, plat::ControlKind::Edit, unsigned{plat::WsTabStop} | plat::EsAutoHScroll, "", 10, 20, 120,
+//           12},
 //           ...};
 //       static const plat::DialogTemplate kTemplate{"NAME", "Caption", 0, 0, 300, 200, "Helv", 8,
 //           plat::WsCaption | plat::WsSysMenu, 0, kControls, static_cast<int>(std::size(kControls))};
@@ -83,8 +84,8 @@ enum : int { kNormal = plat::FwNormal, kBold = plat::FwBold };
 
 // grey / white / blue text / black text: SetColors, then the font when a face is given
 // (height in pixels, as 11 for "Helv 11"), then SetBackColor.
-void Look(CSimColorCtl& ctl, LookColour colour, const char* face = nullptr, int height = 0, int weight = kNormal,
-          bool underline = false);
+void Look(CSimColorCtl& ctl, LookColour colour, const char* face = nullptr, int height = 0,
+          int weight = kNormal, bool underline = false);
 // Any other combination: text colour (when useText), background colour and brush colour.
 void Look(CSimColorCtl& ctl, bool useText, plat::Rgb text, plat::Rgb back, plat::Rgb brush);
 
@@ -102,7 +103,7 @@ plat::Brush* SimCtlColor(plat::TemplateWindow& self, plat::Dc& dc, plat::Window*
 // What modal and modeless dialogs share; not used directly.
 class CSimDialogBase : public plat::Dialog {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     CSimDialogBase(const char* templateName, plat::Window* parent) : plat::Dialog(templateName, parent) {}
     CSimDialogBase() = default;
 
@@ -123,7 +124,7 @@ public:
     // With g_language 44: the caption (null: unchanged) and the control texts in English.
     void SetEnglishTexts(const char* caption, std::initializer_list<EnglishText> texts);
 
-protected:
+  protected:
     // The generated initialisation: background brush, InitLook, the platform's own step,
     // then UserInitDialog, whose result is returned.
     int onInitDialog() override;
@@ -132,13 +133,13 @@ protected:
     // The module's own initialisation; 1 lets the platform focus the first control.
     virtual int UserInitDialog() { return 1; }
 
-private:
+  private:
     plat::Brush* background_ = nullptr;
 };
 
 // A modal dialog: built on the runner's stack with its template name and parent, run by DoModal.
 class CSimModalDlg : public CSimDialogBase {
-public:
+  public:
     CSimModalDlg(const char* templateName, plat::Window* parent) : CSimDialogBase(templateName, parent) {}
     // The end code, or -1 when the dialog cannot be made.
     int DoModal() { return doModal(); }
@@ -146,18 +147,20 @@ public:
 
 // A modeless dialog: made on the heap by its runner, deleted when its window is gone.
 class CSimModelessDlg : public CSimDialogBase {
-public:
+  public:
     CSimModelessDlg() = default;
     ~CSimModelessDlg() override;
     // Makes the window (owned by the parent's top-level); non-zero on success.
-    int Create(const char* templateName, plat::Window* parent) { return create(templateName, parent) ? 1 : 0; }
+    int Create(const char* templateName, plat::Window* parent) {
+        return create(templateName, parent) ? 1 : 0;
+    }
     // Called when the object is deleted (the runner clears the tool's instance global here).
     void SetOnDelete(std::function<void()> f) { onDelete_ = std::move(f); }
 
-protected:
+  protected:
     void onPostDestroy() override { delete this; }
 
-private:
+  private:
     std::function<void()> onDelete_;
 };
 
@@ -165,7 +168,8 @@ private:
 template <class D> int RunModalDialog(const char* templateName, plat::Window* parent) {
     D dlg(templateName, parent);
     const int result = dlg.DoModal();
-    if (result == -1) resmsgbox(plat::activeWindow(), IDS_CANNOT_CREATE_DIALOG, templateName, plat::MbIconHand);
+    if (result == -1)
+        resmsgbox(plat::activeWindow(), IDS_CANNOT_CREATE_DIALOG, templateName, plat::MbIconHand);
     return result;
 }
 

@@ -8,7 +8,9 @@ int qInitResources_atolyn();
 
 namespace {
 
-bool empty(const char* name) { return name == nullptr || name[0] == '\0'; }
+bool empty(const char* name) {
+    return name == nullptr || name[0] == '\0';
+}
 
 void line(plat::Dc& dc, int x1, int y1, int x2, int y2) {
     dc.moveTo(x1, y1);
@@ -62,7 +64,8 @@ int drawitemicon(plat::DrawItemInfo& item, const char* name) {
 }
 
 int draw3dface(plat::DrawItemInfo& item, const char* name, int isBitmap, int mode) {
-    if (item.ctlType != plat::OdtButton || !(item.action & (plat::OdaDrawEntire | plat::OdaSelect)) || !item.dc)
+    if (item.ctlType != plat::OdtButton || !(item.action & (plat::OdaDrawEntire | plat::OdaSelect)) ||
+        !item.dc)
         return 0;
     plat::Dc& dc = *item.dc;
     const bool pressed = (item.state & plat::OdsSelected) != 0;
@@ -88,7 +91,8 @@ int draw3dface(plat::DrawItemInfo& item, const char* name, int isBitmap, int mod
     if (disabled) {
         // Light-grey checkerboard: on odd rows from the left edge, on even rows from the next pixel.
         for (int y = fy; y < fy + fh; ++y)
-            for (int x = fx + ((y & 1) ? 0 : 1); x < fx + fw; x += 2) dc.setPixel(x, y, plat::kLightGrey);
+            for (int x = fx + ((y & 1) ? 0 : 1); x < fx + fw; x += 2)
+                dc.setPixel(x, y, plat::kLightGrey);
     }
     return draw3dframe(dc, item.rcItem.left, item.rcItem.top, fw, fh, pressed ? 1 : 0);
 }

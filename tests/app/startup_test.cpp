@@ -35,7 +35,7 @@ std::string settingsFile(int language, int startModule) {
 }
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::testing::reset();
         savedLanguage = g_language;
@@ -123,15 +123,27 @@ TEST_F(ShellTest, StartUpToolOpensOnceOnTheFirstCursorMessage) {
         int module;
         Tools expected;
     } cases[] = {
-        {0, {}}, {5, {}}, {14, {}}, {-1, {}},
-        {1, {"PERIODESYSTEMET"}}, {2, {"KJEMIKALIEDATABASE"}}, {3, {"BALANSERE"}}, {4, {"MOLEKYLKALKULATOR"}},
-        {10, {"TERMODYNAMIKK"}}, {11, {"SOLUPROD"}}, {12, {"SYREBASE"}}, {13, {"ORDLISTE"}},
+        {0, {}},
+        {5, {}},
+        {14, {}},
+        {-1, {}},
+        {1, {"PERIODESYSTEMET"}},
+        {2, {"KJEMIKALIEDATABASE"}},
+        {3, {"BALANSERE"}},
+        {4, {"MOLEKYLKALKULATOR"}},
+        {10, {"TERMODYNAMIKK"}},
+        {11, {"SOLUPROD"}},
+        {12, {"SYREBASE"}},
+        {13, {"ORDLISTE"}},
     };
     for (const Case& c : cases) {
         start(47, c.module);
         plat::testing::pump();
         // Further cursor messages while the tool is open do not open it again.
-        onModal = [this](plat::Dialog&) { sendSetCursor(); return false; };
+        onModal = [this](plat::Dialog&) {
+            sendSetCursor();
+            return false;
+        };
         onToolBox = [this] { sendSetCursor(); };
         sendSetCursor();
         sendSetCursor();
@@ -161,29 +173,31 @@ TEST_F(ShellTest, StartUpToolOpensWhenThePointerFirstMovesOverTheForm) {
 
 TEST_F(ShellTest, CaptionsAndMenuFollowTheLanguage) {
     const std::vector<std::pair<int, std::string>> english = {
-        {10157, "   Periodic Table"},   {10162, "Molecular Calculator"}, {10161, "       Balance"},
-        {10160, "  Thermochemistry"},   {10282, "Electrochemistry"},     {10239, "  Solubility Product"},
-        {112, " Weak acid/base"},       {115, "Spectroscopy"},           {117, "      Curve Fit"},
-        {10278, "    Dictionary"},      {121, "  Conversions"},          {123, "Gas Equations"},
-        {119, "Molecular 3-D Viewer"},  {10159, "Kjemikaliedatabase"},   {104, "ATOLYN"},
+        {10157, "   Periodic Table"},  {10162, "Molecular Calculator"}, {10161, "       Balance"},
+        {10160, "  Thermochemistry"},  {10282, "Electrochemistry"},     {10239, "  Solubility Product"},
+        {112, " Weak acid/base"},      {115, "Spectroscopy"},           {117, "      Curve Fit"},
+        {10278, "    Dictionary"},     {121, "  Conversions"},          {123, "Gas Equations"},
+        {119, "Molecular 3-D Viewer"}, {10159, "Kjemikaliedatabase"},   {104, "ATOLYN"},
     };
     const std::vector<std::pair<int, std::string>> norwegian = {
-        {10157, "  Periodesystemet"},   {10162, "  Molekylkalkulator"},  {10161, "       Balansere"},
-        {10160, "     Termokjemi"},     {10282, "   Elektrokjemi"},      {10239, "L\xF8selighetsprodukt"},
-        {112, "  Svak syre/base"},      {115, "Spektroskopi"},           {117, " Kurvetilspasning"},
-        {10278, "      Ordliste"},      {121, "Konverteringer"},         {123, "Gassligninger"},
-        {119, "3-D Molekylframviser"},  {10159, "Kjemikaliedatabase"},   {104, "ATOLYN"},
+        {10157, "  Periodesystemet"},  {10162, "  Molekylkalkulator"}, {10161, "       Balansere"},
+        {10160, "     Termokjemi"},    {10282, "   Elektrokjemi"},     {10239, "L\xF8selighetsprodukt"},
+        {112, "  Svak syre/base"},     {115, "Spektroskopi"},          {117, " Kurvetilspasning"},
+        {10278, "      Ordliste"},     {121, "Konverteringer"},        {123, "Gassligninger"},
+        {119, "3-D Molekylframviser"}, {10159, "Kjemikaliedatabase"},  {104, "ATOLYN"},
     };
     struct Case {
         int language;
         const std::vector<std::pair<int, std::string>>* captions;
         int menu;
-    } cases[] = {{44, &english, IDR_MENU_ENGLISH}, {47, &norwegian, IDR_MENU_NORWEGIAN},
+    } cases[] = {{44, &english, IDR_MENU_ENGLISH},
+                 {47, &norwegian, IDR_MENU_NORWEGIAN},
                  {45, &norwegian, IDR_MENU_NORWEGIAN}};
     for (const Case& c : cases) {
         start(c.language, 0);
         EXPECT_EQ(g_language, c.language);
-        for (const auto& [id, text] : *c.captions) EXPECT_EQ(form->itemText(id), text) << c.language << " " << id;
+        for (const auto& [id, text] : *c.captions)
+            EXPECT_EQ(form->itemText(id), text) << c.language << " " << id;
         EXPECT_TRUE(form->item(106)->isVisible()) << c.language;
         // The first focus of the form installs the menu of the language.
         frame->setFocus();
@@ -214,7 +228,8 @@ TEST_F(ShellTest, MenusHoldTheirCommands) {
             for (int i = 0; i < m->popups[p].count; ++i)
                 if (m->popups[p].items[i].text) ids.push_back(m->popups[p].items[i].id);
         std::vector<int> expected;
-        for (int id = c.first; id <= c.last; ++id) expected.push_back(id);
+        for (int id = c.first; id <= c.last; ++id)
+            expected.push_back(id);
         EXPECT_EQ(ids, expected);
         EXPECT_STREQ(m->popups[0].text, c.file[0]);
         ASSERT_EQ(m->popups[0].count, 3);
@@ -231,15 +246,39 @@ TEST_F(ShellTest, EveryMenuCommandOpensItsTool) {
         int id;
         const char* tool;
     } commands[] = {
-        {4000, "SETTPARA"},      {4002, "MOLEKYLKALKULATOR"}, {4003, "BALANSERE"},  {4004, "TERMODYNAMIKK"},
-        {4005, "REDOKS"},        {4006, "SOLUPROD"},          {4007, "SYREBASE"},   {4008, "MASSSP"},
-        {4009, "FUNCPLOT"},      {4010, "MOLVIEW"},           {4011, "KJEMIKALIEDATABASE"},
-        {4012, "ORDLISTE"},      {4013, "PERIODESYSTEMET"},   {4014, "INDIKATORER"}, {4015, "CONVERT"},
-        {4016, "GASEQ1"},        {4017, "OMATOLYN"},          {4035, "SETTPARA"},   {4037, "MOLEKYLKALKULATOR"},
-        {4038, "BALANSERE"},     {4039, "TERMODYNAMIKK"},     {4040, "REDOKS"},     {4041, "SOLUPROD"},
-        {4042, "SYREBASE"},      {4043, "MASSSP"},            {4044, "FUNCPLOT"},   {4045, "MOLVIEW"},
-        {4046, "ORDLISTE"},      {4047, "PERIODESYSTEMET"},   {4048, "INDIKATORER"}, {4049, "CONVERT"},
-        {4050, "GASEQ1"},        {4051, "OMATOLYN"},
+        {4000, "SETTPARA"},
+        {4002, "MOLEKYLKALKULATOR"},
+        {4003, "BALANSERE"},
+        {4004, "TERMODYNAMIKK"},
+        {4005, "REDOKS"},
+        {4006, "SOLUPROD"},
+        {4007, "SYREBASE"},
+        {4008, "MASSSP"},
+        {4009, "FUNCPLOT"},
+        {4010, "MOLVIEW"},
+        {4011, "KJEMIKALIEDATABASE"},
+        {4012, "ORDLISTE"},
+        {4013, "PERIODESYSTEMET"},
+        {4014, "INDIKATORER"},
+        {4015, "CONVERT"},
+        {4016, "GASEQ1"},
+        {4017, "OMATOLYN"},
+        {4035, "SETTPARA"},
+        {4037, "MOLEKYLKALKULATOR"},
+        {4038, "BALANSERE"},
+        {4039, "TERMODYNAMIKK"},
+        {4040, "REDOKS"},
+        {4041, "SOLUPROD"},
+        {4042, "SYREBASE"},
+        {4043, "MASSSP"},
+        {4044, "FUNCPLOT"},
+        {4045, "MOLVIEW"},
+        {4046, "ORDLISTE"},
+        {4047, "PERIODESYSTEMET"},
+        {4048, "INDIKATORER"},
+        {4049, "CONVERT"},
+        {4050, "GASEQ1"},
+        {4051, "OMATOLYN"},
     };
     for (const auto& c : commands) {
         opened.clear();
@@ -301,8 +340,8 @@ TEST_F(ShellTest, UnhandledControlNumberedLikeAMenuCommandRunsThatCommand) {
         {4013, plat::ControlKind::Button, plat::BsPushButton, "Tabell", 5, 5, 50, 14},
         {2, plat::ControlKind::Button, plat::BsPushButton, "Lukk", 60, 5, 36, 14},
     };
-    static const plat::DialogTemplate templ{"SHELLROUTE", "Ruting", 0, 0, 100, 30, "Helv", 8,
-                                            plat::WsCaption | plat::WsSysMenu, 0, controls, 2};
+    static const plat::DialogTemplate templ{
+        "SHELLROUTE", "Ruting", 0, 0, 100, 30, "Helv", 8, plat::WsCaption | plat::WsSysMenu, 0, controls, 2};
     plat::registerTemplate(&templ);
     start(47, 0);
     onModal = [](plat::Dialog& d) {
@@ -340,7 +379,8 @@ TEST_F(ShellTest, LoadMainMenuClimbsToTheCaptionedFrame) {
 TEST_F(ShellTest, LoadMainMenuNeedsACaption) {
     static const plat::ControlTemplate controls[] = {
         {2, plat::ControlKind::Button, plat::BsPushButton, "Lukk", 5, 5, 36, 14}};
-    static const plat::DialogTemplate bare{"SHELLBARE", "", 0, 0, 60, 30, "Helv", 8, plat::WsPopup, 0, controls, 1};
+    static const plat::DialogTemplate bare{"SHELLBARE",   "", 0,        0, 60, 30, "Helv", 8,
+                                           plat::WsPopup, 0,  controls, 1};
     plat::registerTemplate(&bare);
     start(47, 0);
     int result = -1;
@@ -395,8 +435,10 @@ TEST_F(ShellTest, ExitAndCloseDestroyTheFrameWithoutSaving) {
         const std::string before = dir.read("dats/settpar.dat");
         frame->setFocus();
         ASSERT_EQ(plat::activeWindow(), frame);
-        if (how) EXPECT_EQ(g_app.OnMenuCommand(how), 0);
-        else plat::testing::closeBox(frame); // the system menu's Close
+        if (how)
+            EXPECT_EQ(g_app.OnMenuCommand(how), 0);
+        else
+            plat::testing::closeBox(frame); // the system menu's Close
         plat::testing::pump();
         EXPECT_FALSE(frame->isWindow()) << how;
         EXPECT_EQ(frame->clientSlot(), nullptr) << how; // the form went with it
@@ -430,14 +472,13 @@ namespace {
 // A frame whose creation fails (its Create handler refuses).
 class FailingFrame : public Cwm_MainWnd {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     int Refuse() { return -1; }
 };
 PLAT_BEGIN_MESSAGE_MAP(FailingFrame, Cwm_MainWnd)
-    plat::onCreate(&FailingFrame::Refuse),
-PLAT_END_MESSAGE_MAP()
+plat::onCreate(&FailingFrame::Refuse), PLAT_END_MESSAGE_MAP()
 
-TEST(FrameCreation, FailureShowsCannotCreateWindowMain) {
+                                           TEST(FrameCreation, FailureShowsCannotCreateWindowMain) {
     plat::testing::reset();
     FailingFrame frame;
     EXPECT_EQ(frame.CreateFrame(nullptr), 0);

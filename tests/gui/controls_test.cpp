@@ -19,17 +19,26 @@ const plat::ControlTemplate kControls[] = {
     {102, ControlKind::Edit, plat::WsTabStop, "", 5, 35, 80, 12},
     {103, ControlKind::Button, plat::BsPushButton, "Push", 5, 50, 40, 14},
 };
-const plat::DialogTemplate kTemplate{"GUICTLTEST", "Test", 0, 0, 120, 80, "Helv", 8,
-                                     plat::WsCaption | plat::WsSysMenu, 0, kControls,
+const plat::DialogTemplate kTemplate{"GUICTLTEST",
+                                     "Test",
+                                     0,
+                                     0,
+                                     120,
+                                     80,
+                                     "Helv",
+                                     8,
+                                     plat::WsCaption | plat::WsSysMenu,
+                                     0,
+                                     kControls,
                                      static_cast<int>(std::size(kControls))};
 plat::TemplateRegistration s_reg(&kTemplate);
 
 class TestDlg : public CSimModelessDlg {
-public:
+  public:
     CUserStatic grey;
     CUserEdit input;
 
-protected:
+  protected:
     void InitLook() override {
         Look(Attach(grey, 100), kGrey);
         // 101 stays without an object: the platform's colours.
@@ -38,7 +47,7 @@ protected:
 };
 
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { plat::testing::reset(); }
     void TearDown() override {
         if (dlg && dlg->isWindow()) dlg->destroy();

@@ -20,22 +20,33 @@ const plat::ControlTemplate kControls[] = {
     {100, ControlKind::Edit, plat::WsTabStop, "", 5, 20, 100, 12},
     {101, ControlKind::Static, plat::SsLeft, "Resultat", 5, 36, 100, 10},
 };
-const plat::DialogTemplate kModeless{"GUIMODELESS", "Vindu", 0, 0, 120, 60, "Helv", 8,
-                                     plat::WsCaption | plat::WsSysMenu, 0, kControls,
+const plat::DialogTemplate kModeless{"GUIMODELESS",
+                                     "Vindu",
+                                     0,
+                                     0,
+                                     120,
+                                     60,
+                                     "Helv",
+                                     8,
+                                     plat::WsCaption | plat::WsSysMenu,
+                                     0,
+                                     kControls,
                                      static_cast<int>(std::size(kControls))};
-const plat::DialogTemplate kModal{"GUIMODAL", "Vindu", 0, 0, 120, 60, "Helv", 8,
-                                  plat::WsCaption | plat::WsSysMenu, 0, kControls,
-                                  static_cast<int>(std::size(kControls))};
-const plat::DialogTemplate kWhiteModal{"FUNCPLOT", "Plott", 0, 0, 120, 60, "Helv", 8,
-                                       plat::WsCaption | plat::WsSysMenu, 0, kControls,
-                                       static_cast<int>(std::size(kControls))};
+const plat::DialogTemplate kModal{"GUIMODAL", "Vindu",   0,
+                                  0,          120,       60,
+                                  "Helv",     8,         plat::WsCaption | plat::WsSysMenu,
+                                  0,          kControls, static_cast<int>(std::size(kControls))};
+const plat::DialogTemplate kWhiteModal{"FUNCPLOT", "Plott",   0,
+                                       0,          120,       60,
+                                       "Helv",     8,         plat::WsCaption | plat::WsSysMenu,
+                                       0,          kControls, static_cast<int>(std::size(kControls))};
 
 std::vector<std::string> g_steps;
 int g_inits = 0;
 int g_deleted = 0;
 
 class ModelessBaseDlg : public CSimModelessDlg {
-protected:
+  protected:
     void InitLook() override {
         g_steps.push_back("look");
         Look(Attach(m_result, 101), kGrey);
@@ -44,10 +55,10 @@ protected:
 };
 
 class ModelessDlg : public ModelessBaseDlg {
-public:
+  public:
     ~ModelessDlg() override { ++g_deleted; }
 
-protected:
+  protected:
     int UserInitDialog() override {
         g_steps.push_back("user");
         ++g_inits;
@@ -58,13 +69,15 @@ protected:
 };
 
 ModelessDlg* g_window = nullptr;
-plat::Window* Run_GUIMODELESS(plat::Window* parent) { return RunModelessDialog(g_window, "GUIMODELESS", parent); }
+plat::Window* Run_GUIMODELESS(plat::Window* parent) {
+    return RunModelessDialog(g_window, "GUIMODELESS", parent);
+}
 
 class ModalDlg : public CSimModalDlg {
-public:
+  public:
     using CSimModalDlg::CSimModalDlg;
 
-protected:
+  protected:
     void InitLook() override { g_steps.push_back("look"); }
     int UserInitDialog() override {
         g_steps.push_back("user");
@@ -74,7 +87,7 @@ protected:
 };
 
 class DialogsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::registerTemplate(&kModeless);
         plat::registerTemplate(&kModal);

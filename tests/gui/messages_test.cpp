@@ -11,7 +11,7 @@
 namespace {
 
 class ResMsgBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { plat::testing::reset(); }
     void TearDown() override { plat::testing::reset(); }
 };
@@ -28,8 +28,8 @@ TEST_F(ResMsgBoxTest, TextIsStringBlankAndName) {
     const BoxCase cases[] = {
         {4001, "BALANSERE", false, "Cannot create dialog box  BALANSERE"}, // two blanks in all
         {0, "CLIENT", false, " CLIENT"},                                   // no string: a blank and the name
-        {4004, n190, false, "Cannot load bitmap "},                        // 19 + 1 + 190 > 200: name left out
-        {4004, n180, false, "Cannot load bitmap  " + n180},                // 19 + 1 + 180 = 200 fits
+        {4004, n190, false, "Cannot load bitmap "},         // 19 + 1 + 190 > 200: name left out
+        {4004, n180, false, "Cannot load bitmap  " + n180}, // 19 + 1 + 180 = 200 fits
         {4000, "", true, "Cannot run "},
         {4002, "NONAM3", false, "Cannot load menu  NONAM3"},
         {4003, "TAVO", false, "Cannot load icon  TAVO"},
@@ -38,7 +38,8 @@ TEST_F(ResMsgBoxTest, TextIsStringBlankAndName) {
     for (const BoxCase& c : cases) {
         plat::testing::reset();
         int answer = 0;
-        plat::testing::setMessageBoxResponder([&](const plat::testing::MessageBoxCall&) { return ++answer, plat::IdOk; });
+        plat::testing::setMessageBoxResponder(
+            [&](const plat::testing::MessageBoxCall&) { return ++answer, plat::IdOk; });
         const int result =
             resmsgbox(nullptr, c.stringId, c.nullName ? nullptr : c.name.c_str(), plat::MbIconInformation);
         ASSERT_EQ(plat::testing::messageBoxes().size(), 1u) << c.expected;

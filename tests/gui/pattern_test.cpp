@@ -21,16 +21,25 @@ const plat::ControlTemplate kControls[] = {
     {118, plat::ControlKind::Button, plat::BsOwnerDraw, "WMPGRAPHIC", 10, 60, 60, 60},
     {150, plat::ControlKind::Button, plat::BsOwnerDraw, "WMP3DBUTTON", 80, 60, 35, 23},
 };
-const plat::DialogTemplate kTemplate{"PATTERNDEMO", "Demo", 0, 0, 300, 200, "Helv", 8,
-                                     plat::WsCaption | plat::WsSysMenu, 0, kControls,
+const plat::DialogTemplate kTemplate{"PATTERNDEMO",
+                                     "Demo",
+                                     0,
+                                     0,
+                                     300,
+                                     200,
+                                     "Helv",
+                                     8,
+                                     plat::WsCaption | plat::WsSysMenu,
+                                     0,
+                                     kControls,
                                      static_cast<int>(std::size(kControls))};
 plat::TemplateRegistration s_register(&kTemplate);
 
 class Cwm_DemoBaseDlg : public CSimModalDlg {
-public:
+  public:
     using CSimModalDlg::CSimModalDlg;
 
-protected:
+  protected:
     void InitLook() override {
         Look(Attach(m_label, 103), kGrey);
         Look(Attach(m_input, 101), kWhite, "Fixedsys", 12);
@@ -47,12 +56,12 @@ int g_calculated = 0;
 
 class Cwm_DemoDlg : public Cwm_DemoBaseDlg {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     using Cwm_DemoBaseDlg::Cwm_DemoBaseDlg;
     CUserEdit& input() { return m_input; }
     CUserStatic& title() { return m_title; }
 
-protected:
+  protected:
     int UserInitDialog() override {
         SetEnglishTexts("Demo (English)", {{100, "Calculate"}, {2, "Close"}});
         return 1;
@@ -64,10 +73,11 @@ protected:
 };
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_DemoDlg, Cwm_DemoBaseDlg)
-    plat::onCommand(100, &Cwm_DemoDlg::OnCalculate),
-PLAT_END_MESSAGE_MAP()
+plat::onCommand(100, &Cwm_DemoDlg::OnCalculate), PLAT_END_MESSAGE_MAP()
 
-int Run_PATTERNDEMO(plat::Window* parent) { return RunModalDialog<Cwm_DemoDlg>("PATTERNDEMO", parent); }
+                                                     int Run_PATTERNDEMO(plat::Window* parent) {
+    return RunModalDialog<Cwm_DemoDlg>("PATTERNDEMO", parent);
+}
 
 TEST(DialogPattern, AModuleWrittenAsDescribedWorks) {
     plat::testing::reset();

@@ -10,7 +10,7 @@ namespace {
 const plat::Rgb kMagenta = plat::rgb(255, 0, 255);
 
 class PicturesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::testing::reset();
         initPictureResources();
@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(PicturesTest, ToolSymbolsAndLogoExist) {
-    for (const char* name : {"PSYS", "KALKSYMB", "BALSYMB", "TERMSYMB", "REOXSYMB", "DBSYMB", "SOLPROD", "PHSYMB",
-                             "MSSYMB", "PLOTSYMB", "ORDLISTE", "CONVSYMB", "GASEQ1", "MOLVIEW"}) {
+    for (const char* name : {"PSYS", "KALKSYMB", "BALSYMB", "TERMSYMB", "REOXSYMB", "DBSYMB", "SOLPROD",
+                             "PHSYMB", "MSSYMB", "PLOTSYMB", "ORDLISTE", "CONVSYMB", "GASEQ1", "MOLVIEW"}) {
         const plat::Bitmap b = plat::loadBitmap(name);
         ASSERT_FALSE(b.isNull()) << name;
         // The face of a 35 x 23 dialog-unit button: 61 x 37 pixels less the 3-D frame.
@@ -54,8 +54,9 @@ TEST_F(PicturesTest, CentredBitmapHasGreyMarginsAndStretchedFillsTheBox) {
     EXPECT_EQ(dc.pixel(x + w - 1, y + h - 1), plat::kLightGrey);
     EXPECT_EQ(dc.pixel(x + 3, y + 2), plat::kLightGrey);
     for (int py = 0; py < psys.height(); py += 5)
-        for (int px = 0; px < psys.width(); px += 7) EXPECT_EQ(dc.pixel(x + 4 + px, y + 2 + py), psys.pixel(px, py));
-    EXPECT_EQ(dc.pixel(x - 1, y), kMagenta);       // nothing outside the box
+        for (int px = 0; px < psys.width(); px += 7)
+            EXPECT_EQ(dc.pixel(x + 4 + px, y + 2 + py), psys.pixel(px, py));
+    EXPECT_EQ(dc.pixel(x - 1, y), kMagenta); // nothing outside the box
     EXPECT_EQ(dc.pixel(x + w, y + h), kMagenta);
 
     // Narrower than the bitmap: stretched to the box like mode 1.
@@ -64,7 +65,8 @@ TEST_F(PicturesTest, CentredBitmapHasGreyMarginsAndStretchedFillsTheBox) {
     plat::ImageDc stretched(100, 60, kMagenta);
     ASSERT_EQ(drawbitmap(stretched, "PSYS", 0, 0, 30, 40, plat::RopSrcCopy, DRAWBMP_STRETCH), 1);
     for (int py = 0; py < 40; py += 3)
-        for (int px = 0; px < 30; px += 3) ASSERT_EQ(small.pixel(px, py), stretched.pixel(px, py));
+        for (int px = 0; px < 30; px += 3)
+            ASSERT_EQ(small.pixel(px, py), stretched.pixel(px, py));
     EXPECT_NE(small.pixel(29, 39), kMagenta);
     EXPECT_EQ(small.pixel(30, 39), kMagenta);
     EXPECT_EQ(small.pixel(29, 40), kMagenta);
@@ -139,8 +141,10 @@ TEST_F(PicturesTest, DisabledFaceHasLightGreyCheckerboard) {
     for (int y = 3; y < 34; ++y)
         for (int x = 3; x < 58; ++x) {
             const bool set = ((y & 1) != 0) == (((x - 3) & 1) == 0);
-            if (set) ASSERT_EQ(dc.pixel(x, y), plat::kLightGrey) << x << "," << y;
-            else ASSERT_EQ(dc.pixel(x, y), psys.pixel(x - 3, y - 3)) << x << "," << y;
+            if (set)
+                ASSERT_EQ(dc.pixel(x, y), plat::kLightGrey) << x << "," << y;
+            else
+                ASSERT_EQ(dc.pixel(x, y), psys.pixel(x - 3, y - 3)) << x << "," << y;
         }
 }
 
@@ -164,7 +168,9 @@ TEST_F(PicturesTest, ButtonWithStatePicturesDrawsThePictureOfTheState) {
         unsigned state;
         const char* expected;
     } cases[] = {
-        {0, "PSYS"}, {plat::OdsFocus, "KALKSYMB"}, {plat::OdsSelected | plat::OdsFocus, "BALSYMB"},
+        {0, "PSYS"},
+        {plat::OdsFocus, "KALKSYMB"},
+        {plat::OdsSelected | plat::OdsFocus, "BALSYMB"},
         {plat::OdsDisabled | plat::OdsSelected, "TERMSYMB"},
     };
     for (const Case& c : cases) {
@@ -173,7 +179,8 @@ TEST_F(PicturesTest, ButtonWithStatePicturesDrawsThePictureOfTheState) {
         ASSERT_EQ(draw3dbutton(item, "PSYS", "KALKSYMB", "BALSYMB", "TERMSYMB", DRAWBMP_STRETCH), 1);
         const plat::Bitmap expected = plat::loadBitmap(c.expected);
         for (int y = 0; y < 31; y += 5)
-            for (int x = 0; x < 55; x += 5) ASSERT_EQ(dc.pixel(x, y), expected.pixel(x, y)) << c.expected;
+            for (int x = 0; x < 55; x += 5)
+                ASSERT_EQ(dc.pixel(x, y), expected.pixel(x, y)) << c.expected;
     }
     // No normal picture for the state: nothing drawn, and that counts as done.
     plat::ImageDc dc(55, 31, kMagenta);

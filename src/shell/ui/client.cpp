@@ -54,9 +54,18 @@ const plat::ControlTemplate kClientControls[] = {
     {102, ControlKind::Button, unsigned{plat::BsPushButton} | plat::WsDisabled, "Button 2", 0, 0, 1, 1, true},
 };
 
-const plat::DialogTemplate kClientTemplate{
-    "CLIENT", "", 0, 0, 281, 228, "Helv", 8, plat::WsChild, 0,
-    kClientControls, static_cast<int>(std::size(kClientControls))};
+const plat::DialogTemplate kClientTemplate{"CLIENT",
+                                           "",
+                                           0,
+                                           0,
+                                           281,
+                                           228,
+                                           "Helv",
+                                           8,
+                                           plat::WsChild,
+                                           0,
+                                           kClientControls,
+                                           static_cast<int>(std::size(kClientControls))};
 plat::TemplateRegistration s_registerClient(&kClientTemplate);
 
 const EnglishText kEnglishCaptions[] = {
@@ -71,7 +80,7 @@ struct StartTool {
     int module;
     int button;
 };
-const StartTool kStartTools[] = {{1, 105}, {2, 106}, {3, 107}, {4, 108},
+const StartTool kStartTools[] = {{1, 105},  {2, 106},  {3, 107},  {4, 108},
                                  {10, 109}, {11, 110}, {12, 111}, {13, 113}};
 
 } // namespace
@@ -85,7 +94,7 @@ int startModuleButton(int startModule) {
 // ---------------------------------------------------------------------------------------
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_NONAMEClientBaseDlg, CSimClientDlg)
-    plat::onCommand(105, &Cwm_NONAMEClientBaseDlg::OnPeriodicTable),
+plat::onCommand(105, &Cwm_NONAMEClientBaseDlg::OnPeriodicTable),
     plat::onCommand(106, &Cwm_NONAMEClientBaseDlg::OnDatabase),
     plat::onCommand(107, &Cwm_NONAMEClientBaseDlg::OnBalance),
     plat::onCommand(108, &Cwm_NONAMEClientBaseDlg::OnMolecularCalculator),
@@ -99,9 +108,9 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_NONAMEClientBaseDlg, CSimClientDlg)
     plat::onCommand(120, &Cwm_NONAMEClientBaseDlg::OnConversions),
     plat::onCommand(122, &Cwm_NONAMEClientBaseDlg::OnGasEquations),
     plat::onCommand(10281, &Cwm_NONAMEClientBaseDlg::OnElectrochemistry),
-PLAT_END_MESSAGE_MAP()
+    PLAT_END_MESSAGE_MAP()
 
-int Cwm_NONAMEClientBaseDlg::InitControls() {
+        int Cwm_NONAMEClientBaseDlg::InitControls() {
     SetBackgroundBrush(plat::stockBrush(plat::StockBrush::LightGrey));
 
     Attach(m_logo, 103);
@@ -141,16 +150,17 @@ int Cwm_NONAMEClientBaseDlg::InitControls() {
     const struct {
         CUserGraphicButton* button;
         const char* picture;
-    } buttons[] = {{&m_btn105, "PSYS"},     {&m_btn108, "KALKSYMB"}, {&m_btn107, "BALSYMB"},
+    } buttons[] = {{&m_btn105, "PSYS"},     {&m_btn108, "KALKSYMB"},   {&m_btn107, "BALSYMB"},
                    {&m_btn109, "TERMSYMB"}, {&m_btn10281, "REOXSYMB"}, {&m_btn106, "DBSYMB"},
-                   {&m_btn110, "SOLPROD"},  {&m_btn111, "PHSYMB"},   {&m_btn114, "MSSYMB"},
-                   {&m_btn116, "PLOTSYMB"}, {&m_btn113, "ORDLISTE"}, {&m_btn120, "CONVSYMB"},
+                   {&m_btn110, "SOLPROD"},  {&m_btn111, "PHSYMB"},     {&m_btn114, "MSSYMB"},
+                   {&m_btn116, "PLOTSYMB"}, {&m_btn113, "ORDLISTE"},   {&m_btn120, "CONVSYMB"},
                    {&m_btn122, "GASEQ1"},   {&m_btn118, "MOLVIEW"}};
-    for (const auto& b : buttons) b.button->SetPictures(b.picture, "", "", "", 1, DRAWBMP_STRETCH);
+    for (const auto& b : buttons)
+        b.button->SetPictures(b.picture, "", "", "", 1, DRAWBMP_STRETCH);
 
-    for (CUserStatic* label : {&m_lbl10157, &m_lbl10162, &m_lbl10161, &m_lbl10160, &m_lbl10282, &m_lbl10159,
-                               &m_lbl10239, &m_lbl112, &m_lbl115, &m_lbl117, &m_lbl10278, &m_lbl121, &m_lbl123,
-                               &m_lbl119})
+    for (CUserStatic* label :
+         {&m_lbl10157, &m_lbl10162, &m_lbl10161, &m_lbl10160, &m_lbl10282, &m_lbl10159, &m_lbl10239,
+          &m_lbl112, &m_lbl115, &m_lbl117, &m_lbl10278, &m_lbl121, &m_lbl123, &m_lbl119})
         Look(*label, kGrey, "Helv", 11);
 
     CSimClientDlg::InitControls();
@@ -178,29 +188,56 @@ void Cwm_NONAMEClientBaseDlg::FitCaptions() {
     }
 }
 
-void Cwm_NONAMEClientBaseDlg::OnPeriodicTable() { Run_PERIODESYSTEMET(this); }
-void Cwm_NONAMEClientBaseDlg::OnDatabase() { Run_KJEMIKALIEDATABASE(this); }
-void Cwm_NONAMEClientBaseDlg::OnBalance() { Run_BALANSERE(this); }
-void Cwm_NONAMEClientBaseDlg::OnMolecularCalculator() { Run_MOLEKYLKALKULATOR(this); }
-void Cwm_NONAMEClientBaseDlg::OnThermochemistry() { Run_TERMODYNAMIKK(this); }
-void Cwm_NONAMEClientBaseDlg::OnSolubilityProduct() { Run_SOLUPROD(this); }
-void Cwm_NONAMEClientBaseDlg::OnWeakAcidBase() { Run_SYREBASE(this); }
-void Cwm_NONAMEClientBaseDlg::OnDictionary() { Run_ORDLISTE(this); }
-void Cwm_NONAMEClientBaseDlg::OnSpectroscopy() { Run_MASSSP(this); }
-void Cwm_NONAMEClientBaseDlg::OnCurveFit() { Run_FUNCPLOT(this); }
-void Cwm_NONAMEClientBaseDlg::OnMoleculeViewer() { Run_MOLVIEW(this); }
-void Cwm_NONAMEClientBaseDlg::OnConversions() { Run_CONVERT(this); }
-void Cwm_NONAMEClientBaseDlg::OnGasEquations() { Run_GASEQ1(this); }
-void Cwm_NONAMEClientBaseDlg::OnElectrochemistry() { Run_REDOKS(this); }
+void Cwm_NONAMEClientBaseDlg::OnPeriodicTable() {
+    Run_PERIODESYSTEMET(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnDatabase() {
+    Run_KJEMIKALIEDATABASE(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnBalance() {
+    Run_BALANSERE(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnMolecularCalculator() {
+    Run_MOLEKYLKALKULATOR(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnThermochemistry() {
+    Run_TERMODYNAMIKK(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnSolubilityProduct() {
+    Run_SOLUPROD(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnWeakAcidBase() {
+    Run_SYREBASE(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnDictionary() {
+    Run_ORDLISTE(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnSpectroscopy() {
+    Run_MASSSP(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnCurveFit() {
+    Run_FUNCPLOT(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnMoleculeViewer() {
+    Run_MOLVIEW(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnConversions() {
+    Run_CONVERT(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnGasEquations() {
+    Run_GASEQ1(this);
+}
+void Cwm_NONAMEClientBaseDlg::OnElectrochemistry() {
+    Run_REDOKS(this);
+}
 
 // ---------------------------------------------------------------------------------------
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_NONAMEClientDlg, Cwm_NONAMEClientBaseDlg)
-    plat::onSetFocus(&Cwm_NONAMEClientDlg::OnSetFocus),
-    plat::onSetCursor(&Cwm_NONAMEClientDlg::OnSetCursor),
-PLAT_END_MESSAGE_MAP()
+plat::onSetFocus(&Cwm_NONAMEClientDlg::OnSetFocus), plat::onSetCursor(&Cwm_NONAMEClientDlg::OnSetCursor),
+    PLAT_END_MESSAGE_MAP()
 
-int Cwm_NONAMEClientDlg::UserInitDialog() {
+        int Cwm_NONAMEClientDlg::UserInitDialog() {
     // The only read of the settings file in a run.
     g_startModule = 0;
     loadsettings();
@@ -209,15 +246,18 @@ int Cwm_NONAMEClientDlg::UserInitDialog() {
     if (plat::Control* db = item(106)) db->show(true);
     g_menuPending = 1;
     if (g_language == 44)
-        for (const EnglishText& t : kEnglishCaptions) setItemText(t.id, t.text);
+        for (const EnglishText& t : kEnglishCaptions)
+            setItemText(t.id, t.text);
     return 1;
 }
 
 void Cwm_NONAMEClientDlg::OnSetFocus(plat::Window*) {
     if (g_menuPending) {
         // The loader climbs from the form to its frame, also when no window lost the focus.
-        if (g_language == 44) loadmainmenu(this, "NONAM3");
-        else if (g_language == 47) loadmainmenu(this, "NONAME");
+        if (g_language == 44)
+            loadmainmenu(this, "NONAM3");
+        else if (g_language == 47)
+            loadmainmenu(this, "NONAME");
         g_menuPending = 0;
     }
     if (plat::Control* c = focusControl()) c->setFocus();

@@ -16,7 +16,7 @@ int startModuleButton(int startModule);
 
 class Cwm_NONAMEClientBaseDlg : public CSimClientDlg {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     explicit Cwm_NONAMEClientBaseDlg(const char* templateName) : CSimClientDlg(templateName) {}
     int InitControls() override;
     virtual int UserInitDialog() { return 1; }
@@ -38,9 +38,9 @@ public:
     void OnGasEquations();
     void OnElectrochemistry();
 
-protected:
-    CUserGraphicButton m_logo;         // 103
-    CUserStatic m_name;                // 104
+  protected:
+    CUserGraphicButton m_logo; // 103
+    CUserStatic m_name;        // 104
     CUserGraphicButton m_btn105, m_btn106, m_btn107, m_btn108, m_btn109;
     CUserStatic m_lbl10157, m_lbl10159, m_lbl10162, m_lbl10161, m_lbl10160;
     CUserGraphicButton m_btn110;
@@ -65,7 +65,7 @@ protected:
 
 class Cwm_NONAMEClientDlg : public Cwm_NONAMEClientBaseDlg {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     explicit Cwm_NONAMEClientDlg(const char* templateName) : Cwm_NONAMEClientBaseDlg(templateName) {}
     int InitControls() override { return Cwm_NONAMEClientBaseDlg::InitControls(); }
     int UserInitDialog() override;

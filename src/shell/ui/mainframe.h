@@ -11,7 +11,7 @@
 enum : int { IDR_MENU_NORWEGIAN = 2, IDR_MENU_ENGLISH = 4 };
 
 class Cwm_BaseApplication : public plat::Application {
-public:
+  public:
     Cwm_BaseApplication();
     ~Cwm_BaseApplication() override;
 
@@ -36,8 +36,8 @@ public:
     const char* helpFilePath() const { return m_helpPath; }
     bool ctl3dLoaded() const { return m_ctl3d != nullptr; }
 
-private:
-    void* m_ctl3d = nullptr;  // the 3-D controls library, never loaded on this system
+  private:
+    void* m_ctl3d = nullptr; // the 3-D controls library, never loaded on this system
     char m_helpPath[256] = {};
 };
 
@@ -51,7 +51,7 @@ extern char g_frameClassName[64];
 
 class Cwm_MainBaseWnd : public plat::Frame {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     Cwm_MainBaseWnd() = default;
     // Creates and shows the frame; 1 on success, 0 (after "Cannot create window  Main") on failure.
     virtual int CreateFrame(plat::Window* parent);
@@ -64,7 +64,7 @@ public:
     // The window registered under key 0 (the client form), or null.
     plat::Window* clientSlot() const { return m_keySlot; }
 
-private:
+  private:
     plat::Window* m_keySlot = nullptr;
 };
 
