@@ -94,8 +94,9 @@ Window* windowAt(QWidget* w) {
     for (QWidget* q = w; q; q = q->parentWidget()) {
         if (Window* win = windowOf(q)) return win;
         if (q->isWindow() && !windowOf(q)) {
-            // A window of Qt's own (a combo's popup) belongs to the widget that opened it.
-            if (q->parentWidget()) continue;
+            // A popup of Qt's own (a combo's list) belongs to the widget that opened it; any
+            // other window of Qt's own (a message box, a file dialog) is no window of ours.
+            if (q->windowType() == Qt::Popup && q->parentWidget()) continue;
             return nullptr;
         }
     }
