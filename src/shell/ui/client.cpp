@@ -260,7 +260,10 @@ void Cwm_NONAMEClientDlg::OnSetFocus(plat::Window*) {
             loadmainmenu(this, "NONAME");
         g_menuPending = 0;
     }
-    if (plat::Control* c = focusControl()) c->setFocus();
+    // The focus goes on to the form's last focused control (at first its first one).
+    plat::Control* c = focusControl();
+    if (!c) c = firstTabStop();
+    if (c) c->setFocus();
 }
 
 bool Cwm_NONAMEClientDlg::OnSetCursor(plat::Window*, int, int) {
