@@ -78,6 +78,10 @@ int CSimDialogBase::onInitDialog() {
     SetBackgroundBrush(plat::stockBrush(drawsOnWhite(templateName()) ? plat::StockBrush::White
                                                                      : plat::StockBrush::LightGrey));
     InitLook();
+    if (userInitFirst_) {
+        UserInitDialog();
+        return plat::Dialog::onInitDialog();
+    }
     plat::Dialog::onInitDialog();
     return UserInitDialog();
 }

@@ -51,6 +51,8 @@
 //       PLAT_BEGIN_MESSAGE_MAP(Cwm_NameDlg, Cwm_NameBaseDlg)
 //           plat::onCommand(100, &Cwm_NameDlg::OnCalculate),
 //       PLAT_END_MESSAGE_MAP()
+//     (A tool whose own initialisation must run before the platform's step calls
+//     SetUserInitFirst() in its constructor.)
 //     A handler of paint, colour or cursor messages does its own work and then calls the
 //     base's OnPaint / OnCtlColor / OnSetCursor and returns its answer. Commands that no map
 //     handles go on to the application object (a control numbered like a menu command runs
@@ -126,8 +128,12 @@ class CSimDialogBase : public plat::Dialog {
 
   protected:
     // The generated initialisation: background brush, InitLook, the platform's own step,
-    // then UserInitDialog, whose result is returned.
+    // then UserInitDialog, whose result is returned. With SetUserInitFirst, UserInitDialog
+    // runs before the platform's step, and the platform's result is returned instead.
     int onInitDialog() override;
+    // For the one tool whose own initialisation comes before the platform's (call it in the
+    // constructor).
+    void SetUserInitFirst() { userInitFirst_ = true; }
     // Attaches and styles the member controls (the module's generated base dialog).
     virtual void InitLook() {}
     // The module's own initialisation; 1 lets the platform focus the first control.
@@ -135,6 +141,7 @@ class CSimDialogBase : public plat::Dialog {
 
   private:
     plat::Brush* background_ = nullptr;
+    bool userInitFirst_ = false;
 };
 
 // A modal dialog: built on the runner's stack with its template name and parent, run by DoModal.

@@ -182,6 +182,28 @@ TEST_F(DialogsTest, InitialisationOrderAndEnglishTexts) {
     }
 }
 
+class UserFirstDlg : public ModalDlg {
+  public:
+    UserFirstDlg(const char* t, plat::Window* p) : ModalDlg(t, p) { SetUserInitFirst(); }
+
+  protected:
+    int UserInitDialog() override {
+        ModalDlg::UserInitDialog();
+        return 0; // ignored: the platform's result counts
+    }
+};
+
+TEST_F(DialogsTest, OwnInitialisationBeforeThePlatformsStep) {
+    bool focused = false;
+    plat::testing::setModalHook([&](plat::Dialog& d) {
+        focused = d.focusControl() != nullptr;
+        d.endDialog(plat::IdCancel);
+    });
+    RunModalDialog<UserFirstDlg>("GUIMODAL", nullptr);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"look", "user"}));
+    EXPECT_TRUE(focused); // the result 0 of UserInitDialog did not keep the focus away
+}
+
 TEST_F(DialogsTest, BackgroundIsLightGreyOrWhiteForDrawingDialogs) {
     plat::registerTemplate(&kWhiteModal);
     struct Case {
