@@ -178,7 +178,7 @@ public:
     Control* ctl = nullptr;
     void showPopup() override {
         notifyParent(ctl, CbnDropDown);
-        if (ctl && ctl->isWindow()) QComboBox::showPopup();
+        if (isLive(ctl) && ctl->isWindow()) QComboBox::showPopup();
     }
 };
 
@@ -237,7 +237,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (!ctl || !ctl->isWindow() || !ctl->parent()) return;
+        if (!isLive(ctl) || !ctl->isWindow() || !ctl->parent()) return;
         QPainter p(this);
         struct PaintDc : Dc {
             PaintDc(QPainter* q, int w, int h) : Dc(q, w, h, 96) {}
@@ -452,6 +452,7 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
         if (b) {
             if (type != BsOwnerDraw) b->setText(text);
             QObject::connect(b, &QAbstractButton::clicked, b, [bc] {
+                if (!isLive(bc) || !bc->isWindow()) return;
                 if (bc->buttonType() == BsAutoRadioButton) uncheckGroupOthers(bc);
                 notifyParent(bc, BnClicked);
             });

@@ -115,9 +115,10 @@ Window::~Window() {
         // half-destroyed object).
         alive_ = false;
         if (widget_) {
+            // The widget may be inside one of its own event handlers: it goes from the loop.
             bindWidget(widget_, nullptr);
-            if (topLevel_) delete widget_;
-            else widget_->deleteLater();
+            widget_->hide();
+            widget_->deleteLater();
         }
     }
     widget_ = nullptr;

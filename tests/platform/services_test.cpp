@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <QPlainTextEdit>
+
 using namespace plattest;
 
 namespace {
@@ -173,5 +175,27 @@ TEST_F(PlatTest, TextsCrossIntoQtAsWindows1252) {
     d->setItemText(kEdit, "A very long text that does not fit into the narrow field at all");
     plat::testing::pump();
     EXPECT_EQ(plat::testing::firstVisibleChar(d->edit(kEdit)), 0);
+    d->destroy();
+}
+
+TEST_F(PlatTest, MultiLineEditsSetTabStopsEveryEightAverageCharacters) {
+    Log log;
+    auto* d = new LogDialog(log, "D");
+    d->deleteOnPostDestroy = true;
+    ASSERT_TRUE(d->create("PLATTEST", nullptr));
+    plat::EditCtl* e = d->edit(kMulti);
+    auto tabStop = [&] { return qobject_cast<QPlainTextEdit*>(e->widget())->tabStopDistance(); };
+    auto eightAverage = [&](const plat::Font& f) {
+        plat::ImageDc dc(1, 1);
+        dc.select(const_cast<plat::Font*>(&f));
+        return 8.0 * dc.textMetrics().aveCharWidth;
+    };
+    EXPECT_DOUBLE_EQ(tabStop(), eightAverage(plat::Font("Helv", -11)));
+    plat::Font fixed("Fixedsys", -12);
+    e->setFont(&fixed);
+    EXPECT_DOUBLE_EQ(tabStop(), eightAverage(fixed)) << "the control's own font counts";
+    d->setItemText(kMulti, "H\t1.008\r\nHe\t4.003");
+    EXPECT_EQ(d->itemText(kMulti), "H\t1.008\r\nHe\t4.003");
+    EXPECT_EQ(e->lineCount(), 2);
     d->destroy();
 }
