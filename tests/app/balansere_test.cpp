@@ -29,7 +29,8 @@ std::string code99Text() {
 
 std::string fileOf(const std::vector<std::string>& lines) {
     std::string s;
-    for (const auto& l : lines) s += l + "\r\n";
+    for (const auto& l : lines)
+        s += l + "\r\n";
     return s;
 }
 
@@ -44,7 +45,7 @@ std::vector<std::string> listEntries(plat::ListBoxCtl* list) {
 }
 
 class BalansereTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::testing::reset();
         savedLanguage = g_language;
@@ -209,12 +210,9 @@ TEST_F(BalansereTest, ExampleButtonsChangeOnlyTheEquationField) {
         int id;
         const char* equation;
     } examples[] = {
-        {104, "FeS2+O2>Fe3O4+SO2"},
-        {105, "2gC3H8+O2>CO2+H2O"},
-        {106, "C3H8+2mO2>CO2+H2O"},
-        {107, "5gC3H8+3gO2>CO2+H2O"},
-        {108, "2gH,C3H8+0.5mO,O2>CO2+H2O"},
-        {109, "As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"},
+        {104, "FeS2+O2>Fe3O4+SO2"},         {105, "2gC3H8+O2>CO2+H2O"},
+        {106, "C3H8+2mO2>CO2+H2O"},         {107, "5gC3H8+3gO2>CO2+H2O"},
+        {108, "2gH,C3H8+0.5mO,O2>CO2+H2O"}, {109, "As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"},
     };
     run([&](Cwm_BalansereDlg& d) {
         d.setItemText(10006, "CH4+O2>CO2+H2O");
@@ -248,21 +246,53 @@ struct EditCase {
 
 TEST_F(BalansereTest, ListEditsRewriteTheFileAndKeepTheListInStep) {
     const EditCase cases[] = {
-        {"before the first", 10146, 0, "N2+H2>NH3", {"N2+H2>NH3", "H2+O2>H2O", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3"}, 0},
-        {"before the last", 10146, 2, "N2+H2>NH3", {"H2+O2>H2O", "CH4+O2>CO2+H2O", "N2+H2>NH3", "Fe+O2>Fe2O3"}, 2},
-        {"after the middle", 10149, 1, "N2+H2>NH3", {"H2+O2>H2O", "CH4+O2>CO2+H2O", "N2+H2>NH3", "Fe+O2>Fe2O3"}, 2},
-        {"after the last", 10149, 2, "N2+H2>NH3", {"H2+O2>H2O", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3", "N2+H2>NH3"}, 3},
+        {"before the first",
+         10146,
+         0,
+         "N2+H2>NH3",
+         {"N2+H2>NH3", "H2+O2>H2O", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3"},
+         0},
+        {"before the last",
+         10146,
+         2,
+         "N2+H2>NH3",
+         {"H2+O2>H2O", "CH4+O2>CO2+H2O", "N2+H2>NH3", "Fe+O2>Fe2O3"},
+         2},
+        {"after the middle",
+         10149,
+         1,
+         "N2+H2>NH3",
+         {"H2+O2>H2O", "CH4+O2>CO2+H2O", "N2+H2>NH3", "Fe+O2>Fe2O3"},
+         2},
+        {"after the last",
+         10149,
+         2,
+         "N2+H2>NH3",
+         {"H2+O2>H2O", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3", "N2+H2>NH3"},
+         3},
         {"replace the first", 10179, 0, "N2+H2>NH3", {"N2+H2>NH3", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3"}, 0},
         {"replace the last", 10179, 2, "N2+H2>NH3", {"H2+O2>H2O", "CH4+O2>CO2+H2O", "N2+H2>NH3"}, 2},
-        {"replace by its own text in other case", 10179, 1, "ch4+o2>co2+h2o",
-         {"H2+O2>H2O", "ch4+o2>co2+h2o", "Fe+O2>Fe2O3"}, 1},
+        {"replace by its own text in other case",
+         10179,
+         1,
+         "ch4+o2>co2+h2o",
+         {"H2+O2>H2O", "ch4+o2>co2+h2o", "Fe+O2>Fe2O3"},
+         1},
         {"delete the first", 10145, 0, "", {"CH4+O2>CO2+H2O", "Fe+O2>Fe2O3"}, 0},
         {"delete the middle", 10145, 1, "", {"H2+O2>H2O", "Fe+O2>Fe2O3"}, 1},
         {"delete the last", 10145, 2, "", {"H2+O2>H2O", "CH4+O2>CO2+H2O"}, 1},
-        {"blanks and a leading backslash kept", 10149, 0, "\\CH4 + 2O2 > CO2",
-         {"H2+O2>H2O", "\\CH4 + 2O2 > CO2", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3"}, 1},
+        {"blanks and a leading backslash kept",
+         10149,
+         0,
+         "\\CH4 + 2O2 > CO2",
+         {"H2+O2>H2O", "\\CH4 + 2O2 > CO2", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3"},
+         1},
         {"an empty equation", 10146, 1, "", {"H2+O2>H2O", "", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3"}, 1},
-        {"Norwegian letters", 10149, 2, "\xC6\xD8\xC5>x", {"H2+O2>H2O", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3", "\xC6\xD8\xC5>x"},
+        {"Norwegian letters",
+         10149,
+         2,
+         "\xC6\xD8\xC5>x",
+         {"H2+O2>H2O", "CH4+O2>CO2+H2O", "Fe+O2>Fe2O3", "\xC6\xD8\xC5>x"},
          3},
     };
     for (const auto& c : cases) {
@@ -293,8 +323,10 @@ TEST_F(BalansereTest, AddingToAnEmptyOrMissingListStoresTheEntry) {
         int buttonId;
     } cases[] = {{nullptr, 10146}, {nullptr, 10149}, {nullptr, 10179}, {"", 10146}, {"", 10149}, {"", 10179}};
     for (const auto& c : cases) {
-        if (c.file) dir.write(kListFile, c.file);
-        else dir.write("dats/datfiles/atomdata/other.dat", "x\r\n");
+        if (c.file)
+            dir.write(kListFile, c.file);
+        else
+            dir.write("dats/datfiles/atomdata/other.dat", "x\r\n");
         run([&](Cwm_BalansereDlg& d) {
             plat::ListBoxCtl* list = d.listBox(10120);
             ASSERT_EQ(list->count(), 0);
@@ -324,11 +356,15 @@ TEST_F(BalansereTest, DeletingTheOnlyEntryEmptiesListAndFile) {
 }
 
 TEST_F(BalansereTest, RefusedEditsShowTheirBoxAndChangeNothing) {
-    const std::string dupNo = "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen en ligning\nsom fra f\xF8r "
-                              "befinner seg i listen!\n\n";
-    const std::string dupEn = "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n";
-    const std::string highNo = "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!";
-    const std::string highEn = "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!";
+    const std::string dupNo =
+        "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen en ligning\nsom fra f\xF8r "
+        "befinner seg i listen!\n\n";
+    const std::string dupEn =
+        "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n";
+    const std::string highNo =
+        "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!";
+    const std::string highEn =
+        "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!";
     const std::vector<std::string> listed = {"H2+O2>H2O", "feS2+O2>Fe3O4+SO2", "Fe+O2>Fe2O3"};
     const struct {
         int language;
@@ -337,10 +373,10 @@ TEST_F(BalansereTest, RefusedEditsShowTheirBoxAndChangeNothing) {
         const char* typed;
         const std::string* box;
     } cases[] = {
-        {47, 10149, 0, "FeS2+O2>Fe3O4+SO2", &dupNo},  // the same equation in other letter case
+        {47, 10149, 0, "FeS2+O2>Fe3O4+SO2", &dupNo}, // the same equation in other letter case
         {44, 10146, 2, "FES2+O2>FE3O4+SO2", &dupEn},
-        {47, 10179, 0, "FeS2+O2>Fe3O4+SO2", &dupNo},  // replacing another entry by an existing one
-        {47, 10149, -1, "N2+H2>NH3", &highNo},        // no selection
+        {47, 10179, 0, "FeS2+O2>Fe3O4+SO2", &dupNo}, // replacing another entry by an existing one
+        {47, 10149, -1, "N2+H2>NH3", &highNo},       // no selection
         {44, 10179, -1, "N2+H2>NH3", &highEn},
     };
     for (const auto& c : cases) {
@@ -462,7 +498,8 @@ TEST_F(BalansereTest, TextsFollowTheLanguage) {
         g_language = c.language;
         run([&](Cwm_BalansereDlg& d) {
             EXPECT_EQ(d.text(), c.caption);
-            for (const auto& [id, text] : c.texts) EXPECT_EQ(d.itemText(id), text) << c.language << " " << id;
+            for (const auto& [id, text] : c.texts)
+                EXPECT_EQ(d.itemText(id), text) << c.language << " " << id;
             for (int id : {104, 105, 106, 107, 108, 109})
                 EXPECT_EQ(d.itemText(id), std::to_string(id - 103));
             EXPECT_EQ(d.defaultId(), 100);
@@ -476,8 +513,10 @@ TEST_F(BalansereTest, TextsFollowTheLanguage) {
 TEST_F(BalansereTest, EscapeAndCloseEndTheDialogWithCancel) {
     for (int way = 0; way < 2; ++way) {
         plat::testing::setModalHook([&](plat::Dialog& d) {
-            if (way == 0) d.button(2)->simulatePress();
-            else plat::testing::key(&d, Key::Escape);
+            if (way == 0)
+                d.button(2)->simulatePress();
+            else
+                plat::testing::key(&d, Key::Escape);
         });
         EXPECT_EQ(Run_BALANSERE(nullptr), plat::IdCancel);
     }
@@ -488,7 +527,8 @@ TEST_F(BalansereTest, EscapeAndCloseEndTheDialogWithCancel) {
 TEST_F(BalansereTest, RendersForALook) {
     const char* out = std::getenv("ATOLYN_RENDER_DIR");
     if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    dir.write(kListFile, fileOf({"FeS2+O2>Fe3O4+SO2", "Cu+HNO3>Cu(NO3)2+NO+H2O", "\xC6\xD8\xC5 \xE6\xF8\xE5"}));
+    dir.write(kListFile,
+              fileOf({"FeS2+O2>Fe3O4+SO2", "Cu+HNO3>Cu(NO3)2+NO+H2O", "\xC6\xD8\xC5 \xE6\xF8\xE5"}));
     for (int language : {47, 44}) {
         g_language = language;
         run([&](Cwm_BalansereDlg& d) {

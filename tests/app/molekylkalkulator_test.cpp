@@ -55,8 +55,10 @@ std::string compositionOf(const char* formula) {
     std::string out;
     for (const char* p = table; *p; ++p) {
         if (p[0] == ' ' && p[1] == '\n') continue;
-        if (*p == '\n') out += "\r\n";
-        else out += *p;
+        if (*p == '\n')
+            out += "\r\n";
+        else
+            out += *p;
     }
     return out;
 }
@@ -72,7 +74,7 @@ std::vector<std::string> listEntries(plat::ListBoxCtl* list) {
 }
 
 class MolekylkalkulatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::testing::reset();
         savedLanguage = g_language;
@@ -127,7 +129,8 @@ TEST_F(MolekylkalkulatorTest, ExampleFormulasGiveTheirResults) {
         {105, "H[2]2SO4", "Formelmasse = 100.092g/mol", "Formula mass = 100.092g/mol"},
         {106, "2gH2SO4", "Mengde(n) = 0.0203916mol", "Amount(n) = 0.0203916mol"},
         {107, "2mH2SO4", "Masse = 196.159g", "Mass = 196.159g"},
-        {108, "2gS,H2SO4", "Masse = 6.11735g  Mengde(n) = 0.0623714mol", "Mass = 6.11735g  Amount(n) = 0.0623714mol"},
+        {108, "2gS,H2SO4", "Masse = 6.11735g  Mengde(n) = 0.0623714mol",
+         "Mass = 6.11735g  Amount(n) = 0.0623714mol"},
         {109, "2mS,H2SO4", "Masse = 196.159g  Mengde(n) = 2mol", "Mass = 196.159g  Amount(n) = 2mol"},
     };
     for (int language : {47, 44}) {
@@ -231,14 +234,27 @@ TEST_F(MolekylkalkulatorTest, ListShowsTheNamesOfTheLanguagesFile) {
         std::vector<std::string> names;
         int selection;
     } cases[] = {
-        {"Norwegian", 47, kNorwegianList, formulaList({{"Vann", "H2O"}, {"Svovelsyre", "H2SO4"}}),
-         {"Vann", "Svovelsyre"}, 0},
+        {"Norwegian",
+         47,
+         kNorwegianList,
+         formulaList({{"Vann", "H2O"}, {"Svovelsyre", "H2SO4"}}),
+         {"Vann", "Svovelsyre"},
+         0},
         {"English", 44, kEnglishList, formulaList({{"Water", "H2O"}}), {"Water"}, 0},
-        {"other languages read the English list", 45, kEnglishList, formulaList({{"Water", "H2O"}}), {"Water"}, 0},
+        {"other languages read the English list",
+         45,
+         kEnglishList,
+         formulaList({{"Water", "H2O"}}),
+         {"Water"},
+         0},
         {"closing line only", 47, kNorwegianList, "\\\r\n", {}, -1},
         {"no file", 47, nullptr, "", {}, -1},
-        {"LF line ends and Norwegian letters", 47, kNorwegianList,
-         "\\\n\nS\xF8lvnitrat\n\n\n\nAgNO3\n\n\n\n\\\n", {"S\xF8lvnitrat"}, 0},
+        {"LF line ends and Norwegian letters",
+         47,
+         kNorwegianList,
+         "\\\n\nS\xF8lvnitrat\n\n\n\nAgNO3\n\n\n\n\\\n",
+         {"S\xF8lvnitrat"},
+         0},
     };
     for (const auto& c : cases) {
         g_language = c.language;
@@ -256,7 +272,8 @@ TEST_F(MolekylkalkulatorTest, ListShowsTheNamesOfTheLanguagesFile) {
 }
 
 TEST_F(MolekylkalkulatorTest, ChoosingANamePutsTheFirstRecordsFormulaIntoTheField) {
-    dir.write(kNorwegianList, formulaList({{"Vann", "H2O"}, {"Salt", "NaCl"}, {"Vann", "D2O"}, {"vann", "H2O2"}}));
+    dir.write(kNorwegianList,
+              formulaList({{"Vann", "H2O"}, {"Salt", "NaCl"}, {"Vann", "D2O"}, {"vann", "H2O2"}}));
     run([](Cwm_MolekylkalkulatorDlg& d) {
         plat::ListBoxCtl* list = d.listBox(10120);
         const struct {
@@ -296,7 +313,8 @@ TEST_F(MolekylkalkulatorTest, ReloadsItsListAfterTheListEditorChangedIt) {
             editor.setItemText(10165, "NH3");
             editor.button(10174)->simulatePress();
         });
-    EXPECT_EQ(dir.read(kNorwegianList), formulaList({{"Vann", "H2O"}, {"Salt", "NaCl"}, {"Ammoniakk", "NH3"}}));
+    EXPECT_EQ(dir.read(kNorwegianList),
+              formulaList({{"Vann", "H2O"}, {"Salt", "NaCl"}, {"Ammoniakk", "NH3"}}));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -333,11 +351,12 @@ TEST_F(MolekylkalkulatorTest, EnglishTextsWithLanguage44) {
             {102, "Formula"},
             {100, "Calculate"},
             {103, "Calculated values"},
-            {101, "Atom" + std::string(7, ' ') + "Mol" + std::string(32, ' ') + "Mass(g)" + std::string(20, ' ') +
-                      "Mass(%)"},
+            {101, "Atom" + std::string(7, ' ') + "Mol" + std::string(32, ' ') + "Mass(g)" +
+                      std::string(20, ' ') + "Mass(%)"},
             {10312, "Name and formula"},
         };
-        for (const auto& [id, text] : texts) EXPECT_EQ(d.itemText(id), text) << id;
+        for (const auto& [id, text] : texts)
+            EXPECT_EQ(d.itemText(id), text) << id;
     });
     g_language = 47;
     run([](Cwm_MolekylkalkulatorDlg& d) {
@@ -366,7 +385,8 @@ TEST_F(MolekylkalkulatorTest, RendersForALook) {
                 d.setItemText(10000, "2gS,H[2]2SO4");
                 d.button(100)->simulatePress();
                 plat::testing::pump();
-                EXPECT_TRUE(plat::testing::grab(&d).save((out + std::string("/molekylkalkulator") + suffix).c_str()));
+                EXPECT_TRUE(
+                    plat::testing::grab(&d).save((out + std::string("/molekylkalkulator") + suffix).c_str()));
                 d.button(10312)->simulatePress();
             },
             [&](plat::Dialog& e) {

@@ -29,6 +29,14 @@ constexpr const char* kListPath = "dats\\datfiles\\atomdata\\balequ.dat";
 constexpr int kCalcReadLimit = 254;
 constexpr int kEntryReadLimit = 252;
 
+// clang-format off
+// "Forbindelse", 62 blanks, "Mol", 30 blanks, "Masse (g)"; "Compund", 66 blanks, "Mol", 30 blanks, "Mass (g)".
+constexpr const char kHeadingNorwegian[] =
+    "Forbindelse                                                              Mol                              Masse (g)";
+constexpr const char kHeadingEnglish[] =
+    "Compund                                                                  Mol                              Mass (g)";
+// clang-format on
+
 // The column heading places its words by runs of blanks over the table's columns
 // (fixed-pitch table, tab stops every 8 characters); it starts a little right of the
 // table's first column so that "Mol" and "Masse (g)" stand over theirs.
@@ -38,11 +46,9 @@ const ControlTemplate kControls[] = {
     {100, ControlKind::Button, BsDefPushButton | WsTabStop, "Beregn", 282, 13, 47, 14},
     {102, ControlKind::Static, SsLeft, "Balansert ligning", 8, 31, 150, 8},
     {kResult, ControlKind::Edit, WsBorder | WsTabStop | EsAutoHScroll | EsReadOnly, "", 8, 40, 321, 12},
-    {103, ControlKind::Static, SsLeftNoWordWrap | SsNoPrefix,
-     "Forbindelse                                                              Mol                              Masse (g)",
-     24, 58, 305, 8},
-    {kTable, ControlKind::Edit, WsBorder | WsTabStop | EsMultiLine | EsAutoVScroll | EsReadOnly, "", 8, 67, 321,
-     86},
+    {103, ControlKind::Static, SsLeftNoWordWrap | SsNoPrefix, kHeadingNorwegian, 24, 58, 305, 8},
+    {kTable, ControlKind::Edit, WsBorder | WsTabStop | EsMultiLine | EsAutoVScroll | EsReadOnly, "", 8, 67,
+     321, 86},
     {110, ControlKind::Static, SsLeft, "Eksempler:", 8, 162, 44, 8},
     {104, ControlKind::Button, BsPushButton | WsTabStop, "1", 54, 159, 16, 13},
     {105, ControlKind::Button, BsPushButton | WsTabStop, "2", 72, 159, 16, 13},
@@ -57,7 +63,7 @@ const ControlTemplate kControls[] = {
     {kBefore, ControlKind::Button, BsPushButton | WsTabStop, "F\xF8r", 218, 199, 48, 13},
     {kAfter, ControlKind::Button, BsPushButton | WsTabStop, "Etter", 269, 199, 48, 13},
     {kReplace, ControlKind::Button, BsPushButton | WsTabStop, "Erstatte", 218, 220, 48, 13},
-    {kDelete, ControlKind::Button, BsPushButton | WsTabStop, "Fjerne", 275, 220, 48, 13},
+    {kDelete, ControlKind::Button, BsPushButton | WsTabStop, "Fjerne", 269, 220, 48, 13},
     {2, ControlKind::Button, BsPushButton | WsTabStop, "Lukk", 282, 243, 47, 14},
     {kWriter, ControlKind::Button, BsPushButton | WsDisabled, "filskriv", 206, 243, 40, 14, true},
     {10154, ControlKind::Edit, WsBorder | WsDisabled, "", 206, 243, 40, 12, true},
@@ -65,18 +71,11 @@ const ControlTemplate kControls[] = {
     {1, ControlKind::Button, BsPushButton | WsDisabled, "OK", 250, 243, 28, 14, true},
 };
 
-const DialogTemplate kTemplate{"BALANSERE",
-                               "BALANSERE",
-                               0,
-                               0,
-                               337,
-                               264,
-                               "Helv",
-                               8,
-                               WsCaption | WsSysMenu | DsModalFrame,
-                               100,
-                               kControls,
+// clang-format off
+const DialogTemplate kTemplate{"BALANSERE", "BALANSERE", 0, 0, 337, 264, "Helv", 8,
+                               WsCaption | WsSysMenu | DsModalFrame, 100, kControls,
                                static_cast<int>(std::size(kControls))};
+// clang-format on
 TemplateRegistration s_register(&kTemplate);
 
 } // namespace
@@ -89,7 +88,8 @@ namespace listbox {
 void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor) {
     if (!list) return;
     list->resetContent();
-    for (const std::string& e : editor.entries()) list->addString(e.c_str());
+    for (const std::string& e : editor.entries())
+        list->addString(e.c_str());
     if (editor.selection() >= 0) list->setCurSel(editor.selection());
 }
 
@@ -99,8 +99,10 @@ void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listf
     const int count = list->count();
     switch (op) {
     case listfile::EditOp::Delete:
-        if (count <= 1) list->resetContent();
-        else list->deleteString(sel);
+        if (count <= 1)
+            list->resetContent();
+        else
+            list->deleteString(sel);
         break;
     case listfile::EditOp::Before:
     case listfile::EditOp::After:
@@ -138,14 +140,19 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
     const char* text = nullptr;
     std::string failed;
     switch (status) {
-    case listfile::WriteStatus::MissingHighlight: text = missingHighlight.c_str(); break;
-    case listfile::WriteStatus::Duplicate: text = duplication.c_str(); break;
+    case listfile::WriteStatus::MissingHighlight:
+        text = missingHighlight.c_str();
+        break;
+    case listfile::WriteStatus::Duplicate:
+        text = duplication.c_str();
+        break;
     case listfile::WriteStatus::RewriteFailed:
         failed = rewriteFailedText(g_language);
         text = failed.c_str();
         break;
     case listfile::WriteStatus::Ok:
-    case listfile::WriteStatus::NothingToWrite: break;
+    case listfile::WriteStatus::NothingToWrite:
+        break;
     }
     if (text) plat::messageBox(owner, text, "ATOLYN", plat::MbOk);
 }
@@ -173,12 +180,9 @@ void Cwm_BalansereBaseDlg::InitLook() {
 // Dialog
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_BalansereDlg, Cwm_BalansereBaseDlg)
-    plat::onCommand(100, &Cwm_BalansereDlg::OnCalculate),
-    plat::onCommand(104, &Cwm_BalansereDlg::OnExample1),
-    plat::onCommand(105, &Cwm_BalansereDlg::OnExample2),
-    plat::onCommand(106, &Cwm_BalansereDlg::OnExample3),
-    plat::onCommand(107, &Cwm_BalansereDlg::OnExample4),
-    plat::onCommand(108, &Cwm_BalansereDlg::OnExample5),
+plat::onCommand(100, &Cwm_BalansereDlg::OnCalculate), plat::onCommand(104, &Cwm_BalansereDlg::OnExample1),
+    plat::onCommand(105, &Cwm_BalansereDlg::OnExample2), plat::onCommand(106, &Cwm_BalansereDlg::OnExample3),
+    plat::onCommand(107, &Cwm_BalansereDlg::OnExample4), plat::onCommand(108, &Cwm_BalansereDlg::OnExample5),
     plat::onCommand(109, &Cwm_BalansereDlg::OnExample6),
     plat::onNotify(plat::LbnSelChange, kList, &Cwm_BalansereDlg::OnListSelChange),
     plat::onNotify(plat::LbnDblClk, kList, &Cwm_BalansereDlg::OnListDblClk),
@@ -187,17 +191,17 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_BalansereDlg, Cwm_BalansereBaseDlg)
     plat::onCommand(kReplace, &Cwm_BalansereDlg::OnReplace),
     plat::onCommand(kDelete, &Cwm_BalansereDlg::OnDelete),
     plat::onCommand(kWriter, &Cwm_BalansereDlg::WriteList),
-PLAT_END_MESSAGE_MAP()
+    PLAT_END_MESSAGE_MAP()
 
-namespace {
+        namespace {
 
-listfile::ListSpec balequSpec() {
-    listfile::ListSpec spec;
-    spec.path = kListPath;
-    spec.layout = listfile::Layout::LineList;
-    spec.raisesListChanged = true;
-    return spec;
-}
+    listfile::ListSpec balequSpec() {
+        listfile::ListSpec spec;
+        spec.path = kListPath;
+        spec.layout = listfile::Layout::LineList;
+        spec.raisesListChanged = true;
+        return spec;
+    }
 
 } // namespace
 
@@ -211,7 +215,7 @@ int Cwm_BalansereDlg::UserInitDialog() {
                                    {100, "Calculate"},
                                    {101, "Unbalanced equation"},
                                    {102, "Balanced equation"},
-                                   {103, "Compund                                                                  Mol                              Mass (g)"},
+                                   {103, kHeadingEnglish},
                                    {110, "Examples:"},
                                    {111, "Unbalanced chemical equations"},
                                    {kBefore, "Before"},
@@ -259,13 +263,27 @@ void Cwm_BalansereDlg::OnCalculate() {
     plat::setCursor(plat::CursorShape::Arrow);
 }
 
-void Cwm_BalansereDlg::SetExample(const char* equation) { setItemText(kInput, equation); }
-void Cwm_BalansereDlg::OnExample1() { SetExample("FeS2+O2>Fe3O4+SO2"); }
-void Cwm_BalansereDlg::OnExample2() { SetExample("2gC3H8+O2>CO2+H2O"); }
-void Cwm_BalansereDlg::OnExample3() { SetExample("C3H8+2mO2>CO2+H2O"); }
-void Cwm_BalansereDlg::OnExample4() { SetExample("5gC3H8+3gO2>CO2+H2O"); }
-void Cwm_BalansereDlg::OnExample5() { SetExample("2gH,C3H8+0.5mO,O2>CO2+H2O"); }
-void Cwm_BalansereDlg::OnExample6() { SetExample("As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2"); }
+void Cwm_BalansereDlg::SetExample(const char* equation) {
+    setItemText(kInput, equation);
+}
+void Cwm_BalansereDlg::OnExample1() {
+    SetExample("FeS2+O2>Fe3O4+SO2");
+}
+void Cwm_BalansereDlg::OnExample2() {
+    SetExample("2gC3H8+O2>CO2+H2O");
+}
+void Cwm_BalansereDlg::OnExample3() {
+    SetExample("C3H8+2mO2>CO2+H2O");
+}
+void Cwm_BalansereDlg::OnExample4() {
+    SetExample("5gC3H8+3gO2>CO2+H2O");
+}
+void Cwm_BalansereDlg::OnExample5() {
+    SetExample("2gH,C3H8+0.5mO,O2>CO2+H2O");
+}
+void Cwm_BalansereDlg::OnExample6() {
+    SetExample("As2S3+NaNO3+Na2CO3>Na3AsO4+Na2SO4+NaNO2+10gC,CO2");
+}
 
 void Cwm_BalansereDlg::OnListSelChange() {
     plat::ListBoxCtl* list = listBox(kList);
@@ -276,11 +294,19 @@ void Cwm_BalansereDlg::OnListSelChange() {
     setItemText(kInput, text);
 }
 
-void Cwm_BalansereDlg::OnListDblClk() { OnCalculate(); }
+void Cwm_BalansereDlg::OnListDblClk() {
+    OnCalculate();
+}
 
-void Cwm_BalansereDlg::OnBefore() { OnAddEntry(listfile::EditOp::Before); }
-void Cwm_BalansereDlg::OnAfter() { OnAddEntry(listfile::EditOp::After); }
-void Cwm_BalansereDlg::OnReplace() { OnAddEntry(listfile::EditOp::Replace); }
+void Cwm_BalansereDlg::OnBefore() {
+    OnAddEntry(listfile::EditOp::Before);
+}
+void Cwm_BalansereDlg::OnAfter() {
+    OnAddEntry(listfile::EditOp::After);
+}
+void Cwm_BalansereDlg::OnReplace() {
+    OnAddEntry(listfile::EditOp::Replace);
+}
 
 void Cwm_BalansereDlg::OnAddEntry(listfile::EditOp op) {
     plat::ListBoxCtl* list = listBox(kList);
@@ -299,15 +325,22 @@ void Cwm_BalansereDlg::OnDelete() {
     const int sel = list->curSel();
     m_list.select(sel);
     const listfile::WriteStatus status = m_list.remove();
-    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
+    if (status == listfile::WriteStatus::Ok)
+        listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
     listbox::tellEditStatus(this, status, {}, {});
 }
 
 void Cwm_BalansereDlg::WriteList() {
-    if (button(kDelete)->state()) OnDelete();
-    else if (button(kReplace)->state()) OnAddEntry(listfile::EditOp::Replace);
-    else if (button(kBefore)->state()) OnAddEntry(listfile::EditOp::Before);
-    else OnAddEntry(listfile::EditOp::After);
+    if (button(kDelete)->state())
+        OnDelete();
+    else if (button(kReplace)->state())
+        OnAddEntry(listfile::EditOp::Replace);
+    else if (button(kBefore)->state())
+        OnAddEntry(listfile::EditOp::Before);
+    else
+        OnAddEntry(listfile::EditOp::After);
 }
 
-int Run_BALANSERE(plat::Window* parent) { return RunModalDialog<Cwm_BalansereDlg>("BALANSERE", parent); }
+int Run_BALANSERE(plat::Window* parent) {
+    return RunModalDialog<Cwm_BalansereDlg>("BALANSERE", parent);
+}

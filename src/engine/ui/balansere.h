@@ -37,10 +37,10 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 } // namespace listbox
 
 class Cwm_BalansereBaseDlg : public CSimModalDlg {
-public:
+  public:
     using CSimModalDlg::CSimModalDlg;
 
-protected:
+  protected:
     void InitLook() override;
 
     CUserEdit m_result;        // 10003: the balanced equation or the error text
@@ -58,7 +58,7 @@ protected:
 
 class Cwm_BalansereDlg : public Cwm_BalansereBaseDlg {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     Cwm_BalansereDlg(const char* templateName, plat::Window* parent);
 
     void OnCalculate();
@@ -83,10 +83,10 @@ public:
 
     const listfile::ListEditor& editor() const { return m_list; }
 
-protected:
+  protected:
     int UserInitDialog() override;
 
-private:
+  private:
     void SetExample(const char* equation);
     listfile::ListEditor m_list;
 };

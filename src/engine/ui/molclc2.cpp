@@ -38,8 +38,8 @@ const ControlTemplate kControls[] = {
     {112, ControlKind::Static, plat::SsLeft, "Formel :", 8, 25, 36, 8},
     {kFormula, ControlKind::Edit, kField, "", 46, 23, 208, 12},
     {kErase, ControlKind::Button, kPush, "Fjerne tekstfeltinnhold", 46, 39, 100, 13},
-    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "", 8, 58,
-     142, 106},
+    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "", 8,
+     58, 142, 106},
     {109, ControlKind::Button, plat::BsGroupBox, "Editere listeboks", 158, 54, 96, 72},
     {110, ControlKind::Button, plat::BsGroupBox, "Legge til nytt navn", 164, 64, 84, 30},
     {kBefore, ControlKind::Button, kPush, "F\xF8r", 169, 76, 35, 13},
@@ -52,18 +52,11 @@ const ControlTemplate kControls[] = {
     {kWriter, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 208, 134, 40, 14, true},
 };
 
-const plat::DialogTemplate kTemplate{"MOLCLC2",
-                                     "MOLEKYLKALKULATOR - NAVN OG FORMLER",
-                                     0,
-                                     0,
-                                     262,
-                                     172,
-                                     "Helv",
-                                     8,
-                                     plat::WsCaption | plat::WsSysMenu | plat::DsModalFrame,
-                                     1,
-                                     kControls,
+// clang-format off
+const plat::DialogTemplate kTemplate{"MOLCLC2", "MOLEKYLKALKULATOR - NAVN OG FORMLER", 0, 0, 262, 172, "Helv", 8,
+                                     plat::WsCaption | plat::WsSysMenu | plat::DsModalFrame, 1, kControls,
                                      static_cast<int>(std::size(kControls))};
+// clang-format on
 plat::TemplateRegistration s_register(&kTemplate);
 
 listfile::ListSpec formulaListSpec() {
@@ -79,7 +72,8 @@ listfile::ListSpec formulaListSpec() {
 } // namespace
 
 const char* formulaListPath() {
-    return g_language == 47 ? "dats\\datfiles\\atomdata\\nomolclc.dat" : "dats\\datfiles\\atomdata\\enmolclc.dat";
+    return g_language == 47 ? "dats\\datfiles\\atomdata\\nomolclc.dat"
+                            : "dats\\datfiles\\atomdata\\enmolclc.dat";
 }
 
 void Cwm_MOLCLC2BaseDlg::InitLook() {
@@ -90,16 +84,14 @@ void Cwm_MOLCLC2BaseDlg::InitLook() {
 }
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MOLCLC2Dlg, Cwm_MOLCLC2BaseDlg)
-    plat::onCommand(kWriter, &Cwm_MOLCLC2Dlg::WriteList),
-    plat::onCommand(kBefore, &Cwm_MOLCLC2Dlg::OnBefore),
-    plat::onCommand(kAfter, &Cwm_MOLCLC2Dlg::OnAfter),
-    plat::onCommand(kReplace, &Cwm_MOLCLC2Dlg::OnReplace),
+plat::onCommand(kWriter, &Cwm_MOLCLC2Dlg::WriteList), plat::onCommand(kBefore, &Cwm_MOLCLC2Dlg::OnBefore),
+    plat::onCommand(kAfter, &Cwm_MOLCLC2Dlg::OnAfter), plat::onCommand(kReplace, &Cwm_MOLCLC2Dlg::OnReplace),
     plat::onCommand(kDelete, &Cwm_MOLCLC2Dlg::OnDelete),
     plat::onCommand(kErase, &Cwm_MOLCLC2Dlg::OnEraseText),
     plat::onNotify(plat::LbnDblClk, kList, &Cwm_MOLCLC2Dlg::OnListDblClk),
-PLAT_END_MESSAGE_MAP()
+    PLAT_END_MESSAGE_MAP()
 
-Cwm_MOLCLC2Dlg::Cwm_MOLCLC2Dlg(const char* templateName, plat::Window* parent)
+        Cwm_MOLCLC2Dlg::Cwm_MOLCLC2Dlg(const char* templateName, plat::Window* parent)
     : Cwm_MOLCLC2BaseDlg(templateName, parent), m_list(formulaListSpec()) {}
 
 int Cwm_MOLCLC2Dlg::UserInitDialog() {
@@ -125,9 +117,15 @@ int Cwm_MOLCLC2Dlg::UserInitDialog() {
     return 1;
 }
 
-void Cwm_MOLCLC2Dlg::OnBefore() { OnAddEntry(listfile::EditOp::Before); }
-void Cwm_MOLCLC2Dlg::OnAfter() { OnAddEntry(listfile::EditOp::After); }
-void Cwm_MOLCLC2Dlg::OnReplace() { OnAddEntry(listfile::EditOp::Replace); }
+void Cwm_MOLCLC2Dlg::OnBefore() {
+    OnAddEntry(listfile::EditOp::Before);
+}
+void Cwm_MOLCLC2Dlg::OnAfter() {
+    OnAddEntry(listfile::EditOp::After);
+}
+void Cwm_MOLCLC2Dlg::OnReplace() {
+    OnAddEntry(listfile::EditOp::Replace);
+}
 
 void Cwm_MOLCLC2Dlg::OnAddEntry(listfile::EditOp op) {
     // A name typed with a leading "\" gets a blank in its place, in the field at once (the
@@ -148,7 +146,9 @@ void Cwm_MOLCLC2Dlg::OnAddEntry(listfile::EditOp op) {
     float charge = 0, aux = 0;
     const float result = dcalk(counts, 0, formula, isotopeFlags, 0, 3, amountKind, charge, aux);
     const bool formulaError = !(result > -1);
-    if (formulaError) plat::messageBox(this, g_language == 47 ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n", "ATOLYN", plat::MbOk);
+    if (formulaError)
+        plat::messageBox(this, g_language == 47 ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n", "ATOLYN",
+                         plat::MbOk);
 
     char key[kEntryReadLimit] = {};
     getItemText(kName, key, kEntryReadLimit);
@@ -172,15 +172,20 @@ void Cwm_MOLCLC2Dlg::OnDelete() {
     const int sel = list->curSel();
     m_list.select(sel);
     const listfile::WriteStatus status = m_list.remove();
-    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
+    if (status == listfile::WriteStatus::Ok)
+        listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
     listbox::tellEditStatus(this, status, {}, {});
 }
 
 void Cwm_MOLCLC2Dlg::WriteList() {
-    if (button(kDelete)->state()) OnDelete();
-    else if (button(kReplace)->state()) OnAddEntry(listfile::EditOp::Replace);
-    else if (button(kBefore)->state()) OnAddEntry(listfile::EditOp::Before);
-    else OnAddEntry(listfile::EditOp::After);
+    if (button(kDelete)->state())
+        OnDelete();
+    else if (button(kReplace)->state())
+        OnAddEntry(listfile::EditOp::Replace);
+    else if (button(kBefore)->state())
+        OnAddEntry(listfile::EditOp::Before);
+    else
+        OnAddEntry(listfile::EditOp::After);
 }
 
 void Cwm_MOLCLC2Dlg::OnEraseText() {
@@ -196,4 +201,6 @@ void Cwm_MOLCLC2Dlg::OnListDblClk() {
     setItemText(kFormula, fields[kFormulaLine - 1].c_str());
 }
 
-int Run_MOLCLC2(plat::Window* parent) { return RunModalDialog<Cwm_MOLCLC2Dlg>("MOLCLC2", parent); }
+int Run_MOLCLC2(plat::Window* parent) {
+    return RunModalDialog<Cwm_MOLCLC2Dlg>("MOLCLC2", parent);
+}

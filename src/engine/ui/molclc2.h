@@ -19,10 +19,10 @@ constexpr int kFormulaNameLine = 2;
 constexpr int kFormulaLine = 6;
 
 class Cwm_MOLCLC2BaseDlg : public CSimModalDlg {
-public:
+  public:
     using CSimModalDlg::CSimModalDlg;
 
-protected:
+  protected:
     void InitLook() override;
 
     CUserButton m_grpEdit;    // 109
@@ -33,7 +33,7 @@ protected:
 
 class Cwm_MOLCLC2Dlg : public Cwm_MOLCLC2BaseDlg {
     PLAT_DECLARE_MESSAGE_MAP()
-public:
+  public:
     Cwm_MOLCLC2Dlg(const char* templateName, plat::Window* parent);
 
     // "Før", "Etter" and "Erstatte" pass their own edit to the add handler, so that the edit
@@ -51,9 +51,9 @@ public:
 
     const listfile::ListEditor& editor() const { return m_list; }
 
-protected:
+  protected:
     int UserInitDialog() override;
 
-private:
+  private:
     listfile::ListEditor m_list;
 };

@@ -28,6 +28,13 @@ constexpr int kFormulaReadLimit = 79;
 
 constexpr unsigned kPush = plat::BsPushButton | plat::WsTabStop;
 
+// clang-format off
+// "Atom", 9 blanks, "Mol", 26 blanks, "Masse (g)", 20 blanks, "Masseprosent";
+// "Atom", 7 blanks, "Mol", 32 blanks, "Mass(g)", 20 blanks, "Mass(%)".
+constexpr const char kHeadingNorwegian[] = "Atom         Mol                          Masse (g)                    Masseprosent";
+constexpr const char kHeadingEnglish[] = "Atom       Mol                                Mass(g)                    Mass(%)";
+// clang-format on
+
 // The heading places its words by runs of blanks over the columns of the table (fixed-pitch,
 // tab stops every 8 characters); heading and table start at the same x.
 const ControlTemplate kControls[] = {
@@ -35,13 +42,12 @@ const ControlTemplate kControls[] = {
     {kFormula, ControlKind::Edit, plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll, "", 8, 15, 164, 12},
     {100, ControlKind::Button, plat::BsDefPushButton | plat::WsTabStop, "Beregn", 178, 14, 45, 14},
     {103, ControlKind::Static, plat::SsLeft, "Beregnede verdier", 8, 32, 120, 9},
-    {kResult, ControlKind::Edit, plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll | plat::EsReadOnly, "", 8,
-     42, 215, 12},
-    {101, ControlKind::Static, plat::SsLeftNoWordWrap | plat::SsNoPrefix,
-     "Atom         Mol                          Masse (g)                    Masseprosent", 8, 60, 215, 9},
+    {kResult, ControlKind::Edit, plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll | plat::EsReadOnly,
+     "", 8, 42, 215, 12},
+    {101, ControlKind::Static, plat::SsLeftNoWordWrap | plat::SsNoPrefix, kHeadingNorwegian, 8, 60, 215, 9},
     {kTable, ControlKind::Edit,
-     plat::WsBorder | plat::WsTabStop | plat::EsMultiLine | plat::EsAutoVScroll | plat::EsReadOnly, "", 8, 70, 215,
-     106},
+     plat::WsBorder | plat::WsTabStop | plat::EsMultiLine | plat::EsAutoVScroll | plat::EsReadOnly, "", 8, 70,
+     215, 106},
     {110, ControlKind::Static, plat::SsLeft, "Eksempler:", 8, 186, 46, 9},
     {104, ControlKind::Button, kPush, "1", 56, 183, 16, 13},
     {105, ControlKind::Button, kPush, "2", 74, 183, 16, 13},
@@ -49,29 +55,24 @@ const ControlTemplate kControls[] = {
     {107, ControlKind::Button, kPush, "4", 110, 183, 16, 13},
     {108, ControlKind::Button, kPush, "5", 128, 183, 16, 13},
     {109, ControlKind::Button, kPush, "6", 146, 183, 16, 13},
-    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "", 231,
-     15, 91, 146},
+    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
+     231, 15, 91, 146},
     {kNames, ControlKind::Button, kPush, "Navn og formler", 231, 165, 91, 14},
     {2, ControlKind::Button, kPush, "Lukk", 266, 183, 56, 14},
     {1, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "OK", 231, 183, 30, 14, true},
 };
 
-const plat::DialogTemplate kTemplate{"MOLEKYLKALKULATOR",
-                                     "MOLEKYLKALKULATOR",
-                                     0,
-                                     0,
-                                     330,
-                                     204,
-                                     "Fixedsys",
-                                     9,
-                                     plat::WsCaption | plat::WsSysMenu | plat::DsModalFrame,
-                                     100,
-                                     kControls,
+// clang-format off
+const plat::DialogTemplate kTemplate{"MOLEKYLKALKULATOR", "MOLEKYLKALKULATOR", 0, 0, 330, 204, "Fixedsys", 9,
+                                     plat::WsCaption | plat::WsSysMenu | plat::DsModalFrame, 100, kControls,
                                      static_cast<int>(std::size(kControls))};
+// clang-format on
 plat::TemplateRegistration s_register(&kTemplate);
 
 // "Helv" bold at 11 pixels, for the controls whose colours stay the platform's.
-void boldHelv(CSimColorCtl& ctl) { ctl.SetTextFont(-11, 0, 0, 0, kBold, 0, 0, 0, 0, 0, 0, 0, 0, "Helv"); }
+void boldHelv(CSimColorCtl& ctl) {
+    ctl.SetTextFont(-11, 0, 0, 0, kBold, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
+}
 
 } // namespace
 
@@ -79,10 +80,10 @@ void boldHelv(CSimColorCtl& ctl) { ctl.SetTextFont(-11, 0, 0, 0, kBold, 0, 0, 0,
 // Base dialog: the look and the list editor button
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MolekylkalkulatorBaseDlg, CSimModalDlg)
-    plat::onCommand(kNames, &Cwm_MolekylkalkulatorBaseDlg::OnNamesAndFormulas),
-PLAT_END_MESSAGE_MAP()
+plat::onCommand(kNames, &Cwm_MolekylkalkulatorBaseDlg::OnNamesAndFormulas),
+    PLAT_END_MESSAGE_MAP()
 
-void Cwm_MolekylkalkulatorBaseDlg::InitLook() {
+        void Cwm_MolekylkalkulatorBaseDlg::InitLook() {
     boldHelv(Attach(m_calculate, 100));
     Look(Attach(m_lblFormula, 102), kGrey, "Helv", 11, kBold);
     Look(Attach(m_heading, 101), kGrey, "Helv", 11, kBold);
@@ -103,13 +104,15 @@ void Cwm_MolekylkalkulatorBaseDlg::InitLook() {
     boldHelv(Attach(m_list, kList));
 }
 
-void Cwm_MolekylkalkulatorBaseDlg::OnNamesAndFormulas() { Run_MOLCLC2(this); }
+void Cwm_MolekylkalkulatorBaseDlg::OnNamesAndFormulas() {
+    Run_MOLCLC2(this);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Dialog
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MolekylkalkulatorDlg, Cwm_MolekylkalkulatorBaseDlg)
-    plat::onActivate(&Cwm_MolekylkalkulatorDlg::OnActivate),
+plat::onActivate(&Cwm_MolekylkalkulatorDlg::OnActivate),
     plat::onCommand(100, &Cwm_MolekylkalkulatorDlg::OnCalculate),
     plat::onCommand(104, &Cwm_MolekylkalkulatorDlg::OnExample1),
     plat::onCommand(105, &Cwm_MolekylkalkulatorDlg::OnExample2),
@@ -119,21 +122,20 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_MolekylkalkulatorDlg, Cwm_MolekylkalkulatorBaseDlg)
     plat::onCommand(109, &Cwm_MolekylkalkulatorDlg::OnExample6),
     plat::onNotify(plat::LbnSelChange, kList, &Cwm_MolekylkalkulatorDlg::OnListSelChange),
     plat::onNotify(plat::LbnDblClk, kList, &Cwm_MolekylkalkulatorDlg::OnListDblClk),
-PLAT_END_MESSAGE_MAP()
+    PLAT_END_MESSAGE_MAP()
 
-int Cwm_MolekylkalkulatorDlg::UserInitDialog() {
+        int Cwm_MolekylkalkulatorDlg::UserInitDialog() {
     g_listChanged = 0;
     LoadList();
-    SetEnglishTexts("MOLECULAR CALCULATOR",
-                    {
-                        {2, "Close"},
-                        {110, "Examples:"},
-                        {102, "Formula"},
-                        {100, "Calculate"},
-                        {103, "Calculated values"},
-                        {101, "Atom       Mol                                Mass(g)                    Mass(%)"},
-                        {kNames, "Name and formula"},
-                    });
+    SetEnglishTexts("MOLECULAR CALCULATOR", {
+                                                {2, "Close"},
+                                                {110, "Examples:"},
+                                                {102, "Formula"},
+                                                {100, "Calculate"},
+                                                {103, "Calculated values"},
+                                                {101, kHeadingEnglish},
+                                                {kNames, "Name and formula"},
+                                            });
     return 1;
 }
 
@@ -141,10 +143,11 @@ void Cwm_MolekylkalkulatorDlg::LoadList() {
     plat::ListBoxCtl* list = listBox(kList);
     list->resetContent();
     int recordLines = 0;
-    const std::vector<std::string> names = listfile::readEntries(formulaListPath(), listfile::Layout::RecordFile,
-                                                                 kFormulaNameLine, listfile::kDefaultLineLimit,
-                                                                 nullptr, &recordLines);
-    for (const std::string& name : names) list->addString(name.c_str());
+    const std::vector<std::string> names =
+        listfile::readEntries(formulaListPath(), listfile::Layout::RecordFile, kFormulaNameLine,
+                              listfile::kDefaultLineLimit, nullptr, &recordLines);
+    for (const std::string& name : names)
+        list->addString(name.c_str());
     // A record and the closing line: the first name is selected.
     if (recordLines > 1 && list->count() > 0) list->setCurSel(0);
 }
@@ -192,13 +195,27 @@ void Cwm_MolekylkalkulatorDlg::OnCalculate() {
     plat::setCursor(plat::CursorShape::Arrow);
 }
 
-void Cwm_MolekylkalkulatorDlg::SetExample(const char* formula) { setItemText(kFormula, formula); }
-void Cwm_MolekylkalkulatorDlg::OnExample1() { SetExample("H2SO4"); }
-void Cwm_MolekylkalkulatorDlg::OnExample2() { SetExample("H[2]2SO4"); }
-void Cwm_MolekylkalkulatorDlg::OnExample3() { SetExample("2gH2SO4"); }
-void Cwm_MolekylkalkulatorDlg::OnExample4() { SetExample("2mH2SO4"); }
-void Cwm_MolekylkalkulatorDlg::OnExample5() { SetExample("2gS,H2SO4"); }
-void Cwm_MolekylkalkulatorDlg::OnExample6() { SetExample("2mS,H2SO4"); }
+void Cwm_MolekylkalkulatorDlg::SetExample(const char* formula) {
+    setItemText(kFormula, formula);
+}
+void Cwm_MolekylkalkulatorDlg::OnExample1() {
+    SetExample("H2SO4");
+}
+void Cwm_MolekylkalkulatorDlg::OnExample2() {
+    SetExample("H[2]2SO4");
+}
+void Cwm_MolekylkalkulatorDlg::OnExample3() {
+    SetExample("2gH2SO4");
+}
+void Cwm_MolekylkalkulatorDlg::OnExample4() {
+    SetExample("2mH2SO4");
+}
+void Cwm_MolekylkalkulatorDlg::OnExample5() {
+    SetExample("2gS,H2SO4");
+}
+void Cwm_MolekylkalkulatorDlg::OnExample6() {
+    SetExample("2mS,H2SO4");
+}
 
 void Cwm_MolekylkalkulatorDlg::OnListSelChange() {
     plat::ListBoxCtl* list = listBox(kList);
@@ -207,11 +224,14 @@ void Cwm_MolekylkalkulatorDlg::OnListSelChange() {
     std::string name;
     list->getText(sel, name);
     std::vector<std::string> fields;
-    if (!listfile::findRecord(formulaListPath(), kFormulaNameLine, name, kFormulaRecordFields, fields)) return;
+    if (!listfile::findRecord(formulaListPath(), kFormulaNameLine, name, kFormulaRecordFields, fields))
+        return;
     setItemText(kFormula, fields[kFormulaLine - 1].c_str());
 }
 
-void Cwm_MolekylkalkulatorDlg::OnListDblClk() { OnCalculate(); }
+void Cwm_MolekylkalkulatorDlg::OnListDblClk() {
+    OnCalculate();
+}
 
 int Run_MOLEKYLKALKULATOR(plat::Window* parent) {
     return RunModalDialog<Cwm_MolekylkalkulatorDlg>("MOLEKYLKALKULATOR", parent);
