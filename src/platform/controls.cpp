@@ -35,11 +35,16 @@ unsigned char foldByte(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
     switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
     }
 }
 
@@ -57,7 +62,8 @@ int sortKey(unsigned char c) {
 bool equalNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (foldByte(static_cast<unsigned char>(a[i])) != foldByte(static_cast<unsigned char>(b[i]))) return false;
+        if (foldByte(static_cast<unsigned char>(a[i])) != foldByte(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -107,25 +113,27 @@ QString editIn(const char* cp1252) {
 }
 
 class StaticWidget : public QLabel {
-public:
+  public:
     explicit StaticWidget(QWidget* parent) : QLabel(parent) {}
 };
 
 class LineEditWidget : public QLineEdit {
-public:
+  public:
     explicit LineEditWidget(QWidget* parent) : QLineEdit(parent) {}
 };
 
 class TextEditWidget : public QPlainTextEdit {
-public:
+  public:
     explicit TextEditWidget(QWidget* parent) : QPlainTextEdit(parent) {}
     Control* ctl = nullptr;
     // One change notification per key or per text set, however many document steps it takes.
     int batch = 0;
     bool changed = false;
     void documentChanged() {
-        if (batch) changed = true;
-        else notifyParent(ctl, EnChange);
+        if (batch)
+            changed = true;
+        else
+            notifyParent(ctl, EnChange);
     }
     template <class F> void batched(F f) {
         ++batch;
@@ -137,10 +145,11 @@ public:
         }
     }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override {
         batched([&] {
-            if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
+            if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                (e->modifiers() & Qt::ControlModifier)) {
                 if (!isReadOnly()) insertPlainText(QStringLiteral("\n"));
                 return;
             }
@@ -150,15 +159,14 @@ protected:
 };
 
 class ListWidget : public QListWidget {
-public:
+  public:
     explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
     Control* ctl = nullptr;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         QListWidget::mousePressEvent(e);
-        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()))
-            notifyParent(ctl, LbnSelChange);
+        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint())) notifyParent(ctl, LbnSelChange);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         QListWidget::mouseDoubleClickEvent(e);
@@ -173,7 +181,7 @@ protected:
 };
 
 class ComboWidget : public QComboBox {
-public:
+  public:
     explicit ComboWidget(QWidget* parent) : QComboBox(parent) {}
     Control* ctl = nullptr;
     void showPopup() override {
@@ -183,7 +191,7 @@ public:
 };
 
 class PushWidget : public QPushButton {
-public:
+  public:
     explicit PushWidget(QWidget* parent) : QPushButton(parent) {
         setAutoDefault(false);
         setDefault(false);
@@ -192,50 +200,50 @@ public:
 
 // Auto check boxes toggle on a click; plain ones leave the change to the program.
 class CheckWidget : public QCheckBox {
-public:
+  public:
     CheckWidget(QWidget* parent, bool automatic) : QCheckBox(parent), automatic_(automatic) {}
 
-protected:
+  protected:
     void nextCheckState() override {
         if (automatic_) QCheckBox::nextCheckState();
     }
 
-private:
+  private:
     bool automatic_;
 };
 
 // Auto radio buttons check themselves on a click (the layer unchecks the group's others).
 class RadioWidget : public QRadioButton {
-public:
+  public:
     RadioWidget(QWidget* parent, bool automatic) : QRadioButton(parent), automatic_(automatic) {
         setAutoExclusive(false);
     }
 
-protected:
+  protected:
     void nextCheckState() override {
         if (automatic_) setChecked(true);
     }
 
-private:
+  private:
     bool automatic_;
 };
 
 class GroupWidget : public QGroupBox {
-public:
+  public:
     explicit GroupWidget(QWidget* parent) : QGroupBox(parent) {}
 };
 
 // An owner-drawn button: each paint is a DrawItem to the container; a double click is a
 // BnDoubleClicked of its own, not a second click.
 class OwnerDrawWidget : public QAbstractButton {
-public:
+  public:
     explicit OwnerDrawWidget(QWidget* parent) : QAbstractButton(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
     Control* ctl = nullptr;
     bool suppressClick = false;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         if (!isLive(ctl) || !ctl->isWindow() || !ctl->parent()) return;
         QPainter p(this);
@@ -280,13 +288,25 @@ protected:
     }
 };
 
-QAbstractButton* asButton(const Control* c) { return c ? qobject_cast<QAbstractButton*>(c->widget()) : nullptr; }
-QListWidget* asList(const Control* c) { return c ? qobject_cast<QListWidget*>(c->widget()) : nullptr; }
-QComboBox* asCombo(const Control* c) { return c ? qobject_cast<QComboBox*>(c->widget()) : nullptr; }
-QLineEdit* asLine(const Control* c) { return c ? qobject_cast<QLineEdit*>(c->widget()) : nullptr; }
-QPlainTextEdit* asText(const Control* c) { return c ? qobject_cast<QPlainTextEdit*>(c->widget()) : nullptr; }
+QAbstractButton* asButton(const Control* c) {
+    return c ? qobject_cast<QAbstractButton*>(c->widget()) : nullptr;
+}
+QListWidget* asList(const Control* c) {
+    return c ? qobject_cast<QListWidget*>(c->widget()) : nullptr;
+}
+QComboBox* asCombo(const Control* c) {
+    return c ? qobject_cast<QComboBox*>(c->widget()) : nullptr;
+}
+QLineEdit* asLine(const Control* c) {
+    return c ? qobject_cast<QLineEdit*>(c->widget()) : nullptr;
+}
+QPlainTextEdit* asText(const Control* c) {
+    return c ? qobject_cast<QPlainTextEdit*>(c->widget()) : nullptr;
+}
 
-std::string itemBytes(const QListWidgetItem* it) { return it ? it->data(kBytesRole).toByteArray().toStdString() : std::string(); }
+std::string itemBytes(const QListWidgetItem* it) {
+    return it ? it->data(kBytesRole).toByteArray().toStdString() : std::string();
+}
 
 void setTabStops(QPlainTextEdit* e) {
     QFontMetrics m(e->font());
@@ -303,7 +323,8 @@ std::vector<ButtonCtl*> radioGroup(ButtonCtl* c) {
     auto pos = std::find(all.begin(), all.end(), c);
     if (pos == all.end()) return out;
     auto start = pos;
-    while (start != all.begin() && !((*start)->style() & WsGroup)) --start;
+    while (start != all.begin() && !((*start)->style() & WsGroup))
+        --start;
     for (auto it = start; it != all.end(); ++it) {
         if (it != start && ((*it)->style() & WsGroup)) break;
         if (auto* b = dynamic_cast<ButtonCtl*>(*it)) out.push_back(b);
@@ -365,15 +386,19 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
             auto* e = new TextEditWidget(parent);
             e->ctl = c;
             e->setTabChangesFocus(true);
-            e->setLineWrapMode((style & EsAutoHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-            e->setVerticalScrollBarPolicy((style & WsVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-            e->setHorizontalScrollBarPolicy((style & WsHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            e->setLineWrapMode((style & EsAutoHScroll) ? QPlainTextEdit::NoWrap
+                                                       : QPlainTextEdit::WidgetWidth);
+            e->setVerticalScrollBarPolicy((style & WsVScroll) ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy((style & WsHScroll) ? Qt::ScrollBarAsNeeded
+                                                                : Qt::ScrollBarAlwaysOff);
             e->setReadOnly(style & EsReadOnly);
             e->setPlainText(editIn(t.text ? t.text : ""));
             e->document()->setDocumentMargin(1);
-            QObject::connect(e->document(), &QTextDocument::contentsChange, e, [e](int, int removed, int added) {
-                if (removed || added) e->documentChanged();
-            });
+            QObject::connect(e->document(), &QTextDocument::contentsChange, e,
+                             [e](int, int removed, int added) {
+                                 if (removed || added) e->documentChanged();
+                             });
             w = e;
         } else {
             auto* e = new LineEditWidget(parent);
@@ -381,8 +406,10 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
             e->setCursorPosition(0);
             e->setReadOnly(style & EsReadOnly);
             if (style & EsPassword) e->setEchoMode(QLineEdit::Password);
-            if (style & EsCenter) e->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            else if (style & EsRight) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (style & EsCenter)
+                e->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            else if (style & EsRight)
+                e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setTextMargins(0, 0, 0, 0);
             QObject::connect(e, &QLineEdit::textChanged, e, [c] { notifyParent(c, EnChange); });
             w = e;
@@ -392,9 +419,12 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
     case ControlKind::ListBox: {
         auto* l = new ListWidget(parent);
         l->ctl = c;
-        if (style & LbsMultipleSel) l->setSelectionMode(QAbstractItemView::MultiSelection);
-        else if (style & LbsExtendedSel) l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        else l->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (style & LbsMultipleSel)
+            l->setSelectionMode(QAbstractItemView::MultiSelection);
+        else if (style & LbsExtendedSel)
+            l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        else
+            l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setHorizontalScrollBarPolicy((style & WsHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         l->setUniformItemSizes(true);
@@ -410,9 +440,11 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
         cb->setMaxVisibleItems(12);
         if (edit) {
             cb->lineEdit()->setText(text);
-            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [c] { notifyParent(c, CbnEditChange); });
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb,
+                             [c] { notifyParent(c, CbnEditChange); });
         }
-        QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb, [c](int) { notifyParent(c, CbnSelChange); });
+        QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), cb,
+                         [c](int) { notifyParent(c, CbnSelChange); });
         // The box gets the dialog's height for itself: a combo template gives the dropped height.
         w = cb;
         break;
@@ -432,7 +464,9 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
             break;
         }
         case BsRadioButton:
-        case BsAutoRadioButton: b = new RadioWidget(parent, type == BsAutoRadioButton); break;
+        case BsAutoRadioButton:
+            b = new RadioWidget(parent, type == BsAutoRadioButton);
+            break;
         case BsGroupBox: {
             auto* g = new GroupWidget(parent);
             g->setTitle(text);
@@ -447,7 +481,9 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
             b = o;
             break;
         }
-        default: b = new PushWidget(parent); break;
+        default:
+            b = new PushWidget(parent);
+            break;
         }
         if (b) {
             if (type != BsOwnerDraw) b->setText(text);
@@ -475,8 +511,10 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
         w->setFocusPolicy((style & WsTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     if (style & WsDisabled) w->setEnabled(false);
     WindowAccess::attach(c, w, windowOf(parent), false);
-    if (t.hidden) w->hide();
-    else w->show();
+    if (t.hidden)
+        w->hide();
+    else
+        w->show();
     if (t.kind == ControlKind::Button && (style & BsTypeMask) == BsGroupBox) w->lower();
     return w;
 }
@@ -494,7 +532,8 @@ Control::~Control() {
 void setControlFont(Control* c, const Font* f) {
     QWidget* w = c->widget();
     if (!w) return;
-    if (f) w->setFont(f->qfont());
+    if (f)
+        w->setFont(f->qfont());
     else if (auto* t = dynamic_cast<TemplateWindow*>(c->parent()); t && t->templateFont())
         w->setFont(t->templateFont()->qfont());
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) setTabStops(e);
@@ -506,7 +545,9 @@ void Control::setFont(const Font* font, bool redraw) {
     if (redraw && widget()) widget()->update();
 }
 
-void Control::refreshColours() { requestColours(this); }
+void Control::refreshColours() {
+    requestColours(this);
+}
 
 bool Control::onMessage(Message& m) {
     if (m.msg == Msg::Private) {
@@ -517,7 +558,9 @@ bool Control::onMessage(Message& m) {
     return Window::onMessage(m);
 }
 
-ControlHook::~ControlHook() { detach(); }
+ControlHook::~ControlHook() {
+    detach();
+}
 
 bool ControlHook::attach(Control* c) {
     if (!c || (c->hook_ && c->hook_ != this)) return false;
@@ -624,8 +667,10 @@ void EditCtl::setSel(int start, int end) {
 }
 
 void EditCtl::replaceSel(const char* cp1252) {
-    if (auto* e = asLine(this)) e->insert(toQ(cp1252));
-    else if (auto* e = dynamic_cast<TextEditWidget*>(widget())) e->batched([&] { e->insertPlainText(editIn(cp1252)); });
+    if (auto* e = asLine(this))
+        e->insert(toQ(cp1252));
+    else if (auto* e = dynamic_cast<TextEditWidget*>(widget()))
+        e->batched([&] { e->insertPlainText(editIn(cp1252)); });
 }
 
 int EditCtl::lineCount() const {
@@ -642,7 +687,8 @@ namespace {
 template <class F> void keepingSelection(QListWidget* l, F change, QListWidgetItem* removed = nullptr) {
     QSignalBlocker b(l);
     std::vector<QListWidgetItem*> sel;
-    for (QListWidgetItem* it : l->selectedItems()) sel.push_back(it);
+    for (QListWidgetItem* it : l->selectedItems())
+        sel.push_back(it);
     QListWidgetItem* cur = l->currentItem();
     change();
     l->clearSelection();
@@ -686,15 +732,20 @@ int findIn(int count, int start, const std::function<bool(int)>& match) {
 
 } // namespace
 
-int ListBoxCtl::addString(const char* s) { return listInsert(this, asList(this), -1, s, (style() & LbsSort) != 0); }
-int ListBoxCtl::insertString(int index, const char* s) { return listInsert(this, asList(this), index, s, false); }
+int ListBoxCtl::addString(const char* s) {
+    return listInsert(this, asList(this), -1, s, (style() & LbsSort) != 0);
+}
+int ListBoxCtl::insertString(int index, const char* s) {
+    return listInsert(this, asList(this), index, s, false);
+}
 
 int ListBoxCtl::deleteString(int index) {
     QListWidget* l = asList(this);
     if (!l || index < 0 || index >= l->count()) return LbErr;
     QListWidgetItem* it = l->item(index);
     bool wasSelected = it->isSelected();
-    keepingSelection(l, [&] { l->takeItem(index); }, it);
+    keepingSelection(
+        l, [&] { l->takeItem(index); }, it);
     delete it;
     if (wasSelected && !isMultipleSel()) l->clearSelection();
     return l->count();
@@ -746,7 +797,8 @@ int ListBoxCtl::setSel(bool select, int index) {
     if (!l || !isMultipleSel()) return LbErr;
     QSignalBlocker b(l);
     if (index == -1) {
-        for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(select);
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSelected(select);
         return 0;
     }
     if (index < 0 || index >= l->count()) return LbErr;
@@ -815,7 +867,9 @@ int ListBoxCtl::setTopIndex(int index) {
 
 namespace {
 
-std::string comboBytes(const QComboBox* cb, int i) { return cb->itemData(i, kBytesRole).toByteArray().toStdString(); }
+std::string comboBytes(const QComboBox* cb, int i) {
+    return cb->itemData(i, kBytesRole).toByteArray().toStdString();
+}
 
 // Runs a change of the list keeping the selection and the edit field as they were.
 template <class F> void keepingCombo(QComboBox* cb, F change, int removedIndex = -2) {
@@ -829,8 +883,10 @@ template <class F> void keepingCombo(QComboBox* cb, F change, int removedIndex =
     (void)before;
     (void)after;
     if (removedIndex != -2) {
-        if (cur == removedIndex) cur = -1;
-        else if (cur > removedIndex) --cur;
+        if (cur == removedIndex)
+            cur = -1;
+        else if (cur > removedIndex)
+            --cur;
     }
     cb->setCurrentIndex(cur);
     if (cb->isEditable()) cb->lineEdit()->setText(edit);
@@ -876,7 +932,8 @@ int ComboBoxCtl::insertString(int index, const char* s) {
 int ComboBoxCtl::deleteString(int index) {
     QComboBox* cb = asCombo(this);
     if (!cb || index < 0 || index >= cb->count()) return CbErr;
-    keepingCombo(cb, [&] { cb->removeItem(index); }, index);
+    keepingCombo(
+        cb, [&] { cb->removeItem(index); }, index);
     return cb->count();
 }
 
@@ -959,8 +1016,10 @@ void ComboBoxCtl::limitText(int maxBytes) {
 void ComboBoxCtl::showDropDown(bool show) {
     QComboBox* cb = asCombo(this);
     if (!cb) return;
-    if (show) cb->showPopup();
-    else cb->hidePopup();
+    if (show)
+        cb->showPopup();
+    else
+        cb->hidePopup();
 }
 
 bool ComboBoxCtl::droppedState() const {
@@ -986,8 +1045,10 @@ void ButtonCtl::setCheck(int state) {
     if (!b) return;
     QSignalBlocker bl(b);
     if (auto* c = qobject_cast<QCheckBox*>(b)) {
-        if (state == BstIndeterminate && c->isTristate()) c->setCheckState(Qt::PartiallyChecked);
-        else c->setCheckState(state ? Qt::Checked : Qt::Unchecked);
+        if (state == BstIndeterminate && c->isTristate())
+            c->setCheckState(Qt::PartiallyChecked);
+        else
+            c->setCheckState(state ? Qt::Checked : Qt::Unchecked);
     } else if (b->isCheckable()) {
         b->setChecked(state != 0);
     }
@@ -1012,13 +1073,18 @@ void ButtonCtl::simulatePress() {
     if (b) b->setDown(true);
     // The release: an auto check box or radio changes its check, then the click is notified.
     switch (buttonType()) {
-    case BsAutoCheckBox: setCheck(check() == BstChecked ? BstUnchecked : BstChecked); break;
-    case BsAuto3State: setCheck((check() + 1) % 3); break;
+    case BsAutoCheckBox:
+        setCheck(check() == BstChecked ? BstUnchecked : BstChecked);
+        break;
+    case BsAuto3State:
+        setCheck((check() + 1) % 3);
+        break;
     case BsAutoRadioButton:
         setCheck(BstChecked);
         uncheckGroupOthers(this);
         break;
-    default: break;
+    default:
+        break;
     }
     if (b && isWindow()) b->setDown(false);
     notifyParent(this, BnClicked);

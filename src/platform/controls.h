@@ -25,11 +25,11 @@ struct DrawItemInfo {
     unsigned state = 0;              // OdsSelected, OdsDisabled, OdsFocus ...
     Control* control = nullptr;
     Dc* dc = nullptr;
-    Rect rcItem;                     // the control's client rectangle
+    Rect rcItem; // the control's client rectangle
 };
 
 class Control : public Window {
-public:
+  public:
     ~Control() override;
     int id() const { return id_; }
     ControlKind kind() const { return kind_; }
@@ -47,13 +47,13 @@ public:
 
     ControlHook* hook() const { return hook_; }
 
-protected:
+  protected:
     Control(ControlKind kind, int id, unsigned style);
     bool onMessage(Message& m) override;
     friend class ControlHook;
     friend struct WindowAccess;
 
-private:
+  private:
     ControlKind kind_;
     int id_;
     unsigned style_;
@@ -65,7 +65,7 @@ private:
 // The control passes the private message and its owner-draw records to it. Destroying either
 // side detaches them.
 class ControlHook {
-public:
+  public:
     ControlHook() = default;
     virtual ~ControlHook();
     ControlHook(const ControlHook&) = delete;
@@ -77,18 +77,22 @@ public:
     Control* control() const { return control_; }
 
     // The private message sent to the control (code 2: the colour request with the Dc as arg).
-    virtual std::intptr_t onPrivate(int code, std::intptr_t arg) { (void)code; (void)arg; return 0; }
+    virtual std::intptr_t onPrivate(int code, std::intptr_t arg) {
+        (void)code;
+        (void)arg;
+        return 0;
+    }
     // Draws an owner-drawn control (called when its container does not handle DrawItem itself).
     virtual void drawItem(DrawItemInfo& item) { (void)item; }
 
-private:
+  private:
     friend class Control;
     Control* control_ = nullptr;
 };
 
 // A static text or rectangle: transparent to the mouse, leading blanks kept, no mnemonics.
 class StaticCtl : public Control {
-public:
+  public:
     StaticCtl(int id, unsigned style) : Control(ControlKind::Static, id, style) {}
 };
 
@@ -96,19 +100,19 @@ public:
 // line breaks in and out, tab stops every 8 average characters, Enter goes to the dialog
 // unless the field wants return; Ctrl+Enter makes a new line.
 class EditCtl : public Control {
-public:
+  public:
     EditCtl(int id, unsigned style) : Control(ControlKind::Edit, id, style) {}
     bool isMultiLine() const { return (style() & EsMultiLine) != 0; }
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
-    void limitText(int maxBytes); // 0: no limit
+    void limitText(int maxBytes);    // 0: no limit
     void setSel(int start, int end); // -1, -1 or 0, -1 as the caller means; end -1 = to the end
     void replaceSel(const char* cp1252);
     int lineCount() const;
 };
 
 class ListBoxCtl : public Control {
-public:
+  public:
     ListBoxCtl(int id, unsigned style) : Control(ControlKind::ListBox, id, style) {}
     bool isMultipleSel() const { return (style() & (LbsMultipleSel | LbsExtendedSel)) != 0; }
     // Return the index of the new entry, or LbErr/LbErrSpace. A sorted list inserts in order.
@@ -120,8 +124,8 @@ public:
     int count() const;
     // Single selection: the selected index or LbErr. Multiple: the caret index.
     int curSel() const;
-    int setCurSel(int index); // -1 = none; LbErr when out of range (the selection is then cleared)
-    int getSel(int index) const; // >0 selected, 0 not, LbErr out of range
+    int setCurSel(int index);           // -1 = none; LbErr when out of range (the selection is then cleared)
+    int getSel(int index) const;        // >0 selected, 0 not, LbErr out of range
     int setSel(bool select, int index); // multiple selection; index -1 = all
     int selCount() const;
     // Copies the entry (zero-terminated) into buffer of cap bytes; returns its length or LbErr.
@@ -140,7 +144,7 @@ public:
 };
 
 class ComboBoxCtl : public Control {
-public:
+  public:
     ComboBoxCtl(int id, unsigned style) : Control(ControlKind::ComboBox, id, style) {}
     bool hasEdit() const { return (style() & CbsTypeMask) != CbsDropDownList; }
     // Sorted combos insert in order (letter case ignored, Windows-1252 order with the
@@ -166,7 +170,7 @@ public:
 
 // Push, default push, check box, radio button, group box and owner-drawn buttons.
 class ButtonCtl : public Control {
-public:
+  public:
     ButtonCtl(int id, unsigned style) : Control(ControlKind::Button, id, style) {}
     unsigned buttonType() const { return style() & BsTypeMask; }
     bool isPushButton() const { return buttonType() == BsPushButton || buttonType() == BsDefPushButton; }

@@ -1,29 +1,29 @@
 // Templates, dialogs (modal and modeless), the form view and the main frame.
 #include "platform/internal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLayout>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
-#include <QAbstractButton>
-#include <QPushButton>
-#include <QComboBox>
-#include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
-#include <QListWidget>
+#include <QPushButton>
 
 #include <algorithm>
-#include <optional>
 #include <map>
+#include <optional>
 #include <strings.h>
 
 namespace plat {
@@ -33,7 +33,9 @@ namespace plat {
 
 namespace {
 struct NoCaseLess {
-    bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+    bool operator()(const std::string& a, const std::string& b) const {
+        return strcasecmp(a.c_str(), b.c_str()) < 0;
+    }
 };
 std::map<std::string, const DialogTemplate*, NoCaseLess>& templates() {
     static std::map<std::string, const DialogTemplate*, NoCaseLess> m;
@@ -56,10 +58,18 @@ const DialogTemplate* findTemplate(const char* name) {
     return it == templates().end() ? nullptr : it->second;
 }
 
-int dluToPxX(int x) { return mulDiv(x, 7, 4); }
-int dluToPxY(int y) { return mulDiv(y, 13, 8); }
-Point dluToPx(Point p) { return {dluToPxX(p.x), dluToPxY(p.y)}; }
-Rect dluToPx(const Rect& r) { return {dluToPxX(r.left), dluToPxY(r.top), dluToPxX(r.right), dluToPxY(r.bottom)}; }
+int dluToPxX(int x) {
+    return mulDiv(x, 7, 4);
+}
+int dluToPxY(int y) {
+    return mulDiv(y, 13, 8);
+}
+Point dluToPx(Point p) {
+    return {dluToPxX(p.x), dluToPxY(p.y)};
+}
+Rect dluToPx(const Rect& r) {
+    return {dluToPxX(r.left), dluToPxY(r.top), dluToPxX(r.right), dluToPxY(r.bottom)};
+}
 
 // ---------------------------------------------------------------------------------------
 // Paint and mouse of template windows and the frame's client
@@ -67,9 +77,7 @@ Rect dluToPx(const Rect& r) { return {dluToPxX(r.left), dluToPxY(r.top), dluToPx
 namespace {
 
 struct PaintDc : Dc {
-    PaintDc(QPainter* p, int w, int h, const QRect& clip) : Dc(p, w, h, 96) {
-        (void)clip;
-    }
+    PaintDc(QPainter* p, int w, int h, const QRect& clip) : Dc(p, w, h, 96) { (void)clip; }
 };
 
 void paintWindow(Window* win, QWidget* w, QPaintEvent* e) {
@@ -105,10 +113,10 @@ void mouseMessage(Window* win, Msg msg, QMouseEvent* e) {
 }
 
 template <class Base> class SurfaceWidget : public Base {
-public:
+  public:
     using Base::Base;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         Window* win = windowOf(this);
         if (auto* t = dynamic_cast<TemplateWindow*>(win)) requestColours(t);
@@ -127,19 +135,19 @@ protected:
 };
 
 class DialogWidget : public SurfaceWidget<QDialog> {
-public:
+  public:
     DialogWidget(QWidget* parent, Qt::WindowFlags f) : SurfaceWidget<QDialog>(parent, f) {}
     void reject() override {} // Escape and the close box are the layer's
     void accept() override {}
 };
 
 class FormWidget : public SurfaceWidget<QWidget> {
-public:
+  public:
     explicit FormWidget(QWidget* parent) : SurfaceWidget<QWidget>(parent) {}
 };
 
 class FrameWidget : public QMainWindow {
-public:
+  public:
     FrameWidget(QWidget* parent, Qt::WindowFlags f) : QMainWindow(parent, f) {}
 };
 
@@ -156,12 +164,18 @@ void requestColours(Window* w) {
     int kind = CtlColorDlg;
     if (c) {
         switch (c->kind()) {
-        case ControlKind::Static: kind = CtlColorStatic; break;
+        case ControlKind::Static:
+            kind = CtlColorStatic;
+            break;
         case ControlKind::Edit:
             kind = static_cast<EditCtl*>(c)->isReadOnly() || !c->isEnabled() ? CtlColorStatic : CtlColorEdit;
             break;
-        case ControlKind::ListBox: kind = CtlColorListBox; break;
-        case ControlKind::ComboBox: kind = CtlColorEdit; break;
+        case ControlKind::ListBox:
+            kind = CtlColorListBox;
+            break;
+        case ControlKind::ComboBox:
+            kind = CtlColorEdit;
+            break;
         case ControlKind::Button:
             kind = static_cast<ButtonCtl*>(c)->isPushButton() || static_cast<ButtonCtl*>(c)->isOwnerDraw()
                        ? CtlColorBtn
@@ -189,12 +203,15 @@ void applyColours(Window* w, int, Brush* brush, const Dc& dc) {
     bool fill = false;
     bool any = brush || dc.textColorWasSet() || (dc.bkColorWasSet() && dc.bkMode() == Opaque);
     std::optional<QColor> back;
-    if (brush && !brush->isHollow()) back = toQColor(brush->colour());
-    else if (dc.bkColorWasSet() && dc.bkMode() == Opaque) back = toQColor(dc.bkColor());
+    if (brush && !brush->isHollow())
+        back = toQColor(brush->colour());
+    else if (dc.bkColorWasSet() && dc.bkMode() == Opaque)
+        back = toQColor(dc.bkColor());
     std::optional<QColor> text;
     if (dc.textColorWasSet()) text = toQColor(dc.textColor());
     auto setAll = [&](QPalette::ColorRole role, const QColor& col) {
-        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(g, role, col);
+        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(g, role, col);
     };
     auto setText = [&](QPalette::ColorRole role, const QColor& col) {
         pal.setColor(QPalette::Active, role, col);
@@ -235,7 +252,8 @@ void applyColours(Window* w, int, Brush* brush, const Dc& dc) {
                     setText(QPalette::ButtonText, *text);
                     setText(QPalette::WindowText, *text);
                 }
-                fill = back.has_value() && !b->isPushButton() && !b->isOwnerDraw() && b->buttonType() != BsGroupBox;
+                fill = back.has_value() && !b->isPushButton() && !b->isOwnerDraw() &&
+                       b->buttonType() != BsGroupBox;
                 break;
             }
             }
@@ -260,9 +278,11 @@ void applyColours(Window* w, int, Brush* brush, const Dc& dc) {
 TemplateWindow::~TemplateWindow() {
     if (isWindow() && !WindowAccess::destroying(this)) {
         // Deleted without destroy: unhook the controls' widgets before the widget goes.
-        for (Control* c : order_) bindWidget(c->widget(), nullptr);
+        for (Control* c : order_)
+            bindWidget(c->widget(), nullptr);
     }
-    for (Control* c : order_) WindowAccess::kill(c);
+    for (Control* c : order_)
+        WindowAccess::kill(c);
     order_.clear();
     owned_.clear();
 }
@@ -275,8 +295,8 @@ bool TemplateWindow::build(const char* name, Window* parent, bool topLevel, bool
     QWidget* w = nullptr;
     Window* owner = parent ? parent->topLevel() : nullptr;
     if (topLevel) {
-        Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
+        Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         w = new DialogWidget(owner && owner->widget() ? owner->widget() : nullptr, f);
     } else {
         w = new FormWidget(parent && parent->widget() ? parent->widget() : nullptr);
@@ -313,11 +333,21 @@ bool TemplateWindow::build(const char* name, Window* parent, bool topLevel, bool
         const ControlTemplate& t = templ_->controls[i];
         std::unique_ptr<Control> c;
         switch (t.kind) {
-        case ControlKind::Static: c = std::make_unique<StaticCtl>(t.id, t.style); break;
-        case ControlKind::Edit: c = std::make_unique<EditCtl>(t.id, t.style); break;
-        case ControlKind::ListBox: c = std::make_unique<ListBoxCtl>(t.id, t.style); break;
-        case ControlKind::ComboBox: c = std::make_unique<ComboBoxCtl>(t.id, t.style); break;
-        case ControlKind::Button: c = std::make_unique<ButtonCtl>(t.id, t.style); break;
+        case ControlKind::Static:
+            c = std::make_unique<StaticCtl>(t.id, t.style);
+            break;
+        case ControlKind::Edit:
+            c = std::make_unique<EditCtl>(t.id, t.style);
+            break;
+        case ControlKind::ListBox:
+            c = std::make_unique<ListBoxCtl>(t.id, t.style);
+            break;
+        case ControlKind::ComboBox:
+            c = std::make_unique<ComboBoxCtl>(t.id, t.style);
+            break;
+        case ControlKind::Button:
+            c = std::make_unique<ButtonCtl>(t.id, t.style);
+            break;
         }
         makeControlWidget(c.get(), t, w);
         setControlFont(c.get(), nullptr);
@@ -332,11 +362,21 @@ Control* TemplateWindow::item(int id) const {
         if (c->id() == id) return c;
     return nullptr;
 }
-EditCtl* TemplateWindow::edit(int id) const { return dynamic_cast<EditCtl*>(item(id)); }
-ListBoxCtl* TemplateWindow::listBox(int id) const { return dynamic_cast<ListBoxCtl*>(item(id)); }
-ComboBoxCtl* TemplateWindow::comboBox(int id) const { return dynamic_cast<ComboBoxCtl*>(item(id)); }
-ButtonCtl* TemplateWindow::button(int id) const { return dynamic_cast<ButtonCtl*>(item(id)); }
-StaticCtl* TemplateWindow::staticText(int id) const { return dynamic_cast<StaticCtl*>(item(id)); }
+EditCtl* TemplateWindow::edit(int id) const {
+    return dynamic_cast<EditCtl*>(item(id));
+}
+ListBoxCtl* TemplateWindow::listBox(int id) const {
+    return dynamic_cast<ListBoxCtl*>(item(id));
+}
+ComboBoxCtl* TemplateWindow::comboBox(int id) const {
+    return dynamic_cast<ComboBoxCtl*>(item(id));
+}
+ButtonCtl* TemplateWindow::button(int id) const {
+    return dynamic_cast<ButtonCtl*>(item(id));
+}
+StaticCtl* TemplateWindow::staticText(int id) const {
+    return dynamic_cast<StaticCtl*>(item(id));
+}
 
 bool TemplateWindow::setItemText(int id, const char* s) {
     Control* c = item(id);
@@ -361,10 +401,13 @@ std::string TemplateWindow::itemText(int id) const {
 
 void TemplateWindow::refreshColours() {
     requestColours(this);
-    for (Control* c : order_) requestColours(c);
+    for (Control* c : order_)
+        requestColours(c);
 }
 
-Control* TemplateWindow::focusControl() const { return WindowAccess::lastFocus(const_cast<TemplateWindow*>(this)); }
+Control* TemplateWindow::focusControl() const {
+    return WindowAccess::lastFocus(const_cast<TemplateWindow*>(this));
+}
 
 Control* TemplateWindow::firstTabStop() const {
     for (Control* c : order_) {
@@ -383,8 +426,8 @@ bool TemplateWindow::handleKey(int qtKey, unsigned mods, Control* focus) {
     }
     if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter) return false;
     if (auto* e = dynamic_cast<EditCtl*>(focus); e && e->isMultiLine()) {
-        if (mods & testing::ModCtrl) return false;           // a new line
-        if (e->style() & EsWantReturn) return false;         // the field takes Enter
+        if (mods & testing::ModCtrl) return false;   // a new line
+        if (e->style() & EsWantReturn) return false; // the field takes Enter
     }
     if (auto* b = dynamic_cast<ButtonCtl*>(focus); b && b->isPushButton() && b->isEnabled()) {
         notifyParent(b, BnClicked);
@@ -406,8 +449,10 @@ bool TemplateWindow::onMessage(Message& m) {
     switch (m.msg) {
     case Msg::SetFocus:
         // The focus passes on to the control that had it last, or the first tab stop.
-        if (Control* c = focusControl(); c && c->isWindow() && !c->widget()->isHidden()) focusTo(c);
-        else if (Control* f = firstTabStop()) focusTo(f);
+        if (Control* c = focusControl(); c && c->isWindow() && !c->widget()->isHidden())
+            focusTo(c);
+        else if (Control* f = firstTabStop())
+            focusTo(f);
         return true;
     case Msg::DrawItem:
         if (m.item && m.item->control && m.item->control->hook()) m.item->control->hook()->drawItem(*m.item);
@@ -531,13 +576,17 @@ void Dialog::endDialog(int code) {
 }
 
 void Dialog::onOk() {
-    if (modal_) endDialog(IdOk);
-    else destroy();
+    if (modal_)
+        endDialog(IdOk);
+    else
+        destroy();
 }
 
 void Dialog::onCancel() {
-    if (modal_) endDialog(IdCancel);
-    else destroy();
+    if (modal_)
+        endDialog(IdCancel);
+    else
+        destroy();
 }
 
 bool Dialog::onMessage(Message& m) {
@@ -566,7 +615,9 @@ bool Dialog::onMessage(Message& m) {
 // ---------------------------------------------------------------------------------------
 // FormView
 
-FormView::FormView(const char* templateName) { templateName_ = templateName ? templateName : ""; }
+FormView::FormView(const char* templateName) {
+    templateName_ = templateName ? templateName : "";
+}
 FormView::~FormView() = default;
 
 bool FormView::createView(Window* frameWindow) {
@@ -577,8 +628,10 @@ bool FormView::createView(Window* frameWindow) {
     if (QWidget* old = mw->centralWidget()) {
         mw->takeCentralWidget();
         old->setParent(nullptr);
-        if (!windowOf(old)) old->deleteLater();
-        else old->hide();
+        if (!windowOf(old))
+            old->deleteLater();
+        else
+            old->hide();
     }
     mw->setCentralWidget(widget());
     widget()->show();
@@ -598,8 +651,8 @@ Frame::~Frame() = default;
 bool Frame::create(const char* caption, const char* iconName, const MenuBar* menu, Window* parent) {
     initialize();
     if (isWindow()) return false;
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     auto* w = new FrameWidget(parent && parent->widget() ? parent->widget() : nullptr, f);
     w->setWindowTitle(toQ(caption ? caption : ""));
     Bitmap icon = loadIcon(iconName);
@@ -642,8 +695,10 @@ bool Frame::setMenu(const MenuBar* menu) {
         }
     }
     // setMenuBar deletes the bar it replaces.
-    if (bar) mw->setMenuBar(bar);
-    else if (QMenuBar* old = mw->menuBar()) old->clear(), old->hide();
+    if (bar)
+        mw->setMenuBar(bar);
+    else if (QMenuBar* old = mw->menuBar())
+        old->clear(), old->hide();
     menu_ = menu;
     if (Window* c = clientView()) fitClient(c);
     return true;
@@ -677,7 +732,8 @@ std::vector<std::string> Frame::menuTexts() const {
     for (int i = 0; i < menu_->count; ++i) {
         const MenuPopup& p = menu_->popups[i];
         out.push_back(p.text ? p.text : "");
-        for (int k = 0; k < p.count; ++k) out.push_back(p.items[k].text ? p.items[k].text : "-");
+        for (int k = 0; k < p.count; ++k)
+            out.push_back(p.items[k].text ? p.items[k].text : "-");
     }
     return out;
 }

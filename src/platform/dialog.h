@@ -54,7 +54,7 @@ int dluToPxY(int y);
 // its controls (created in template order, so tab order follows the table), answers the
 // keyboard (Enter, Escape, Tab) and asks colour requests.
 class TemplateWindow : public Window {
-public:
+  public:
     ~TemplateWindow() override;
     const char* templateName() const { return templateName_.c_str(); }
     const DialogTemplate* dialogTemplate() const { return templ_; }
@@ -89,14 +89,14 @@ public:
     // Internal: the key handling of Enter/Escape for this window (used by the layer).
     bool handleKey(int qtKey, unsigned modifiers, Control* focus);
 
-protected:
+  protected:
     TemplateWindow() = default;
     // Builds the widget and controls; false when the template is missing.
     bool build(const char* templateName, Window* parent, bool topLevel, bool child);
     bool onMessage(Message& m) override;
     std::string templateName_;
 
-private:
+  private:
     friend struct WindowAccess;
     const DialogTemplate* templ_ = nullptr;
     std::vector<std::unique_ptr<Control>> owned_;
@@ -108,7 +108,7 @@ private:
 // A dialog: modal (constructed with the template name and parent, run by doModal) or
 // modeless (default-constructed, made by create, shown by show()).
 class Dialog : public TemplateWindow {
-public:
+  public:
     Dialog(const char* templateName, Window* parent); // modal
     Dialog();                                         // modeless
     ~Dialog() override;
@@ -126,7 +126,7 @@ public:
     // The owner: the top-level window of the parent given at creation.
     Window* owner() const { return parent(); }
 
-protected:
+  protected:
     // Initialisation (the window exists, hidden). Non-zero: the layer focuses the first
     // tab-stop control.
     virtual int onInitDialog() { return 1; }
@@ -136,7 +136,7 @@ protected:
     virtual void onCancel();
     bool onMessage(Message& m) override;
 
-private:
+  private:
     friend struct WindowAccess;
     bool modal_ = false;
     bool running_ = false;
@@ -147,7 +147,7 @@ private:
 
 // A form: a child window from a template filling the frame's client area, never scrolling.
 class FormView : public TemplateWindow {
-public:
+  public:
     explicit FormView(const char* templateName);
     ~FormView() override;
     // Makes the form as the frame's client (the template re-styled as a child); a form
@@ -178,7 +178,7 @@ struct MenuBar {
 // The main frame: caption, icon, menu bar, fixed size, minimise only. A menu command is
 // sent as a command (code 0) to the frame's map and then to the application object.
 class Frame : public Window {
-public:
+  public:
     Frame();
     ~Frame() override;
     // Makes the (hidden) frame; the Create message runs before this returns (where the frame
@@ -197,10 +197,10 @@ public:
     // Runs a menu command as the user's choice of it does.
     void chooseMenuCommand(int id);
 
-protected:
+  protected:
     bool onMessage(Message& m) override;
 
-private:
+  private:
     friend struct WindowAccess;
     const MenuBar* menu_ = nullptr;
 };

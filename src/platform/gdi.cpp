@@ -22,11 +22,16 @@ namespace plat {
 
 QString toQ(const char* cp1252, int length) {
     if (!cp1252) return QString();
-    std::string_view v = length < 0 ? std::string_view(cp1252) : std::string_view(cp1252, static_cast<size_t>(length));
+    std::string_view v =
+        length < 0 ? std::string_view(cp1252) : std::string_view(cp1252, static_cast<size_t>(length));
     return QString::fromStdString(cp1252ToUtf8(v));
 }
-QString toQ(const std::string& cp1252) { return QString::fromStdString(cp1252ToUtf8(cp1252)); }
-std::string fromQ(const QString& s) { return utf8ToCp1252(s.toStdString()); }
+QString toQ(const std::string& cp1252) {
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+std::string fromQ(const QString& s) {
+    return utf8ToCp1252(s.toStdString());
+}
 
 int copyOut(const std::string& s, char* buffer, int cap) {
     if (!buffer || cap <= 0) return 0;
@@ -43,12 +48,18 @@ Brush* stockBrush(StockBrush which) {
     static Brush white(kWhite), ltgrey(kLightGrey), grey(rgb(128, 128, 128)), dkgrey(rgb(64, 64, 64)),
         black(kBlack), hollow = Brush::hollow();
     switch (which) {
-    case StockBrush::White: return &white;
-    case StockBrush::LightGrey: return &ltgrey;
-    case StockBrush::Grey: return &grey;
-    case StockBrush::DarkGrey: return &dkgrey;
-    case StockBrush::Black: return &black;
-    case StockBrush::Hollow: return &hollow;
+    case StockBrush::White:
+        return &white;
+    case StockBrush::LightGrey:
+        return &ltgrey;
+    case StockBrush::Grey:
+        return &grey;
+    case StockBrush::DarkGrey:
+        return &dkgrey;
+    case StockBrush::Black:
+        return &black;
+    case StockBrush::Hollow:
+        return &hollow;
     }
     return &white;
 }
@@ -56,9 +67,12 @@ Brush* stockBrush(StockBrush which) {
 Pen* stockPen(StockPen which) {
     static Pen white(PsSolid, 1, kWhite), black(PsSolid, 1, kBlack), null(PsNull, 1, kBlack);
     switch (which) {
-    case StockPen::White: return &white;
-    case StockPen::Black: return &black;
-    case StockPen::Null: return &null;
+    case StockPen::White:
+        return &white;
+    case StockPen::Black:
+        return &black;
+    case StockPen::Null:
+        return &null;
     }
     return &black;
 }
@@ -68,14 +82,19 @@ Font* stockFont(StockFont which) {
     // variable-width and GUI fonts: the dialogs' face.
     static Font system("System", 16, FwBold), ansiVar("Helv", -11), gui("Helv", -11);
     switch (which) {
-    case StockFont::System: return &system;
-    case StockFont::AnsiVar: return &ansiVar;
-    case StockFont::DefaultGui: return &gui;
+    case StockFont::System:
+        return &system;
+    case StockFont::AnsiVar:
+        return &ansiVar;
+    case StockFont::DefaultGui:
+        return &gui;
     }
     return &system;
 }
 
-const QFont& systemFont() { return stockFont(StockFont::System)->qfont(); }
+const QFont& systemFont() {
+    return stockFont(StockFont::System)->qfont();
+}
 
 // ---------------------------------------------------------------------------------------
 // Fonts
@@ -85,7 +104,8 @@ namespace {
 QString familyFor(const std::string& face, bool* condensed) {
     *condensed = false;
     const char* f = face.c_str();
-    if (!strcasecmp(f, "Helv") || !strcasecmp(f, "MS Sans Serif") || !strcasecmp(f, "Arial") || face.empty()) {
+    if (!strcasecmp(f, "Helv") || !strcasecmp(f, "MS Sans Serif") || !strcasecmp(f, "Arial") ||
+        face.empty()) {
         *condensed = true;
         return QStringLiteral("DejaVu Sans Condensed");
     }
@@ -110,7 +130,8 @@ Font::Font(int height, int width, int escapement, int orientation, int weight, u
 }
 
 Font::Font(const char* face, int height, int weight, bool underline, int escapement)
-    : height_(height), weight_(weight <= 0 ? FwNormal : weight), escapement_(escapement), face_(face ? face : "") {
+    : height_(height), weight_(weight <= 0 ? FwNormal : weight), escapement_(escapement),
+      face_(face ? face : "") {
     build(false, underline, false, 0);
 }
 
@@ -176,10 +197,18 @@ void Font::build(bool italic, bool underline, bool strikeOut, int width) {
     qfont_ = std::make_unique<QFont>(f);
 }
 
-bool Font::isValid() const { return qfont_ != nullptr; }
-std::string Font::resolvedFamily() const { return fromQ(QFontInfo(*qfont_).family()); }
-int Font::pixelSize() const { return qfont_->pixelSize(); }
-const QFont& Font::qfont() const { return *qfont_; }
+bool Font::isValid() const {
+    return qfont_ != nullptr;
+}
+std::string Font::resolvedFamily() const {
+    return fromQ(QFontInfo(*qfont_).family());
+}
+int Font::pixelSize() const {
+    return qfont_->pixelSize();
+}
+const QFont& Font::qfont() const {
+    return *qfont_;
+}
 
 // ---------------------------------------------------------------------------------------
 // Bitmaps
@@ -198,14 +227,22 @@ Bitmap& Bitmap::operator=(const Bitmap& o) {
     if (this != &o) image_ = o.image_ ? std::make_unique<QImage>(*o.image_) : nullptr;
     return *this;
 }
-bool Bitmap::isNull() const { return !image_ || image_->isNull(); }
-int Bitmap::width() const { return image_ ? image_->width() : 0; }
-int Bitmap::height() const { return image_ ? image_->height() : 0; }
+bool Bitmap::isNull() const {
+    return !image_ || image_->isNull();
+}
+int Bitmap::width() const {
+    return image_ ? image_->width() : 0;
+}
+int Bitmap::height() const {
+    return image_ ? image_->height() : 0;
+}
 Rgb Bitmap::pixel(int x, int y) const {
     if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return 0;
     return fromQColor(QColor(image_->pixel(x, y)));
 }
-bool Bitmap::save(const char* hostPath) const { return image_ && image_->save(QString::fromLocal8Bit(hostPath), "PNG"); }
+bool Bitmap::save(const char* hostPath) const {
+    return image_ && image_->save(QString::fromLocal8Bit(hostPath), "PNG");
+}
 QImage& Bitmap::image() {
     if (!image_) image_ = std::make_unique<QImage>();
     return *image_;
@@ -232,13 +269,18 @@ Bitmap loadResource(const char* dir, const char* name, std::initializer_list<con
 }
 } // namespace
 
-Bitmap loadBitmap(const char* name) { return loadResource("bitmaps", name, {"bmp", "png"}); }
-Bitmap loadIcon(const char* name) { return loadResource("icons", name, {"png", "ico"}); }
+Bitmap loadBitmap(const char* name) {
+    return loadResource("bitmaps", name, {"bmp", "png"});
+}
+Bitmap loadIcon(const char* name) {
+    return loadResource("icons", name, {"png", "ico"});
+}
 
 Region Region::subtract(const Rect& h) const {
     Region out;
     for (const Rect& r : rects) {
-        Rect i{std::max(r.left, h.left), std::max(r.top, h.top), std::min(r.right, h.right), std::min(r.bottom, h.bottom)};
+        Rect i{std::max(r.left, h.left), std::max(r.top, h.top), std::min(r.right, h.right),
+               std::min(r.bottom, h.bottom)};
         if (i.isEmpty()) {
             out.rects.push_back(r);
             continue;
@@ -256,7 +298,8 @@ Region Region::subtract(const Rect& h) const {
 
 Dc::Dc(QPainter* painter, int width, int height, int dpi)
     : painter_(painter), width_(width), height_(height), dpi_(dpi), clip_{0, 0, width, height},
-      pen_(stockPen(StockPen::Black)), brush_(stockBrush(StockBrush::White)), font_(stockFont(StockFont::System)) {}
+      pen_(stockPen(StockPen::Black)), brush_(stockBrush(StockBrush::White)),
+      font_(stockFont(StockFont::System)) {}
 
 Dc::~Dc() = default;
 
@@ -325,12 +368,18 @@ template <class Plot> void bresenham(Point a, Point b, Plot plot) {
 
 Qt::PenStyle qtPenStyle(int s) {
     switch (s) {
-    case PsDash: return Qt::DashLine;
-    case PsDot: return Qt::DotLine;
-    case PsDashDot: return Qt::DashDotLine;
-    case PsDashDotDot: return Qt::DashDotDotLine;
-    case PsNull: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case PsDash:
+        return Qt::DashLine;
+    case PsDot:
+        return Qt::DotLine;
+    case PsDashDot:
+        return Qt::DashDotLine;
+    case PsDashDotDot:
+        return Qt::DashDotDotLine;
+    case PsNull:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -365,7 +414,8 @@ bool Dc::polyline(const Point* pts, int count) {
     if (!pts || count < 2) return false;
     Point saved = pos_;
     moveTo(pts[0].x, pts[0].y);
-    for (int i = 1; i < count; ++i) lineTo(pts[i].x, pts[i].y);
+    for (int i = 1; i < count; ++i)
+        lineTo(pts[i].x, pts[i].y);
     // The end point of the last segment is drawn by nothing: as the target system does.
     pos_ = saved;
     return true;
@@ -409,8 +459,10 @@ bool Dc::ellipse(int l, int t, int r, int b) {
         qp.setWidth(pen_->width() <= 1 ? 0 : pen_->width());
         p.setPen(qp);
     }
-    if (brush_->isHollow()) p.setBrush(Qt::NoBrush);
-    else p.setBrush(toQColor(brush_->colour()));
+    if (brush_->isHollow())
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(toQColor(brush_->colour()));
     // An outline drawn on QRect(x, y, w, h) covers w+1 pixels: the box less one pixel right
     // and bottom is the box the target system fills.
     p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
@@ -468,20 +520,31 @@ void Dc::fillRect(const Rect& r, const Brush* brush) {
 }
 
 bool Dc::fillRegion(const Region& region, const Brush* brush) {
-    for (const Rect& r : region.rects) fillRect(r, brush);
+    for (const Rect& r : region.rects)
+        fillRect(r, brush);
     return true;
 }
 
 bool Dc::patBlt(int x, int y, int w, int h, unsigned rop) {
     if (!painter_) return true;
-    if (w < 0) { x += w; w = -w; }
-    if (h < 0) { y += h; h = -h; }
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
     QRect r(x, y, w, h);
     QPainter& p = *painter_;
     p.save();
     switch (rop) {
-    case RopBlackness: p.fillRect(r, Qt::black); break;
-    case RopWhiteness: p.fillRect(r, Qt::white); break;
+    case RopBlackness:
+        p.fillRect(r, Qt::black);
+        break;
+    case RopWhiteness:
+        p.fillRect(r, Qt::white);
+        break;
     case RopDstInvert:
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         p.fillRect(r, Qt::black);
@@ -511,10 +574,14 @@ Rgb Dc::getPixel(int x, int y) const {
 namespace {
 QPainter::CompositionMode modeFor(unsigned rop) {
     switch (rop) {
-    case RopSrcAnd: return QPainter::RasterOp_SourceAndDestination;
-    case RopSrcPaint: return QPainter::RasterOp_SourceOrDestination;
-    case RopSrcInvert: return QPainter::RasterOp_SourceXorDestination;
-    default: return QPainter::CompositionMode_Source;
+    case RopSrcAnd:
+        return QPainter::RasterOp_SourceAndDestination;
+    case RopSrcPaint:
+        return QPainter::RasterOp_SourceOrDestination;
+    case RopSrcInvert:
+        return QPainter::RasterOp_SourceXorDestination;
+    default:
+        return QPainter::CompositionMode_Source;
     }
 }
 } // namespace
@@ -535,7 +602,8 @@ bool Dc::bitBlt(int x, int y, int w, int h, const Dc& src, int sx, int sy, unsig
     return bitBlt(x, y, w, h, *src.surfaceBitmap_, sx, sy, rop);
 }
 
-bool Dc::stretchBlt(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw, int sh, unsigned rop) {
+bool Dc::stretchBlt(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, int sw, int sh,
+                    unsigned rop) {
     if (src.isNull()) return false;
     if (!painter_) return true;
     QPainter& p = *painter_;
@@ -560,17 +628,27 @@ bool Dc::drawIcon(int x, int y, const Bitmap& icon) {
 
 int Dc::deviceCaps(int index) const {
     switch (index) {
-    case CapHorzRes: return width_;
-    case CapVertRes: return height_;
-    case CapHorzSize: return width_ * 254 / (std::max(1, dpi_) * 10);
-    case CapVertSize: return height_ * 254 / (std::max(1, dpi_) * 10);
+    case CapHorzRes:
+        return width_;
+    case CapVertRes:
+        return height_;
+    case CapHorzSize:
+        return width_ * 254 / (std::max(1, dpi_) * 10);
+    case CapVertSize:
+        return height_ * 254 / (std::max(1, dpi_) * 10);
     case CapLogPixelsX:
-    case CapLogPixelsY: return dpi_;
-    case CapBitsPixel: return 32;
-    case CapPlanes: return 1;
-    case CapNumColors: return -1;
-    case CapRasterCaps: return RcBitBlt | RcStretchBlt;
-    default: return 0;
+    case CapLogPixelsY:
+        return dpi_;
+    case CapBitsPixel:
+        return 32;
+    case CapPlanes:
+        return 1;
+    case CapNumColors:
+        return -1;
+    case CapRasterCaps:
+        return RcBitBlt | RcStretchBlt;
+    default:
+        return 0;
     }
 }
 
@@ -605,8 +683,12 @@ Rgb ImageDc::pixel(int x, int y) const {
     // Reading needs the painting so far flushed into the picture.
     return impl_->bitmap.pixel(x, y);
 }
-const Bitmap& ImageDc::bitmap() const { return impl_->bitmap; }
-bool ImageDc::save(const char* hostPath) const { return impl_->bitmap.save(hostPath); }
+const Bitmap& ImageDc::bitmap() const {
+    return impl_->bitmap;
+}
+bool ImageDc::save(const char* hostPath) const {
+    return impl_->bitmap.save(hostPath);
+}
 
 RecordingDc::RecordingDc() : Dc(nullptr, 0, 0, 96) {}
 

@@ -27,26 +27,30 @@ namespace plat {
 enum : int { PsSolid = 0, PsDash = 1, PsDot = 2, PsDashDot = 3, PsDashDotDot = 4, PsNull = 5 };
 
 class Pen {
-public:
+  public:
     Pen(int style, int width, Rgb colour) : style_(style), width_(width), colour_(colour) {}
     int style() const { return style_; }
     int width() const { return width_; }
     Rgb colour() const { return colour_; }
 
-private:
+  private:
     int style_, width_;
     Rgb colour_;
 };
 
 class Brush {
-public:
+  public:
     explicit Brush(Rgb colour) : colour_(colour) {}
     // A hollow brush paints nothing.
-    static Brush hollow() { Brush b(0); b.hollow_ = true; return b; }
+    static Brush hollow() {
+        Brush b(0);
+        b.hollow_ = true;
+        return b;
+    }
     Rgb colour() const { return colour_; }
     bool isHollow() const { return hollow_; }
 
-private:
+  private:
     Rgb colour_;
     bool hollow_ = false;
 };
@@ -68,7 +72,7 @@ enum : int { FwNormal = 400, FwBold = 700 };
 // the character height in pixels; a positive one the cell height (ascent + descent); 0 a
 // default size. An escapement of 900 (tenths of a degree) makes text run upward.
 class Font {
-public:
+  public:
     Font(int height, int width, int escapement, int orientation, int weight, unsigned char italic,
          unsigned char underline, unsigned char strikeOut, unsigned char charSet, unsigned char outPrecision,
          unsigned char clipPrecision, unsigned char quality, unsigned char pitchAndFamily, const char* face);
@@ -89,7 +93,7 @@ public:
 
     const QFont& qfont() const; // platform internal
 
-private:
+  private:
     void build(bool italic, bool underline, bool strikeOut, int width);
     int height_ = 0, weight_ = FwNormal, escapement_ = 0;
     std::string face_;
@@ -98,7 +102,7 @@ private:
 
 // A picture: an image held by value (copies share the pixels until one is drawn on).
 class Bitmap {
-public:
+  public:
     Bitmap();
     Bitmap(int width, int height, Rgb fill = kWhite);
     ~Bitmap();
@@ -108,14 +112,14 @@ public:
     bool isNull() const;
     int width() const;
     int height() const;
-    Rgb pixel(int x, int y) const; // 0 outside
+    Rgb pixel(int x, int y) const;         // 0 outside
     bool save(const char* hostPath) const; // PNG, for diagnostics
 
     QImage& image(); // platform internal
     const QImage& image() const;
     explicit Bitmap(const QImage& image);
 
-private:
+  private:
     std::unique_ptr<QImage> image_;
 };
 
@@ -126,7 +130,11 @@ Bitmap loadIcon(const char* name);
 // A set of rectangles, for filling the part of a box around a picture.
 struct Region {
     std::vector<Rect> rects;
-    static Region fromRect(const Rect& r) { Region g; if (!r.isEmpty()) g.rects.push_back(r); return g; }
+    static Region fromRect(const Rect& r) {
+        Region g;
+        if (!r.isEmpty()) g.rects.push_back(r);
+        return g;
+    }
     // This region less a rectangle.
     Region subtract(const Rect& hole) const;
 };
@@ -145,8 +153,16 @@ inline constexpr unsigned RopWhiteness = 0x00FF0062u;
 enum : int { Transparent = 1, Opaque = 2 };
 // Device capability indexes and values.
 enum : int {
-    CapHorzSize = 4, CapVertSize = 6, CapHorzRes = 8, CapVertRes = 10, CapBitsPixel = 12, CapPlanes = 14,
-    CapNumColors = 24, CapRasterCaps = 38, CapLogPixelsX = 88, CapLogPixelsY = 90,
+    CapHorzSize = 4,
+    CapVertSize = 6,
+    CapHorzRes = 8,
+    CapVertRes = 10,
+    CapBitsPixel = 12,
+    CapPlanes = 14,
+    CapNumColors = 24,
+    CapRasterCaps = 38,
+    CapLogPixelsX = 88,
+    CapLogPixelsY = 90,
 };
 enum : int { RcBitBlt = 0x1, RcStretchBlt = 0x800 };
 
@@ -160,7 +176,7 @@ struct TextMetrics {
 // context does: black 1-pixel pen, white brush, system font, black text on an opaque white
 // text background, current position (0, 0).
 class Dc {
-public:
+  public:
     virtual ~Dc();
     Dc(const Dc&) = delete;
     Dc& operator=(const Dc&) = delete;
@@ -225,7 +241,7 @@ public:
 
     QPainter* painter() const { return painter_; } // platform internal (null: records only)
 
-protected:
+  protected:
     // Internal: a Dc over a painter (may be null for a recording Dc), with the surface size
     // and resolution the capabilities report.
     Dc(QPainter* painter, int width, int height, int dpi);
@@ -233,7 +249,7 @@ protected:
     const Bitmap* surfaceBitmap_ = nullptr; // set by ImageDc for blits from it
     friend struct DcAccess;
 
-private:
+  private:
     void applyPen();
     QPainter* painter_;
     int width_, height_, dpi_;
@@ -251,7 +267,7 @@ private:
 // printing to an image. HORZRES reports `horzRes` when given (a printer's width), else the
 // picture's width.
 class ImageDc : public Dc {
-public:
+  public:
     ImageDc(int width, int height, Rgb fill = kWhite, int horzRes = 0, int dpi = 96);
     // A Dc over a copy of the picture (a memory DC with the bitmap selected).
     explicit ImageDc(const Bitmap& bitmap);
@@ -261,14 +277,14 @@ public:
     const Bitmap& bitmap() const;
     bool save(const char* hostPath) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 // A Dc that only records the colours set on it: the layer uses one for colour requests.
 class RecordingDc : public Dc {
-public:
+  public:
     RecordingDc();
 };
 

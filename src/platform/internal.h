@@ -21,19 +21,23 @@ namespace plat {
 QString toQ(const char* cp1252, int length = -1);
 QString toQ(const std::string& cp1252);
 std::string fromQ(const QString& s);
-inline QColor toQColor(Rgb c) { return QColor(rgbRed(c), rgbGreen(c), rgbBlue(c)); }
-inline Rgb fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+inline QColor toQColor(Rgb c) {
+    return QColor(rgbRed(c), rgbGreen(c), rgbBlue(c));
+}
+inline Rgb fromQColor(const QColor& c) {
+    return rgb(c.red(), c.green(), c.blue());
+}
 // Copies at most cap-1 bytes and a zero; returns the bytes copied.
 int copyOut(const std::string& s, char* buffer, int cap);
 
 // The layer's state (one GUI thread).
 struct Layer {
-    Window* active = nullptr;        // the active top-level (null: none, or a message box)
-    Window* focus = nullptr;         // the window with the keyboard focus
-    std::vector<Window*> topLevels;  // alive top-level windows, oldest first
-    int paintDepth = 0;              // inside a paint (or owner-draw)
-    int focusDepth = 0;              // inside a focus-change notification
-    int qtFocusGuard = 0;            // our own Qt focus/activation calls in progress
+    Window* active = nullptr;       // the active top-level (null: none, or a message box)
+    Window* focus = nullptr;        // the window with the keyboard focus
+    std::vector<Window*> topLevels; // alive top-level windows, oldest first
+    int paintDepth = 0;             // inside a paint (or owner-draw)
+    int focusDepth = 0;             // inside a focus-change notification
+    int qtFocusGuard = 0;           // our own Qt focus/activation calls in progress
     bool leftDown = false;
     Point cursor{};
     bool cursorKnown = false;
@@ -73,7 +77,10 @@ struct WindowAccess {
     static void setWidget(Window* w, QWidget* q) { w->widget_ = q; }
     static void attach(Window* w, QWidget* q, Window* parent, bool top) { w->attachWidget(q, parent, top); }
     static bool destroying(const Window* w) { return w->destroying_; }
-    static void kill(Window* w) { w->alive_ = false; w->widget_ = nullptr; }
+    static void kill(Window* w) {
+        w->alive_ = false;
+        w->widget_ = nullptr;
+    }
     static bool dispatchDefault(Window* w, Message& m) { return w->onMessage(m); }
     static Control* lastFocus(TemplateWindow* t);
     static void setLastFocus(TemplateWindow* t, Control* c);

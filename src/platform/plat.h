@@ -70,9 +70,9 @@
 #pragma once
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/files/files.h"
+#include "platform/files/text.h"
 #include "platform/gdi.h"
 #include "platform/services.h"
 #include "platform/types.h"
 #include "platform/window.h"
-#include "platform/files/files.h"
-#include "platform/files/text.h"

@@ -9,9 +9,9 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -30,15 +30,18 @@ namespace {
 int defaultAnswer(unsigned style) {
     switch (style & MbTypeMask) {
     case MbYesNo:
-    case MbYesNoCancel: return (style & MbDefButton2) ? IdNo : (style & MbDefButton3) ? IdCancel : IdYes;
-    case MbOkCancel: return (style & MbDefButton2) ? IdCancel : IdOk;
-    default: return IdOk;
+    case MbYesNoCancel:
+        return (style & MbDefButton2) ? IdNo : (style & MbDefButton3) ? IdCancel : IdYes;
+    case MbOkCancel:
+        return (style & MbDefButton2) ? IdCancel : IdOk;
+    default:
+        return IdOk;
     }
 }
 
 // Qt makes Escape answer No in a Yes/No box; the target system ignores Escape there.
 class NoEscapeFilter : public QObject {
-public:
+  public:
     bool eventFilter(QObject*, QEvent* e) override {
         return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
     }
@@ -50,24 +53,43 @@ int showQtBox(Window* owner, const std::string& text, const std::string& title, 
     box.setText(toQ(text));
     box.setWindowTitle(toQ(title));
     switch (style & MbIconMask) {
-    case MbIconHand: box.setIcon(QMessageBox::Critical); break;
-    case MbIconQuestion: box.setIcon(QMessageBox::Question); break;
-    case MbIconExclamation: box.setIcon(QMessageBox::Warning); break;
-    case MbIconInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case MbIconHand:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MbIconQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MbIconExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MbIconInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     std::map<QAbstractButton*, int> ids;
     auto add = [&](QMessageBox::StandardButton b, int id) { ids[box.addButton(b)] = id; };
     NoEscapeFilter noEscape;
     switch (style & MbTypeMask) {
-    case MbOkCancel: add(QMessageBox::Ok, IdOk); add(QMessageBox::Cancel, IdCancel); break;
-    case MbYesNoCancel: add(QMessageBox::Yes, IdYes); add(QMessageBox::No, IdNo); add(QMessageBox::Cancel, IdCancel); break;
+    case MbOkCancel:
+        add(QMessageBox::Ok, IdOk);
+        add(QMessageBox::Cancel, IdCancel);
+        break;
+    case MbYesNoCancel:
+        add(QMessageBox::Yes, IdYes);
+        add(QMessageBox::No, IdNo);
+        add(QMessageBox::Cancel, IdCancel);
+        break;
     case MbYesNo:
         add(QMessageBox::Yes, IdYes);
         add(QMessageBox::No, IdNo);
         box.installEventFilter(&noEscape);
         break;
-    default: add(QMessageBox::Ok, IdOk); break;
+    default:
+        add(QMessageBox::Ok, IdOk);
+        break;
     }
     int def = defaultAnswer(style);
     for (auto& [b, id] : ids) {
@@ -114,8 +136,10 @@ int messageBox(Window* owner, const char* text, const char* title, unsigned styl
         result = showQtBox(own, t, ti, style);
     }
     if (own && isLive(own)) --modalBlockCount(own);
-    Window* back = before && isLive(before) && before->isWindow() ? before : (own && isLive(own) ? own : nullptr);
-    if (back && back->isWindow() && back->isVisible() && modalBlockCount(back) == 0 && !L.active) activate(back);
+    Window* back =
+        before && isLive(before) && before->isWindow() ? before : (own && isLive(own) ? own : nullptr);
+    if (back && back->isWindow() && back->isVisible() && modalBlockCount(back) == 0 && !L.active)
+        activate(back);
     return result;
 }
 
@@ -129,8 +153,12 @@ std::map<int, std::string>& strings() {
 }
 } // namespace
 
-void setString(int id, const char* s) { strings()[id] = s ? s : ""; }
-bool hasString(int id) { return strings().count(id) != 0; }
+void setString(int id, const char* s) {
+    strings()[id] = s ? s : "";
+}
+bool hasString(int id) {
+    return strings().count(id) != 0;
+}
 int loadString(int id, char* buffer, int cap) {
     auto it = strings().find(id);
     if (it == strings().end()) {
@@ -150,12 +178,15 @@ void setCursor(CursorShape shape) {
         if (L.waitCursors == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
         L.waitCursors = 1;
     } else {
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
         L.waitCursors = 0;
     }
 }
 
-CursorShape currentCursor() { return layer().waitCursors ? CursorShape::Wait : CursorShape::Arrow; }
+CursorShape currentCursor() {
+    return layer().waitCursors ? CursorShape::Wait : CursorShape::Arrow;
+}
 
 namespace {
 
@@ -212,7 +243,9 @@ Point cursorPos() {
     return {p.x(), p.y()};
 }
 
-bool isLeftButtonDown() { return layer().leftDown || (QApplication::mouseButtons() & Qt::LeftButton); }
+bool isLeftButtonDown() {
+    return layer().leftDown || (QApplication::mouseButtons() & Qt::LeftButton);
+}
 
 // ---------------------------------------------------------------------------------------
 // Open-file dialog
@@ -248,7 +281,8 @@ QString qtFilter(const std::string& filter) {
 
 } // namespace
 
-bool openFileDialog(Window* owner, const char* title, const char* filter, const char* initialDir, char* path, int cap) {
+bool openFileDialog(Window* owner, const char* title, const char* filter, const char* initialDir, char* path,
+                    int cap) {
     initialize();
     Layer& L = layer();
     testing::FileDialogCall call{title ? title : "", filter ? filter : "", initialDir ? initialDir : ""};
@@ -262,7 +296,8 @@ bool openFileDialog(Window* owner, const char* title, const char* filter, const 
         auto r = L.fileResponder;
         chosen = r(call);
     } else if (!headless()) {
-        QString dir = call.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(hostPath(call.initialDir));
+        QString dir =
+            call.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(hostPath(call.initialDir));
         QFileDialog dlg(own ? own->widget() : nullptr, toQ(call.title), dir, qtFilter(call.filter));
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -283,16 +318,15 @@ bool openFileDialog(Window* owner, const char* title, const char* filter, const 
 namespace {
 
 class PrinterDc : public Dc {
-public:
+  public:
     PrinterDc(int w, int h, int dpi) : Dc(nullptr, w, h, dpi) {}
     void attach(QPainter* p) { setPainter(p); }
 };
 
 class PrinterJob : public PrintJob {
-public:
+  public:
     explicit PrinterJob(std::unique_ptr<QPrinter> printer)
-        : printer_(std::move(printer)),
-          dc_(printer_->width(), printer_->height(), printer_->resolution()) {}
+        : printer_(std::move(printer)), dc_(printer_->width(), printer_->height(), printer_->resolution()) {}
     ~PrinterJob() override {
         if (painter_.isActive()) painter_.end();
     }
@@ -312,7 +346,7 @@ public:
         return painter_.isActive() ? painter_.end() : false;
     }
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer_;
     PrinterDc dc_;
     QPainter painter_;

@@ -44,7 +44,7 @@ bool openFileDialog(Window* owner, const char* title, const char* filter, const 
 // A print job from the print dialog: a Dc on the printer (real or a PDF file) or, in tests,
 // on pictures. startDoc begins the document, endPage ends a page, endDoc ends the document.
 class PrintJob {
-public:
+  public:
     virtual ~PrintJob() = default;
     virtual Dc& dc() = 0;
     virtual bool startDoc(const char* docName) = 0;

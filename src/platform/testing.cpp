@@ -3,8 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,15 +28,33 @@ void reset() {
     L.links.clear();
 }
 
-void setMessageBoxResponder(std::function<int(const MessageBoxCall&)> r) { layer().msgResponder = std::move(r); }
-const std::vector<MessageBoxCall>& messageBoxes() { return layer().msgCalls; }
-void setModalHook(std::function<void(Dialog&)> h) { layer().modalHook = std::move(h); }
-const std::vector<std::string>& unansweredModals() { return layer().unansweredModals; }
-void setFileDialogResponder(std::function<std::string(const FileDialogCall&)> r) { layer().fileResponder = std::move(r); }
-const std::vector<FileDialogCall>& fileDialogs() { return layer().fileCalls; }
-void setPrintResponder(std::function<std::unique_ptr<PrintJob>()> r) { layer().printResponder = std::move(r); }
-void setLinkRecorder(std::function<void(const std::string&)> r) { layer().linkRecorder = std::move(r); }
-const std::vector<std::string>& links() { return layer().links; }
+void setMessageBoxResponder(std::function<int(const MessageBoxCall&)> r) {
+    layer().msgResponder = std::move(r);
+}
+const std::vector<MessageBoxCall>& messageBoxes() {
+    return layer().msgCalls;
+}
+void setModalHook(std::function<void(Dialog&)> h) {
+    layer().modalHook = std::move(h);
+}
+const std::vector<std::string>& unansweredModals() {
+    return layer().unansweredModals;
+}
+void setFileDialogResponder(std::function<std::string(const FileDialogCall&)> r) {
+    layer().fileResponder = std::move(r);
+}
+const std::vector<FileDialogCall>& fileDialogs() {
+    return layer().fileCalls;
+}
+void setPrintResponder(std::function<std::unique_ptr<PrintJob>()> r) {
+    layer().printResponder = std::move(r);
+}
+void setLinkRecorder(std::function<void(const std::string&)> r) {
+    layer().linkRecorder = std::move(r);
+}
+const std::vector<std::string>& links() {
+    return layer().links;
+}
 
 void pump() {
     for (int i = 0; i < 4; ++i) {
@@ -73,7 +91,9 @@ ImagePrintJob::ImagePrintJob(int width, int height, int dpi) : impl_(std::make_u
     pagesStore() = Pages{};
 }
 ImagePrintJob::~ImagePrintJob() = default;
-Dc& ImagePrintJob::dc() { return *impl_->dc; }
+Dc& ImagePrintJob::dc() {
+    return *impl_->dc;
+}
 bool ImagePrintJob::startDoc(const char* name) {
     pagesStore().name = name ? name : "";
     return true;
@@ -87,9 +107,15 @@ bool ImagePrintJob::endDoc() {
     pagesStore().ended = true;
     return true;
 }
-const std::vector<Bitmap>& ImagePrintJob::pages() { return pagesStore().pages; }
-const std::string& ImagePrintJob::docName() { return pagesStore().name; }
-bool ImagePrintJob::ended() { return pagesStore().ended; }
+const std::vector<Bitmap>& ImagePrintJob::pages() {
+    return pagesStore().pages;
+}
+const std::string& ImagePrintJob::docName() {
+    return pagesStore().name;
+}
+bool ImagePrintJob::ended() {
+    return pagesStore().ended;
+}
 
 // ---------------------------------------------------------------------------------------
 // Mouse
@@ -159,7 +185,9 @@ void click(Window* w, Point p) {
     layer().leftDown = false;
 }
 
-void click(Window* w) { click(w, centre(w)); }
+void click(Window* w) {
+    click(w, centre(w));
+}
 
 void doubleClick(Window* w) {
     Point p = centre(w);
@@ -212,7 +240,8 @@ void dropDown(ComboBoxCtl* combo) {
     if (!cb) return;
     // A click on the box activates its window and opens the list.
     Window* top = combo->topLevel();
-    if (top && top != layer().active && top->isVisible() && modalBlockCount(top) == 0) activate(top, WaClickActive);
+    if (top && top != layer().active && top->isVisible() && modalBlockCount(top) == 0)
+        activate(top, WaClickActive);
     if (top && modalBlockCount(top) > 0) return;
     if (combo->isEnabled()) focusTo(combo);
     cb->showPopup();
@@ -274,20 +303,53 @@ void key(Window* w, Key k, unsigned modifiers) {
     int qk = 0;
     QString text;
     switch (k) {
-    case Key::Enter: qk = Qt::Key_Return; text = QStringLiteral("\r"); break;
-    case Key::Escape: qk = Qt::Key_Escape; text = QString(QChar(27)); break;
-    case Key::Tab: qk = Qt::Key_Tab; text = QStringLiteral("\t"); break;
-    case Key::BackTab: qk = Qt::Key_Backtab; mods |= Qt::ShiftModifier; break;
-    case Key::Up: qk = Qt::Key_Up; break;
-    case Key::Down: qk = Qt::Key_Down; break;
-    case Key::Left: qk = Qt::Key_Left; break;
-    case Key::Right: qk = Qt::Key_Right; break;
-    case Key::Home: qk = Qt::Key_Home; break;
-    case Key::End: qk = Qt::Key_End; break;
-    case Key::Delete: qk = Qt::Key_Delete; break;
-    case Key::Backspace: qk = Qt::Key_Backspace; break;
-    case Key::Space: qk = Qt::Key_Space; text = QStringLiteral(" "); break;
-    case Key::F4: qk = Qt::Key_F4; break;
+    case Key::Enter:
+        qk = Qt::Key_Return;
+        text = QStringLiteral("\r");
+        break;
+    case Key::Escape:
+        qk = Qt::Key_Escape;
+        text = QString(QChar(27));
+        break;
+    case Key::Tab:
+        qk = Qt::Key_Tab;
+        text = QStringLiteral("\t");
+        break;
+    case Key::BackTab:
+        qk = Qt::Key_Backtab;
+        mods |= Qt::ShiftModifier;
+        break;
+    case Key::Up:
+        qk = Qt::Key_Up;
+        break;
+    case Key::Down:
+        qk = Qt::Key_Down;
+        break;
+    case Key::Left:
+        qk = Qt::Key_Left;
+        break;
+    case Key::Right:
+        qk = Qt::Key_Right;
+        break;
+    case Key::Home:
+        qk = Qt::Key_Home;
+        break;
+    case Key::End:
+        qk = Qt::Key_End;
+        break;
+    case Key::Delete:
+        qk = Qt::Key_Delete;
+        break;
+    case Key::Backspace:
+        qk = Qt::Key_Backspace;
+        break;
+    case Key::Space:
+        qk = Qt::Key_Space;
+        text = QStringLiteral(" ");
+        break;
+    case Key::F4:
+        qk = Qt::Key_F4;
+        break;
     }
     sendKey(t, qk, mods, text);
 }

@@ -50,7 +50,7 @@ const std::vector<FileDialogCall>& fileDialogs();
 void setPrintResponder(std::function<std::unique_ptr<PrintJob>()> responder);
 // A print job on pictures of the given size; its pages are kept after the job ends.
 class ImagePrintJob : public PrintJob {
-public:
+  public:
     ImagePrintJob(int width, int height, int dpi = 300);
     ~ImagePrintJob() override;
     Dc& dc() override;
@@ -62,7 +62,7 @@ public:
     static const std::string& docName();
     static bool ended();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -89,7 +89,22 @@ void doubleClickItem(ListBoxCtl* list, int index);
 void chooseItem(ComboBoxCtl* combo, int index);
 void dropDown(ComboBoxCtl* combo);
 
-enum class Key { Enter, Escape, Tab, BackTab, Up, Down, Left, Right, Home, End, Delete, Backspace, Space, F4 };
+enum class Key {
+    Enter,
+    Escape,
+    Tab,
+    BackTab,
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    Delete,
+    Backspace,
+    Space,
+    F4
+};
 enum : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 // Presses a key in the window's focus control (or the window itself).
 void key(Window* w, Key k, unsigned modifiers = 0);

@@ -12,9 +12,15 @@ using Rgb = std::uint32_t;
 constexpr Rgb rgb(int r, int g, int b) {
     return static_cast<Rgb>(r & 255) | (static_cast<Rgb>(g & 255) << 8) | (static_cast<Rgb>(b & 255) << 16);
 }
-constexpr int rgbRed(Rgb c) { return static_cast<int>(c & 255); }
-constexpr int rgbGreen(Rgb c) { return static_cast<int>((c >> 8) & 255); }
-constexpr int rgbBlue(Rgb c) { return static_cast<int>((c >> 16) & 255); }
+constexpr int rgbRed(Rgb c) {
+    return static_cast<int>(c & 255);
+}
+constexpr int rgbGreen(Rgb c) {
+    return static_cast<int>((c >> 8) & 255);
+}
+constexpr int rgbBlue(Rgb c) {
+    return static_cast<int>((c >> 16) & 255);
+}
 constexpr Rgb kLightGrey = rgb(192, 192, 192);
 constexpr Rgb kWhite = rgb(255, 255, 255);
 constexpr Rgb kBlack = rgb(0, 0, 0);
@@ -33,7 +39,9 @@ struct Rect {
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }
     constexpr bool isEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -42,11 +50,27 @@ enum : int { IdOk = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdY
 
 // Notification codes carried by a command (the code of a menu command is 0).
 enum : int {
-    BnClicked = 0, BnDoubleClicked = 5, BnSetFocus = 6, BnKillFocus = 7,
-    LbnSelChange = 1, LbnDblClk = 2, LbnSelCancel = 3, LbnSetFocus = 4, LbnKillFocus = 5,
-    CbnSelChange = 1, CbnDblClk = 2, CbnSetFocus = 3, CbnKillFocus = 4, CbnEditChange = 5,
-    CbnEditUpdate = 6, CbnDropDown = 7, CbnCloseUp = 8,
-    EnSetFocus = 0x100, EnKillFocus = 0x200, EnChange = 0x300, EnUpdate = 0x400,
+    BnClicked = 0,
+    BnDoubleClicked = 5,
+    BnSetFocus = 6,
+    BnKillFocus = 7,
+    LbnSelChange = 1,
+    LbnDblClk = 2,
+    LbnSelCancel = 3,
+    LbnSetFocus = 4,
+    LbnKillFocus = 5,
+    CbnSelChange = 1,
+    CbnDblClk = 2,
+    CbnSetFocus = 3,
+    CbnKillFocus = 4,
+    CbnEditChange = 5,
+    CbnEditUpdate = 6,
+    CbnDropDown = 7,
+    CbnCloseUp = 8,
+    EnSetFocus = 0x100,
+    EnKillFocus = 0x200,
+    EnChange = 0x300,
+    EnUpdate = 0x400,
 };
 
 // Activation states (the first argument of an activation message).
@@ -164,8 +188,13 @@ inline constexpr unsigned OdsFocus = 0x10;
 
 // Kinds of a colour request (which kind of window is about to be painted).
 enum : int {
-    CtlColorMsgBox = 0, CtlColorEdit = 1, CtlColorListBox = 2, CtlColorBtn = 3, CtlColorDlg = 4,
-    CtlColorScrollBar = 5, CtlColorStatic = 6,
+    CtlColorMsgBox = 0,
+    CtlColorEdit = 1,
+    CtlColorListBox = 2,
+    CtlColorBtn = 3,
+    CtlColorDlg = 4,
+    CtlColorScrollBar = 5,
+    CtlColorStatic = 6,
 };
 
 // Message-box styles.

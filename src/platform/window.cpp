@@ -60,17 +60,27 @@ struct FocusGuard {
 
 } // namespace
 
-bool isLive(const Window* w) { return w && liveWindows().count(w) != 0; }
+bool isLive(const Window* w) {
+    return w && liveWindows().count(w) != 0;
+}
 
-int& modalBlockCount(Window* top) { return topStates()[top].blocked; }
-Control*& lastFocusOf(Window* container) { return lastFocusMap()[container]; }
-void forgetTopLevel(Window* top) { topStates().erase(top); }
+int& modalBlockCount(Window* top) {
+    return topStates()[top].blocked;
+}
+Control*& lastFocusOf(Window* container) {
+    return lastFocusMap()[container];
+}
+void forgetTopLevel(Window* top) {
+    topStates().erase(top);
+}
 
 Control* WindowAccess::lastFocus(TemplateWindow* t) {
     auto it = lastFocusMap().find(t);
     return it == lastFocusMap().end() ? nullptr : it->second;
 }
-void WindowAccess::setLastFocus(TemplateWindow* t, Control* c) { lastFocusMap()[t] = c; }
+void WindowAccess::setLastFocus(TemplateWindow* t, Control* c) {
+    lastFocusMap()[t] = c;
+}
 
 bool headless() {
     static int h = -1;
@@ -106,7 +116,9 @@ Window* windowAt(QWidget* w) {
 // ---------------------------------------------------------------------------------------
 // Window
 
-Window::Window() { liveWindows().insert(this); }
+Window::Window() {
+    liveWindows().insert(this);
+}
 
 Window::~Window() {
     Layer& L = layer();
@@ -145,13 +157,16 @@ void Window::attachWidget(QWidget* w, Window* parent, bool topLevel) {
     destroying_ = false;
     bindWidget(w, this);
     if (w) w->setMouseTracking(true);
-    if (topLevel) layer().topLevels.push_back(this);
-    else if (parent && !dynamic_cast<Control*>(this)) parent->children_.push_back(this);
+    if (topLevel)
+        layer().topLevels.push_back(this);
+    else if (parent && !dynamic_cast<Control*>(this))
+        parent->children_.push_back(this);
 }
 
 Window* Window::topLevel() {
     Window* w = this;
-    while (w && !w->topLevel_) w = w->parent_;
+    while (w && !w->topLevel_)
+        w = w->parent_;
     return w;
 }
 
@@ -249,7 +264,8 @@ void Window::destroy() {
     widget_ = nullptr;
     L.topLevels.erase(std::remove(L.topLevels.begin(), L.topLevels.end(), this), L.topLevels.end());
     if (w) {
-        if (topLevel_) w->deleteLater();
+        if (topLevel_)
+            w->deleteLater();
         else {
             w->setParent(nullptr);
             w->deleteLater();
@@ -266,7 +282,9 @@ void Window::destroy() {
     if (wasMain && app) app->quit(0);
 }
 
-bool Window::isVisible() const { return widget_ && alive_ && !widget_->isHidden() && (!topLevel_ || widget_->isVisible()); }
+bool Window::isVisible() const {
+    return widget_ && alive_ && !widget_->isHidden() && (!topLevel_ || widget_->isVisible());
+}
 
 void Window::show(bool visible) {
     if (!alive_ || destroying_ || !widget_) return;
@@ -297,7 +315,9 @@ bool Window::isEnabled() const {
     return topLevel_ ? widget_->isEnabled() : widget_->isEnabledTo(widget_->parentWidget());
 }
 
-void Window::setFocus() { focusTo(this); }
+void Window::setFocus() {
+    focusTo(this);
+}
 
 bool Window::isFocusControl() const {
     auto* c = dynamic_cast<const Control*>(this);
@@ -422,11 +442,15 @@ bool Window::onMessage(Message& m) {
 
 void Window::setText(const char* cp1252) {
     if (!widget_) return;
-    if (auto* c = dynamic_cast<Control*>(this)) controlSetText(c, cp1252);
-    else widget_->setWindowTitle(toQ(cp1252));
+    if (auto* c = dynamic_cast<Control*>(this))
+        controlSetText(c, cp1252);
+    else
+        widget_->setWindowTitle(toQ(cp1252));
 }
 
-int Window::getText(char* buffer, int cap) const { return copyOut(text(), buffer, cap); }
+int Window::getText(char* buffer, int cap) const {
+    return copyOut(text(), buffer, cap);
+}
 
 std::string Window::text() const {
     if (!widget_) return {};
@@ -434,10 +458,16 @@ std::string Window::text() const {
     return fromQ(widget_->windowTitle());
 }
 
-int Window::textLength() const { return static_cast<int>(text().size()); }
+int Window::textLength() const {
+    return static_cast<int>(text().size());
+}
 
-Window* activeWindow() { return layer().active; }
-Window* focusWindow() { return layer().focus; }
+Window* activeWindow() {
+    return layer().active;
+}
+Window* focusWindow() {
+    return layer().focus;
+}
 
 // ---------------------------------------------------------------------------------------
 // Activation and focus
@@ -456,13 +486,20 @@ void sendFocusMessage(Window* w, Msg msg, Window* other) {
         bool set = msg == Msg::SetFocus;
         int code = -1;
         switch (c->kind()) {
-        case ControlKind::Edit: code = set ? EnSetFocus : EnKillFocus; break;
-        case ControlKind::ListBox: code = set ? LbnSetFocus : LbnKillFocus; break;
-        case ControlKind::ComboBox: code = set ? CbnSetFocus : CbnKillFocus; break;
+        case ControlKind::Edit:
+            code = set ? EnSetFocus : EnKillFocus;
+            break;
+        case ControlKind::ListBox:
+            code = set ? LbnSetFocus : LbnKillFocus;
+            break;
+        case ControlKind::ComboBox:
+            code = set ? CbnSetFocus : CbnKillFocus;
+            break;
         case ControlKind::Button:
             if (c->style() & BsNotify) code = set ? BnSetFocus : BnKillFocus;
             break;
-        default: break;
+        default:
+            break;
         }
         if (code >= 0 && c->isWindow()) notifyParent(c, code);
     }
@@ -595,7 +632,7 @@ bool deliverSetCursor(QWidget* target, int mouseMsg) {
 }
 
 class LayerFilter : public QObject {
-public:
+  public:
     bool eventFilter(QObject* obj, QEvent* e) override {
         Layer& L = layer();
         switch (e->type()) {
@@ -615,8 +652,8 @@ public:
             // A control clicked takes the focus (before it handles the press, as on the target system).
             if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
                 if (auto* c = dynamic_cast<Control*>(win); c && c->isWindow() && c->widget() &&
-                                                        (c->widget()->focusPolicy() & Qt::ClickFocus) &&
-                                                        c->isEnabled() && L.focus != c)
+                                                           (c->widget()->focusPolicy() & Qt::ClickFocus) &&
+                                                           c->isEnabled() && L.focus != c)
                     focusTo(c);
             return false;
         }
@@ -624,7 +661,8 @@ public:
             auto* w = qobject_cast<QWidget*>(obj);
             if (!w || !w->isWidgetType()) return false;
             auto* me = static_cast<QMouseEvent*>(e);
-            L.cursor = {static_cast<int>(me->globalPosition().x()), static_cast<int>(me->globalPosition().y())};
+            L.cursor = {static_cast<int>(me->globalPosition().x()),
+                        static_cast<int>(me->globalPosition().y())};
             L.cursorKnown = true;
             // A move not taken by a child comes again to its parent: deliver it once, at the
             // deepest widget under the pointer.
@@ -651,7 +689,8 @@ public:
             // A combo's open list takes its own keys.
             if (w->window() != win->topLevel()->widget() && !windowOf(w->window())) return false;
             auto* ctl = dynamic_cast<Control*>(win);
-            TemplateWindow* t = ctl ? dynamic_cast<TemplateWindow*>(ctl->parent()) : dynamic_cast<TemplateWindow*>(win);
+            TemplateWindow* t =
+                ctl ? dynamic_cast<TemplateWindow*>(ctl->parent()) : dynamic_cast<TemplateWindow*>(win);
             if (!t) return false;
             unsigned mods = 0;
             if (ke->modifiers() & Qt::ControlModifier) mods |= testing::ModCtrl;
@@ -680,7 +719,8 @@ public:
             if (L.qtFocusGuard) return false;
             auto* w = qobject_cast<QWidget*>(obj);
             Window* win = w ? windowOf(w) : nullptr;
-            if (win && win->isTopLevel() && win != L.active && win->isVisible() && !isBlocked(win) && !headless())
+            if (win && win->isTopLevel() && win != L.active && win->isVisible() && !isBlocked(win) &&
+                !headless())
                 QTimer::singleShot(0, [win] {
                     if (isLive(win) && win->isWindow() && win->isVisible() && !isBlocked(win) &&
                         QApplication::activeWindow() == win->widget())
@@ -774,12 +814,18 @@ Application* g_application = nullptr;
 bool g_loopRunning = false;
 } // namespace
 
-Application::Application() { g_application = this; }
+Application::Application() {
+    g_application = this;
+}
 Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
-Application* Application::instance() { return g_application; }
-bool Application::onCommand(int) { return false; }
+Application* Application::instance() {
+    return g_application;
+}
+bool Application::onCommand(int) {
+    return false;
+}
 
 int Application::run() {
     initialize();
@@ -796,7 +842,8 @@ void Application::quit(int code) {
 unsigned registerMessage(const char* name) {
     static std::map<std::string, unsigned> names;
     std::string key = name ? name : "";
-    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : key)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     auto it = names.find(key);
     if (it != names.end()) return it->second;
     unsigned id = 0xC000u + static_cast<unsigned>(names.size());

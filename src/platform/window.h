@@ -19,20 +19,25 @@ struct DrawItemInfo;
 
 // The messages the layer delivers to a window.
 enum class Msg {
-    Command,      // id, code: a menu command (code 0) or a control notification
-    Create,       // the window exists, children not yet shown (frame: before it is shown)
-    Activate,     // code: WaInactive/WaActive/WaClickActive; other: the window losing/gaining; flag: minimised
-    NcActivate,   // flag: active; sent before Activate, in both directions
-    SetFocus,     // other: the window that lost the focus (may be null)
-    KillFocus,    // other: the window that gets the focus (may be null)
-    SetCursor,    // other: the window under the pointer; code: hit test; arg: the mouse message
-    Paint,        // dc: the paint Dc, clipped to the update rectangle
-    CtlColor,     // dc: a recording Dc; other: the window being coloured; code: CtlColor* kind; result: Brush*
-    DrawItem,     // id: the control; item: the owner-draw record
-    LButtonDown, LButtonUp, LButtonDblClk, RButtonDown, RButtonUp, MouseMove, // point (client), keys (Mk*)
-    Close,        // the close box (dialogs: Cancel; frame: destroy)
-    Destroy,      // the window is being destroyed; its owned windows are gone already
-    Private,      // the registered private message: code, arg; result is the answer
+    Command,    // id, code: a menu command (code 0) or a control notification
+    Create,     // the window exists, children not yet shown (frame: before it is shown)
+    Activate,   // code: WaInactive/WaActive/WaClickActive; other: the window losing/gaining; flag: minimised
+    NcActivate, // flag: active; sent before Activate, in both directions
+    SetFocus,   // other: the window that lost the focus (may be null)
+    KillFocus,  // other: the window that gets the focus (may be null)
+    SetCursor,  // other: the window under the pointer; code: hit test; arg: the mouse message
+    Paint,      // dc: the paint Dc, clipped to the update rectangle
+    CtlColor,   // dc: a recording Dc; other: the window being coloured; code: CtlColor* kind; result: Brush*
+    DrawItem,   // id: the control; item: the owner-draw record
+    LButtonDown,
+    LButtonUp,
+    LButtonDblClk,
+    RButtonDown,
+    RButtonUp,
+    MouseMove, // point (client), keys (Mk*)
+    Close,     // the close box (dialogs: Cancel; frame: destroy)
+    Destroy,   // the window is being destroyed; its owned windows are gone already
+    Private,   // the registered private message: code, arg; result is the answer
 };
 
 struct Message {
@@ -73,7 +78,9 @@ struct MessageMap {
 namespace detail {
 template <class T> struct Member;
 template <class C, class R, class... A> struct Member<R (C::*)(A...)> { using Class = C; };
-template <class F> Window* asWindow(typename Member<F>::Class* c) { return c; }
+template <class F> Window* asWindow(typename Member<F>::Class* c) {
+    return c;
+}
 template <class F> typename Member<F>::Class* fromWindow(Window* w) {
     return static_cast<typename Member<F>::Class*>(w);
 }
@@ -104,10 +111,21 @@ template <class F> F unerase(const HandlerBytes& h) {
 //   create                   int C::f()                          (-1 fails the creation)
 //   close / destroy          void C::f()
 //   privateMessage           std::intptr_t C::f(int code, std::intptr_t arg)
+namespace detail {
+using Thunk = bool (*)(Window*, Message&, const HandlerBytes&);
+template <class F> MapEntry entry(Msg msg, int code, int first, int last, F f, Thunk thunk) {
+    return MapEntry{msg, code, first, last, thunk, erase(f)};
+}
+template <class F> auto* self(Window* w) {
+    return fromWindow<F>(w);
+}
+} // namespace detail
+
 template <class F> MapEntry onCommand(int id, F f) {
-    return {Msg::Command, BnClicked, id, id,
-            [](Window* w, Message&, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::Command, BnClicked, id, id, f, [](Window* w, Message&, const HandlerBytes& h) {
+        (detail::self<F>(w)->*detail::unerase<F>(h))();
+        return true;
+    });
 }
 template <class F> MapEntry onNotify(int code, int id, F f) {
     MapEntry e = onCommand(id, f);
@@ -115,24 +133,29 @@ template <class F> MapEntry onNotify(int code, int id, F f) {
     return e;
 }
 template <class F> MapEntry onCommandRange(int firstId, int lastId, F f, int code = BnClicked) {
-    return {Msg::Command, code, firstId, lastId,
-            [](Window* w, Message& m, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.id); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::Command, code, firstId, lastId, f,
+                         [](Window* w, Message& m, const HandlerBytes& h) {
+                             (detail::self<F>(w)->*detail::unerase<F>(h))(m.id);
+                             return true;
+                         });
 }
 template <class F> MapEntry onActivate(F f) {
-    return {Msg::Activate, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.code, m.other, m.flag); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::Activate, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        (detail::self<F>(w)->*detail::unerase<F>(h))(m.code, m.other, m.flag);
+        return true;
+    });
 }
 template <class F> MapEntry onNcActivate(F f) {
-    return {Msg::NcActivate, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { m.result = (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.flag); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::NcActivate, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        m.result = (detail::self<F>(w)->*detail::unerase<F>(h))(m.flag);
+        return true;
+    });
 }
 template <class F> MapEntry onSetFocus(F f) {
-    return {Msg::SetFocus, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.other); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::SetFocus, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        (detail::self<F>(w)->*detail::unerase<F>(h))(m.other);
+        return true;
+    });
 }
 template <class F> MapEntry onKillFocus(F f) {
     MapEntry e = onSetFocus(f);
@@ -140,47 +163,59 @@ template <class F> MapEntry onKillFocus(F f) {
     return e;
 }
 template <class F> MapEntry onSetCursor(F f) {
-    return {Msg::SetCursor, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) {
-                m.result = (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.other, m.code, static_cast<int>(m.arg));
-                return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::SetCursor, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        m.result = (detail::self<F>(w)->*detail::unerase<F>(h))(m.other, m.code, static_cast<int>(m.arg));
+        return true;
+    });
 }
 template <class F> MapEntry onPaint(F f) {
-    return {Msg::Paint, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(*m.dc); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::Paint, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        (detail::self<F>(w)->*detail::unerase<F>(h))(*m.dc);
+        return true;
+    });
 }
 template <class F> MapEntry onCtlColor(F f) {
-    return {Msg::CtlColor, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) {
-                m.result = reinterpret_cast<std::intptr_t>((detail::fromWindow<F>(w)->*detail::unerase<F>(h))(*m.dc, m.other, m.code));
-                return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::CtlColor, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        auto* brush = (detail::self<F>(w)->*detail::unerase<F>(h))(*m.dc, m.other, m.code);
+        m.result = reinterpret_cast<std::intptr_t>(brush);
+        return true;
+    });
 }
 template <class F> MapEntry onDrawItem(F f) {
-    return {Msg::DrawItem, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.id, *m.item); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::DrawItem, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        (detail::self<F>(w)->*detail::unerase<F>(h))(m.id, *m.item);
+        return true;
+    });
 }
 template <class F> MapEntry onMouse(Msg which, F f) {
-    return {which, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.keys, m.point); return true; },
-            detail::erase(f)};
+    return detail::entry(which, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        (detail::self<F>(w)->*detail::unerase<F>(h))(m.keys, m.point);
+        return true;
+    });
 }
-template <class F> MapEntry onLButtonDown(F f) { return onMouse(Msg::LButtonDown, f); }
-template <class F> MapEntry onLButtonUp(F f) { return onMouse(Msg::LButtonUp, f); }
-template <class F> MapEntry onLButtonDblClk(F f) { return onMouse(Msg::LButtonDblClk, f); }
-template <class F> MapEntry onMouseMove(F f) { return onMouse(Msg::MouseMove, f); }
+template <class F> MapEntry onLButtonDown(F f) {
+    return onMouse(Msg::LButtonDown, f);
+}
+template <class F> MapEntry onLButtonUp(F f) {
+    return onMouse(Msg::LButtonUp, f);
+}
+template <class F> MapEntry onLButtonDblClk(F f) {
+    return onMouse(Msg::LButtonDblClk, f);
+}
+template <class F> MapEntry onMouseMove(F f) {
+    return onMouse(Msg::MouseMove, f);
+}
 template <class F> MapEntry onCreate(F f) {
-    return {Msg::Create, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { m.result = (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::Create, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        m.result = (detail::self<F>(w)->*detail::unerase<F>(h))();
+        return true;
+    });
 }
 template <class F> MapEntry onClose(F f) {
-    return {Msg::Close, 0, 0, 0,
-            [](Window* w, Message&, const HandlerBytes& h) { (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::Close, 0, 0, 0, f, [](Window* w, Message&, const HandlerBytes& h) {
+        (detail::self<F>(w)->*detail::unerase<F>(h))();
+        return true;
+    });
 }
 template <class F> MapEntry onDestroy(F f) {
     MapEntry e = onClose(f);
@@ -188,9 +223,10 @@ template <class F> MapEntry onDestroy(F f) {
     return e;
 }
 template <class F> MapEntry onPrivate(F f) {
-    return {Msg::Private, 0, 0, 0,
-            [](Window* w, Message& m, const HandlerBytes& h) { m.result = (detail::fromWindow<F>(w)->*detail::unerase<F>(h))(m.code, m.arg); return true; },
-            detail::erase(f)};
+    return detail::entry(Msg::Private, 0, 0, 0, f, [](Window* w, Message& m, const HandlerBytes& h) {
+        m.result = (detail::self<F>(w)->*detail::unerase<F>(h))(m.code, m.arg);
+        return true;
+    });
 }
 
 // Declares a message map in a class, and defines it in a source file:
@@ -201,33 +237,41 @@ template <class F> MapEntry onPrivate(F f) {
 //   PLAT_END_MESSAGE_MAP()
 // The map chains to the nearest map of Base (none for the layer's own classes, which do
 // their default processing in onMessage after every map).
-#define PLAT_DECLARE_MESSAGE_MAP()                                                                       \
-public:                                                                                                  \
-    static const ::plat::MessageMap* staticMessageMap();                                                 \
-    const ::plat::MessageMap* messageMap() const override { return staticMessageMap(); }                 \
-                                                                                                         \
-private:
+#define PLAT_DECLARE_MESSAGE_MAP()                                                                           \
+  public:                                                                                                    \
+    static const ::plat::MessageMap* staticMessageMap();                                                     \
+    const ::plat::MessageMap* messageMap() const override {                                                  \
+        return staticMessageMap();                                                                           \
+    }                                                                                                        \
+                                                                                                             \
+  private:
 
-#define PLAT_BEGIN_MESSAGE_MAP(Class, Base)                                                              \
-    const ::plat::MessageMap* Class::staticMessageMap() {                                                \
-        using PlatMapBase_ = Base;                                                                       \
+#define PLAT_BEGIN_MESSAGE_MAP(Class, Base)                                                                  \
+    const ::plat::MessageMap* Class::staticMessageMap() {                                                    \
+        using PlatMapBase_ = Base;                                                                           \
         static const ::plat::MapEntry entries[] = {
-#define PLAT_END_MESSAGE_MAP()                                                                           \
-        ::plat::MapEntry{::plat::Msg::Command, -1, -1, -2, nullptr, {}}};                           \
-        static const ::plat::MessageMap map{::plat::mapOf<PlatMapBase_>(), entries,                      \
-                                            static_cast<int>(sizeof entries / sizeof entries[0]) - 1};   \
-        return &map;                                                                                     \
+#define PLAT_END_MESSAGE_MAP()                                                                               \
+    ::plat::MapEntry {                                                                                       \
+        ::plat::Msg::Command, -1, -1, -2, nullptr, {}                                                        \
+    }                                                                                                        \
+    }                                                                                                        \
+    ;                                                                                                        \
+    static const ::plat::MessageMap map{::plat::mapOf<PlatMapBase_>(), entries,                              \
+                                        static_cast<int>(sizeof entries / sizeof entries[0]) - 1};           \
+    return &map;                                                                                             \
     }
 
 template <class T> const MessageMap* mapOf() {
-    if constexpr (requires { T::staticMessageMap(); }) return T::staticMessageMap();
-    else return nullptr;
+    if constexpr (requires { T::staticMessageMap(); })
+        return T::staticMessageMap();
+    else
+        return nullptr;
 }
 
 // A window of the layer. The object owns its Qt widget; the widget is made by create
 // functions of the derived classes and destroyed by destroy() (or the destructor).
 class Window {
-public:
+  public:
     Window();
     virtual ~Window();
     Window(const Window&) = delete;
@@ -270,7 +314,7 @@ public:
 
     // Geometry in pixels. The client rectangle starts at (0, 0).
     Rect clientRect() const;
-    Rect windowRect() const; // in screen coordinates
+    Rect windowRect() const;        // in screen coordinates
     void moveWindow(const Rect& r); // parent-client coordinates for children, screen for top-levels
     Point clientToScreen(Point p) const;
     Point screenToClient(Point p) const;
@@ -292,7 +336,7 @@ public:
 
     QWidget* widget() const { return widget_; } // platform internal
 
-protected:
+  protected:
     virtual const MessageMap* messageMap() const { return nullptr; }
     // Default processing of a message that no map entry handled. Overrides call the base.
     virtual bool onMessage(Message& m);
@@ -303,7 +347,7 @@ protected:
     void attachWidget(QWidget* w, Window* parent, bool topLevel);
     friend struct WindowAccess;
 
-private:
+  private:
     QWidget* widget_ = nullptr;
     Window* parent_ = nullptr;
     bool alive_ = false;
@@ -319,7 +363,7 @@ Window* focusWindow();
 
 // The application object: one instance, made by the program before its first window.
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     static Application* instance();
@@ -333,7 +377,7 @@ public:
     void setMainWindow(Window* w) { main_ = w; }
     Window* mainWindow() const { return main_; }
 
-private:
+  private:
     Window* main_ = nullptr;
 };
 

@@ -7,17 +7,18 @@ using plat::testing::pump;
 namespace {
 
 class LogFrame : public plat::Frame {
-public:
+  public:
     LogFrame(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
 
-protected:
+  protected:
     bool onMessage(plat::Message& m) override {
-        if (m.msg == plat::Msg::Activate) log_.add(name_ + (m.code == plat::WaInactive ? " inactive" : " active"));
+        if (m.msg == plat::Msg::Activate)
+            log_.add(name_ + (m.code == plat::WaInactive ? " inactive" : " active"));
         if (m.msg == plat::Msg::NcActivate) log_.add(name_ + (m.flag ? " ncactive" : " ncinactive"));
         return plat::Frame::onMessage(m);
     }
 
-private:
+  private:
     Log& log_;
     std::string name_;
 };
@@ -30,7 +31,7 @@ std::vector<std::string> since(const Log& log, size_t from) {
 using Lines = std::vector<std::string>;
 
 class ActivationTest : public PlatTest {
-protected:
+  protected:
     void SetUp() override {
         PlatTest::SetUp();
         ASSERT_TRUE(frame.create("Frame", nullptr, nullptr));
@@ -103,7 +104,8 @@ TEST_F(ActivationTest, SimulatedPressActivatesBeforeItsHandlerGoesOn) {
     // A press on a button of an inactive window activates that window before the click.
     mark = log.lines.size();
     a->button(kPush)->simulatePress();
-    EXPECT_EQ(since(log, mark), (Lines{"B ncinactive", "B inactive", "A ncactive", "A active", "A cmd 108 0"}));
+    EXPECT_EQ(since(log, mark),
+              (Lines{"B ncinactive", "B inactive", "A ncactive", "A active", "A cmd 108 0"}));
     a->destroy();
     b->destroy();
 }
@@ -115,7 +117,8 @@ TEST_F(ActivationTest, UserClickInInactiveWindowActivatesItFirst) {
     b->show();
     size_t mark = log.lines.size();
     plat::testing::click(a->button(kPush));
-    EXPECT_EQ(since(log, mark), (Lines{"B ncinactive", "B inactive", "A ncactive", "A active", "A cmd 108 0"}));
+    EXPECT_EQ(since(log, mark),
+              (Lines{"B ncinactive", "B inactive", "A ncactive", "A active", "A cmd 108 0"}));
     a->destroy();
     b->destroy();
 }
@@ -149,7 +152,8 @@ TEST_F(ActivationTest, OwnerIsReactivatedWhenAModalChildEnds) {
         }
     });
     EXPECT_EQ(outer.doModal(), plat::IdOk);
-    EXPECT_EQ(since(log, markOuterEnd), (Lines{"P ncinactive", "P inactive", "F ncactive", "F active", "P destroy", "P postdestroy"}));
+    EXPECT_EQ(since(log, markOuterEnd),
+              (Lines{"P ncinactive", "P inactive", "F ncactive", "F active", "P destroy", "P postdestroy"}));
     EXPECT_EQ(plat::activeWindow(), &frame);
     EXPECT_TRUE(frame.isEnabled());
 }

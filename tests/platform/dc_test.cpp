@@ -16,7 +16,8 @@ std::vector<std::string> picture(const ImageDc& dc, int x0, int y0, int w, int h
     std::vector<std::string> rows;
     for (int y = y0; y < y0 + h; ++y) {
         std::string r;
-        for (int x = x0; x < x0 + w; ++x) r += dc.pixel(x, y) == ink ? '#' : '.';
+        for (int x = x0; x < x0 + w; ++x)
+            r += dc.pixel(x, y) == ink ? '#' : '.';
         rows.push_back(r);
     }
     return rows;
@@ -43,8 +44,10 @@ TEST(DcTest, LinesStopShortOfTheirEndPoint) {
         dc.moveTo(c.from.x, c.from.y);
         dc.lineTo(c.to.x, c.to.y);
         EXPECT_EQ(dc.currentPosition(), c.to);
-        for (plat::Point p : c.on) EXPECT_EQ(dc.pixel(p.x, p.y), kBlack) << p.x << "," << p.y;
-        for (plat::Point p : c.off) EXPECT_EQ(dc.pixel(p.x, p.y), kWhite) << p.x << "," << p.y;
+        for (plat::Point p : c.on)
+            EXPECT_EQ(dc.pixel(p.x, p.y), kBlack) << p.x << "," << p.y;
+        for (plat::Point p : c.off)
+            EXPECT_EQ(dc.pixel(p.x, p.y), kWhite) << p.x << "," << p.y;
     }
 }
 
@@ -79,8 +82,8 @@ TEST(DcTest, EllipseAndRectangleFillTheirBoxLessRightAndBottom) {
     dc.select(&red);
     dc.rectangle(2, 2, 8, 6);
     EXPECT_EQ(picture(dc, 1, 1, 9, 7, kBlack),
-              (std::vector<std::string>{".........", ".######..", ".#....#..", ".#....#..", ".######..", ".........",
-                                        "........."}));
+              (std::vector<std::string>{".........", ".######..", ".#....#..", ".#....#..", ".######..",
+                                        ".........", "........."}));
     EXPECT_EQ(dc.pixel(4, 4), kRed);
 
     ImageDc e(20, 16);
@@ -115,7 +118,8 @@ TEST(DcTest, TextIsPlacedByItsTopLeftCornerWithItsBackground) {
     EXPECT_EQ(dc.pixel(10 + ext.cx, 10), kWhite);
     bool ink = false;
     for (int y = 10; y < 10 + ext.cy; ++y)
-        for (int x = 10; x < 10 + ext.cx; ++x) ink |= dc.pixel(x, y) == kBlack;
+        for (int x = 10; x < 10 + ext.cx; ++x)
+            ink |= dc.pixel(x, y) == kBlack;
     EXPECT_TRUE(ink) << "the glyphs lie inside the cell";
 
     // Transparent mode leaves the background; the text colour is used.

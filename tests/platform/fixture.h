@@ -14,9 +14,23 @@ namespace plattest {
 
 // Control ids of the test template.
 enum : int {
-    kLabel = 100, kEdit = 101, kMulti = 102, kWantReturn = 103, kList = 104, kMultiList = 105,
-    kCombo = 106, kComboEdit = 107, kPush = 108, kCheck = 109, kRadioA = 110, kRadioB = 111,
-    kRadioC = 112, kGroup = 113, kOwnerDraw = 114, kHiddenDefault = 115, kOpen = 116,
+    kLabel = 100,
+    kEdit = 101,
+    kMulti = 102,
+    kWantReturn = 103,
+    kList = 104,
+    kMultiList = 105,
+    kCombo = 106,
+    kComboEdit = 107,
+    kPush = 108,
+    kCheck = 109,
+    kRadioA = 110,
+    kRadioB = 111,
+    kRadioC = 112,
+    kGroup = 113,
+    kOwnerDraw = 114,
+    kHiddenDefault = 115,
+    kOpen = 116,
 };
 
 using plat::ControlKind;
@@ -26,14 +40,18 @@ inline const ControlTemplate kControls[] = {
     {kLabel, ControlKind::Static, plat::SsLeft, "  Label", 4, 4, 60, 8},
     {kEdit, ControlKind::Edit, plat::WsTabStop | plat::EsAutoHScroll, "", 70, 4, 40, 12},
     {kMulti, ControlKind::Edit, plat::WsTabStop | plat::EsMultiLine | plat::WsVScroll, "", 4, 20, 100, 40},
-    {kWantReturn, ControlKind::Edit, plat::WsTabStop | plat::EsMultiLine | plat::EsWantReturn, "", 110, 20, 60, 40},
-    {kList, ControlKind::ListBox, plat::WsTabStop | plat::LbsNotify | plat::WsVScroll, nullptr, 4, 64, 80, 60},
+    {kWantReturn, ControlKind::Edit, plat::WsTabStop | plat::EsMultiLine | plat::EsWantReturn, "", 110, 20,
+     60, 40},
+    {kList, ControlKind::ListBox, plat::WsTabStop | plat::LbsNotify | plat::WsVScroll, nullptr, 4, 64, 80,
+     60},
     {kMultiList, ControlKind::ListBox, plat::WsTabStop | plat::LbsMultipleSel, nullptr, 90, 64, 80, 60},
     {kCombo, ControlKind::ComboBox, plat::WsTabStop | plat::CbsDropDownList, nullptr, 4, 128, 80, 60},
-    {kComboEdit, ControlKind::ComboBox, plat::WsTabStop | plat::CbsDropDown | plat::CbsSort, nullptr, 90, 128, 80, 60},
+    {kComboEdit, ControlKind::ComboBox, plat::WsTabStop | plat::CbsDropDown | plat::CbsSort, nullptr, 90, 128,
+     80, 60},
     {kPush, ControlKind::Button, plat::WsTabStop | plat::BsPushButton, "Push", 4, 146, 40, 14},
     {kCheck, ControlKind::Button, plat::WsTabStop | plat::BsAutoCheckBox, "Check", 50, 146, 40, 10},
-    {kRadioA, ControlKind::Button, plat::WsTabStop | plat::WsGroup | plat::BsAutoRadioButton, "A", 4, 164, 30, 10},
+    {kRadioA, ControlKind::Button, plat::WsTabStop | plat::WsGroup | plat::BsAutoRadioButton, "A", 4, 164, 30,
+     10},
     {kRadioB, ControlKind::Button, plat::BsAutoRadioButton, "B", 40, 164, 30, 10},
     {kRadioC, ControlKind::Button, plat::BsAutoRadioButton, "C", 76, 164, 30, 10},
     {kGroup, ControlKind::Button, plat::WsGroup | plat::BsGroupBox, "Group", 2, 158, 110, 20},
@@ -45,11 +63,20 @@ inline const ControlTemplate kControls[] = {
 };
 
 inline const plat::DialogTemplate kTemplate{
-    "PLATTEST", "Test", 10, 10, 260, 200, "Helv", 8, 0, 0, kControls,
-    static_cast<int>(sizeof kControls / sizeof kControls[0])};
-inline const plat::DialogTemplate kVisibleTemplate{
-    "PLATVISIBLE", "Visible", 20, 20, 260, 200, "Helv", 8, plat::WsVisible, 0, kControls,
-    static_cast<int>(sizeof kControls / sizeof kControls[0])};
+    "PLATTEST", "Test", 10, 10, 260,       200,
+    "Helv",     8,      0,  0,  kControls, static_cast<int>(sizeof kControls / sizeof kControls[0])};
+inline const plat::DialogTemplate kVisibleTemplate{"PLATVISIBLE",
+                                                   "Visible",
+                                                   20,
+                                                   20,
+                                                   260,
+                                                   200,
+                                                   "Helv",
+                                                   8,
+                                                   plat::WsVisible,
+                                                   0,
+                                                   kControls,
+                                                   static_cast<int>(sizeof kControls / sizeof kControls[0])};
 
 // A log shared by the windows of a test: one line per message, in order.
 struct Log {
@@ -67,14 +94,15 @@ struct Log {
     }
     int count(const std::string& s) const {
         int n = 0;
-        for (auto& l : lines) n += l == s;
+        for (auto& l : lines)
+            n += l == s;
         return n;
     }
 };
 
 // A dialog that logs its activation, focus, commands and destruction under a name.
 class LogDialog : public plat::Dialog {
-public:
+  public:
     LogDialog(const char* templ, plat::Window* parent, Log& log, std::string name)
         : plat::Dialog(templ, parent), log_(log), name_(std::move(name)) {}
     LogDialog(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
@@ -91,7 +119,7 @@ public:
         if (deletedFlag) *deletedFlag = true;
     }
 
-protected:
+  protected:
     int onInitDialog() override {
         log_.add(name_ + " init");
         return onInit ? onInit() : 1;
@@ -123,7 +151,7 @@ protected:
     }
     bool onMessage(plat::Message& m) override { return plat::Dialog::onMessage(m); }
 
-private:
+  private:
     void logCommand(int id, int code) {
         log_.add(name_ + " cmd " + std::to_string(id) + " " + std::to_string(code));
         if (onCmd) onCmd(id, code);
@@ -135,7 +163,7 @@ private:
 
 // Each test: a fresh working folder, clean hooks, the test templates registered.
 class PlatTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plat::initialize();
         plat::testing::reset();

@@ -17,7 +17,7 @@ const plat::MenuPopup kPopups[] = {{"&Fil", kFile, 3}, {"&Tabell", kTable, 2}};
 const plat::MenuBar kMenu{2, "NONAME", kPopups, 2};
 
 class App : public plat::Application {
-public:
+  public:
     std::vector<int> commands;
     bool onCommand(int id) override {
         commands.push_back(id);
@@ -26,10 +26,10 @@ public:
 };
 
 class Form : public plat::FormView {
-public:
+  public:
     explicit Form(std::vector<std::string>& log) : plat::FormView("PLATFORM"), log_(log) {}
 
-protected:
+  protected:
     bool onMessage(plat::Message& m) override {
         if (m.msg == plat::Msg::SetFocus) log_.push_back("form setfocus");
         if (m.msg == plat::Msg::Command && m.id == 201) {
@@ -39,7 +39,7 @@ protected:
         return plat::FormView::onMessage(m);
     }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
@@ -64,7 +64,7 @@ TEST_F(PlatTest, FrameFitsItsFormExactlyAndRoutesMenuCommands) {
 
     // Menu texts from the table (Windows-1252), and a chosen item reaches the application.
     EXPECT_EQ(frame.menuTexts(), (std::vector<std::string>{"&Fil", "&Oppsett", "-", "&Avslutt", "&Tabell",
-                                                            "Periodesystemet", "L\xF8selighet"}));
+                                                           "Periodesystemet", "L\xF8selighet"}));
     frame.chooseMenuCommand(4006);
     // A form control whose id is a menu command and which the form does not handle runs it.
     plat::testing::click(form.button(4013));

@@ -9,7 +9,7 @@ using plat::testing::Key;
 namespace {
 
 class KeysTest : public PlatTest {
-protected:
+  protected:
     void SetUp() override {
         PlatTest::SetUp();
         dlg = new LogDialog(log, "D");
@@ -27,7 +27,9 @@ protected:
     LogDialog* dlg = nullptr;
 };
 
-std::string cmd(int id, int code = plat::BnClicked) { return "D cmd " + std::to_string(id) + " " + std::to_string(code); }
+std::string cmd(int id, int code = plat::BnClicked) {
+    return "D cmd " + std::to_string(id) + " " + std::to_string(code);
+}
 
 } // namespace
 
@@ -55,8 +57,10 @@ TEST_F(KeysTest, EnterGoesToTheDefaultButtonAsTheTemplateSays) {
         size_t mark = log.lines.size();
         key(dlg, Key::Enter);
         std::vector<std::string> got(log.lines.begin() + static_cast<long>(mark), log.lines.end());
-        if (c.expected.empty()) EXPECT_TRUE(got.empty()) << (got.empty() ? "" : got.front());
-        else EXPECT_EQ(got, std::vector<std::string>{c.expected});
+        if (c.expected.empty())
+            EXPECT_TRUE(got.empty()) << (got.empty() ? "" : got.front());
+        else
+            EXPECT_EQ(got, std::vector<std::string>{c.expected});
         // Enter neither moves the focus nor leaves a button pressed.
         EXPECT_EQ(plat::focusWindow(), dlg->item(c.focusId));
         EXPECT_EQ(dlg->button(kHiddenDefault)->state(), 0);
@@ -148,7 +152,8 @@ TEST_F(KeysTest, ASimulatedPressReachesHiddenAndDisabledButtons) {
     }
     // A simulated press toggles an auto check box before the click is told.
     dlg->onCmd = [&](int id, int code) {
-        if (id == kCheck && code == plat::BnClicked) log.add("check=" + std::to_string(dlg->button(kCheck)->check()));
+        if (id == kCheck && code == plat::BnClicked)
+            log.add("check=" + std::to_string(dlg->button(kCheck)->check()));
     };
     dlg->button(kCheck)->simulatePress();
     EXPECT_TRUE(log.has("check=1"));

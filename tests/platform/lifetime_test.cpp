@@ -7,7 +7,7 @@ using namespace plattest;
 namespace {
 
 class LifetimeTest : public PlatTest {
-protected:
+  protected:
     LogDialog* modeless(const std::string& name, plat::Window* parent, bool* deleted = nullptr) {
         auto* d = new LogDialog(log, name);
         d->deleteOnPostDestroy = true;

@@ -8,7 +8,7 @@ using namespace plattest;
 namespace {
 
 class NotifyTest : public PlatTest {
-protected:
+  protected:
     void SetUp() override {
         PlatTest::SetUp();
         dlg = new LogDialog(log, "D");
@@ -36,12 +36,15 @@ protected:
     plat::ListBoxCtl* list = nullptr;
 };
 
-std::string cmd(int id, int code) { return "D cmd " + std::to_string(id) + " " + std::to_string(code); }
+std::string cmd(int id, int code) {
+    return "D cmd " + std::to_string(id) + " " + std::to_string(code);
+}
 
 } // namespace
 
 TEST_F(NotifyTest, ListSelectionFollowsItsEntry) {
-    for (const char* s : {"alfa", "bravo", "charlie", "delta"}) list->addString(s);
+    for (const char* s : {"alfa", "bravo", "charlie", "delta"})
+        list->addString(s);
     list->setCurSel(2);
     ASSERT_EQ(text(list->curSel()), "charlie");
 
@@ -65,18 +68,22 @@ TEST_F(NotifyTest, ListSelectionFollowsItsEntry) {
         if (c.sel >= 0) {
             EXPECT_EQ(text(c.sel), c.selText);
         }
-        for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->getSel(i), i == c.sel ? 1 : 0);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->getSel(i), i == c.sel ? 1 : 0);
     }
     EXPECT_TRUE(since(mark).empty()) << "program changes notify nobody";
     EXPECT_EQ(list->count(), 4);
 }
 
 TEST_F(NotifyTest, ProgramSetSelectionIndexAndCheckSendNothing) {
-    for (const char* s : {"one", "two", "three"}) list->addString(s);
+    for (const char* s : {"one", "two", "three"})
+        list->addString(s);
     plat::ComboBoxCtl* combo = dlg->comboBox(kCombo);
-    for (const char* s : {"x", "y"}) combo->addString(s);
+    for (const char* s : {"x", "y"})
+        combo->addString(s);
     plat::ListBoxCtl* multi = dlg->listBox(kMultiList);
-    for (const char* s : {"m1", "m2", "m3"}) multi->addString(s);
+    for (const char* s : {"m1", "m2", "m3"})
+        multi->addString(s);
     size_t mark = log.lines.size();
     list->setCurSel(1);
     list->setCurSel(-1);
@@ -109,15 +116,16 @@ TEST_F(NotifyTest, ProgramSetTextSendsChangeAsTheUsersTypingDoes) {
 
 TEST_F(NotifyTest, ExactFindIgnoresLetterCase) {
     // Windows-1252 texts: the Norwegian letters fold too.
-    for (const char* s : {"Natrium", "natriumklorid", "\xC6TER", "s\xF8lv", "Kalium"}) list->addString(s);
+    for (const char* s : {"Natrium", "natriumklorid", "\xC6TER", "s\xF8lv", "Kalium"})
+        list->addString(s);
     struct Case {
         const char* find;
         int start;
         int found;
     };
     const Case cases[] = {
-        {"NATRIUM", -1, 0},       {"natrium", 0, 0},   {"Natriumklorid", -1, 1}, {"natriumk", -1, plat::LbErr},
-        {"\xE6ter", -1, 2},       {"S\xD8LV", -1, 3},  {"kalium", 2, 4},         {"", -1, plat::LbErr},
+        {"NATRIUM", -1, 0}, {"natrium", 0, 0},  {"Natriumklorid", -1, 1}, {"natriumk", -1, plat::LbErr},
+        {"\xE6ter", -1, 2}, {"S\xD8LV", -1, 3}, {"kalium", 2, 4},         {"", -1, plat::LbErr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.find);
@@ -130,7 +138,8 @@ TEST_F(NotifyTest, ExactFindIgnoresLetterCase) {
 }
 
 TEST_F(NotifyTest, UserClicksSendSelectionChangeAndDoubleClickAfterIt) {
-    for (const char* s : {"one", "two", "three"}) list->addString(s);
+    for (const char* s : {"one", "two", "three"})
+        list->addString(s);
     size_t mark = log.lines.size();
     plat::testing::clickItem(list, 1);
     EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kList, plat::LbnSelChange)}));
@@ -142,7 +151,8 @@ TEST_F(NotifyTest, UserClicksSendSelectionChangeAndDoubleClickAfterIt) {
 
     mark = log.lines.size();
     plat::testing::doubleClickItem(list, 2);
-    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kList, plat::LbnSelChange), cmd(kList, plat::LbnDblClk)}));
+    EXPECT_EQ(since(mark),
+              (std::vector<std::string>{cmd(kList, plat::LbnSelChange), cmd(kList, plat::LbnDblClk)}));
     EXPECT_EQ(list->curSel(), 2);
 
     mark = log.lines.size();
@@ -153,7 +163,8 @@ TEST_F(NotifyTest, UserClicksSendSelectionChangeAndDoubleClickAfterIt) {
 
 TEST_F(NotifyTest, MultipleSelectionListsToggleOnClick) {
     plat::ListBoxCtl* multi = dlg->listBox(kMultiList);
-    for (const char* s : {"m1", "m2", "m3"}) multi->addString(s);
+    for (const char* s : {"m1", "m2", "m3"})
+        multi->addString(s);
     plat::testing::clickItem(multi, 0);
     plat::testing::clickItem(multi, 2);
     EXPECT_EQ(multi->selCount(), 2);
@@ -165,13 +176,15 @@ TEST_F(NotifyTest, MultipleSelectionListsToggleOnClick) {
 
 TEST_F(NotifyTest, CombosNotifyTheDropDownFirstAndTheUsersChoice) {
     plat::ComboBoxCtl* combo = dlg->comboBox(kCombo);
-    for (const char* s : {"x", "y", "z"}) combo->addString(s);
+    for (const char* s : {"x", "y", "z"})
+        combo->addString(s);
     dlg->onCmd = [&](int id, int code) {
         if (id == kCombo && code == plat::CbnDropDown) combo->addString("w"); // a refill as the list opens
     };
     size_t mark = log.lines.size();
     plat::testing::chooseItem(combo, 2);
-    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kCombo, plat::CbnDropDown), cmd(kCombo, plat::CbnSelChange)}));
+    EXPECT_EQ(since(mark),
+              (std::vector<std::string>{cmd(kCombo, plat::CbnDropDown), cmd(kCombo, plat::CbnSelChange)}));
     EXPECT_EQ(combo->curSel(), 2);
     EXPECT_EQ(combo->count(), 4);
     EXPECT_EQ(dlg->itemText(kCombo), "z");
@@ -181,7 +194,8 @@ TEST_F(NotifyTest, SortedComboInsertsInOrderAndKeepsItsEditText) {
     plat::ComboBoxCtl* combo = dlg->comboBox(kComboEdit);
     dlg->setItemText(kComboEdit, "typed");
     size_t mark = log.lines.size();
-    for (const char* s : {"\xE5s", "Beta", "alfa", "\xF8y", "\xE6re", "zulu", "Alfa"}) combo->addString(s);
+    for (const char* s : {"\xE5s", "Beta", "alfa", "\xF8y", "\xE6re", "zulu", "Alfa"})
+        combo->addString(s);
     EXPECT_TRUE(since(mark).empty());
     std::vector<std::string> got;
     for (int i = 0; i < combo->count(); ++i) {
@@ -201,11 +215,13 @@ TEST_F(NotifyTest, UserClicksOnCheckAndRadioButtons) {
     EXPECT_EQ(dlg->button(kCheck)->check(), plat::BstChecked);
     plat::testing::click(dlg->button(kRadioA));
     plat::testing::click(dlg->button(kRadioC));
-    EXPECT_EQ(dlg->button(kRadioA)->check(), plat::BstUnchecked) << "a user click unchecks the group's others";
+    EXPECT_EQ(dlg->button(kRadioA)->check(), plat::BstUnchecked)
+        << "a user click unchecks the group's others";
     EXPECT_EQ(dlg->button(kRadioC)->check(), plat::BstChecked);
     plat::testing::click(dlg->button(kRadioC));
     EXPECT_EQ(dlg->button(kRadioC)->check(), plat::BstChecked) << "a checked radio stays checked";
-    EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(kCheck, 0), cmd(kRadioA, 0), cmd(kRadioC, 0), cmd(kRadioC, 0)}));
+    EXPECT_EQ(since(mark),
+              (std::vector<std::string>{cmd(kCheck, 0), cmd(kRadioA, 0), cmd(kRadioC, 0), cmd(kRadioC, 0)}));
 }
 
 namespace {
@@ -215,13 +231,14 @@ const plat::ControlTemplate kLinkControls[] = {
     {11, ControlKind::Button, plat::BsOwnerDraw, "", 10, 10, 80, 10},
     {12, ControlKind::Static, plat::SsLeft, "  Surface", 10, 40, 80, 10},
 };
-const plat::DialogTemplate kLinkTemplate{"PLATLINK", "Links", 0, 0, 120, 80, "Helv", 8, 0, 0, kLinkControls, 3};
+const plat::DialogTemplate kLinkTemplate{"PLATLINK", "Links", 0, 0, 120,           80,
+                                         "Helv",     8,       0, 0, kLinkControls, 3};
 
 class SurfaceDialog : public plat::Dialog {
-public:
+  public:
     std::vector<std::string> got;
 
-protected:
+  protected:
     bool onMessage(plat::Message& m) override {
         if (m.msg == plat::Msg::LButtonDown) got.push_back("down " + std::to_string(m.point.y));
         if (m.msg == plat::Msg::Command && m.id == 11) got.push_back("link");

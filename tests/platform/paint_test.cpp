@@ -8,7 +8,7 @@ namespace {
 // The control object of the GUI layer in miniature: answers the colour request (private
 // code 2) with its brush and colours, and draws its owner-drawn button.
 class ColourHook : public plat::ControlHook {
-public:
+  public:
     ColourHook(plat::Rgb back, bool useText, plat::Rgb text) : brush_(back), useText_(useText), text_(text) {}
     std::intptr_t onPrivate(int code, std::intptr_t arg) override {
         if (code != 2) return 0;
@@ -27,7 +27,7 @@ public:
     std::vector<unsigned> states, actions;
     std::function<void()> onDraw;
 
-private:
+  private:
     plat::Brush brush_;
     bool useText_;
     plat::Rgb text_;
@@ -35,12 +35,12 @@ private:
 
 // A dialog whose colour request asks the control (code 2), and answers white for itself.
 class PaintDialog : public LogDialog {
-public:
+  public:
     explicit PaintDialog(Log& log) : LogDialog(log, "D") {}
     std::function<void(plat::Dc&)> onPaintHook;
     int paints = 0;
 
-protected:
+  protected:
     bool onMessage(plat::Message& m) override {
         if (m.msg == plat::Msg::CtlColor) {
             if (m.code == plat::CtlColorDlg) {
@@ -64,7 +64,7 @@ plat::Rgb at(const plat::Bitmap& b, plat::Window* w, plat::Window* dlg, int dx =
 }
 
 class PaintTest : public PlatTest {
-protected:
+  protected:
     void SetUp() override {
         PlatTest::SetUp();
         dlg = new PaintDialog(log);
@@ -72,8 +72,10 @@ protected:
         dlg->logFocus = false;
     }
     void TearDown() override {
-        if (dlg->isWindow()) dlg->destroy(); // the object deletes itself
-        else delete dlg;
+        if (dlg->isWindow())
+            dlg->destroy(); // the object deletes itself
+        else
+            delete dlg;
         PlatTest::TearDown();
     }
     Log log;
@@ -195,7 +197,7 @@ TEST_F(PaintTest, AMessageBoxAskedForInAPaintIsShownAfterThePaint) {
 TEST_F(PaintTest, MessageBoxesAnswerWithTheirButtonsCodes) {
     struct Case {
         unsigned style;
-        int answer;   // what the user picks (0: the default button)
+        int answer; // what the user picks (0: the default button)
         int expected;
     };
     const Case cases[] = {
@@ -205,8 +207,11 @@ TEST_F(PaintTest, MessageBoxesAnswerWithTheirButtonsCodes) {
         {plat::MbYesNoCancel | plat::MbIconInformation, plat::IdCancel, plat::IdCancel},
     };
     for (const Case& c : cases) {
-        if (c.answer) plat::testing::setMessageBoxResponder([&](const plat::testing::MessageBoxCall&) { return c.answer; });
-        else plat::testing::setMessageBoxResponder(nullptr);
+        if (c.answer)
+            plat::testing::setMessageBoxResponder(
+                [&](const plat::testing::MessageBoxCall&) { return c.answer; });
+        else
+            plat::testing::setMessageBoxResponder(nullptr);
         EXPECT_EQ(plat::messageBox(nullptr, "HEADLINE\n\nExplanation", "ATOLYN", c.style), c.expected);
     }
     ASSERT_EQ(plat::testing::messageBoxes().size(), 4u);

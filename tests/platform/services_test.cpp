@@ -14,11 +14,11 @@ namespace {
 
 // A dialog that logs its cursor-set messages with the window under the pointer.
 class CursorDialog : public LogDialog {
-public:
+  public:
     explicit CursorDialog(Log& log) : LogDialog(log, "D") {}
     std::vector<plat::Window*> under;
 
-protected:
+  protected:
     bool onMessage(plat::Message& m) override {
         if (m.msg == plat::Msg::SetCursor) {
             under.push_back(m.other);
@@ -108,8 +108,8 @@ TEST_F(PlatTest, FileDialogPrintAndLinksAreAnsweredByTheirHooks) {
         EXPECT_EQ(c.initialDir, "dats\\pdb");
         return std::string("dats\\pdb\\water.pdb");
     });
-    EXPECT_TRUE(plat::openFileDialog(nullptr, "Open", "PDB Files (*.PDB)|*.pdb|All Files (*.*)|*.*|", "dats\\pdb",
-                                     path, sizeof path));
+    EXPECT_TRUE(plat::openFileDialog(nullptr, "Open", "PDB Files (*.PDB)|*.pdb|All Files (*.*)|*.*|",
+                                     "dats\\pdb", path, sizeof path));
     EXPECT_STREQ(path, "dats\\pdb\\water.pdb");
     plat::testing::setFileDialogResponder(nullptr);
     strcpy(path, "unchanged");
@@ -118,7 +118,8 @@ TEST_F(PlatTest, FileDialogPrintAndLinksAreAnsweredByTheirHooks) {
     EXPECT_EQ(plat::testing::fileDialogs().size(), 2u);
 
     // The print dialog: a job on pictures with a printer's width.
-    plat::testing::setPrintResponder([] { return std::make_unique<plat::testing::ImagePrintJob>(2400, 3400); });
+    plat::testing::setPrintResponder(
+        [] { return std::make_unique<plat::testing::ImagePrintJob>(2400, 3400); });
     auto job = plat::printDialog(nullptr);
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->dc().deviceCaps(plat::CapHorzRes), 2400);
