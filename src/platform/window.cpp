@@ -282,9 +282,8 @@ void Window::destroy() {
     if (wasMain && app) app->quit(0);
 }
 
-bool Window::isVisible() const {
-    return widget_ && alive_ && !widget_->isHidden() && (!topLevel_ || widget_->isVisible());
-}
+// Visible as the target system counts it: shown, and inside a shown window.
+bool Window::isVisible() const { return widget_ && alive_ && widget_->isVisible(); }
 
 void Window::show(bool visible) {
     if (!alive_ || destroying_ || !widget_) return;
