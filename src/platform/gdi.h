@@ -246,6 +246,7 @@ class Dc {
     // and resolution the capabilities report.
     Dc(QPainter* painter, int width, int height, int dpi);
     void setPainter(QPainter* painter) { painter_ = painter; }
+    void setClipBox(const Rect& r) { clip_ = r; }
     const Bitmap* surfaceBitmap_ = nullptr; // set by ImageDc for blits from it
     friend struct DcAccess;
 

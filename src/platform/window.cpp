@@ -283,7 +283,9 @@ void Window::destroy() {
 }
 
 // Visible as the target system counts it: shown, and inside a shown window.
-bool Window::isVisible() const { return widget_ && alive_ && widget_->isVisible(); }
+bool Window::isVisible() const {
+    return widget_ && alive_ && widget_->isVisible();
+}
 
 void Window::show(bool visible) {
     if (!alive_ || destroying_ || !widget_) return;
@@ -370,8 +372,13 @@ void Window::invalidateRect(const Rect& r, bool) {
     if (widget_) widget_->update(QRect(r.left, r.top, r.width(), r.height()));
 }
 
+// Paints what is invalid now (nothing when nothing is).
 void Window::update() {
-    if (widget_ && widget_->isVisible()) widget_->repaint();
+    if (widget_ && widget_->isVisible()) {
+        QCoreApplication::sendPostedEvents(widget_, QEvent::UpdateRequest);
+        if (QWidget* top = widget_->window(); top != widget_)
+            QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+    }
 }
 
 std::intptr_t Window::sendPrivate(int code, std::intptr_t arg) {

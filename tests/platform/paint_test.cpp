@@ -138,6 +138,7 @@ TEST_F(PaintTest, OwnerDrawnButtonsDrawThroughTheirHookAndDoubleClickApart) {
 
     dlg->button(kOwnerDraw)->simulatePress();
     pic.states.clear();
+    dlg->item(kOwnerDraw)->invalidate();
     dlg->item(kOwnerDraw)->update();
     ASSERT_FALSE(pic.states.empty());
     EXPECT_EQ(pic.states.back() & plat::OdsFocus, plat::OdsFocus);
@@ -166,13 +167,18 @@ TEST_F(PaintTest, AMessageBoxAskedForInAPaintIsShownAfterThePaint) {
         return plat::IdOk;
     });
     int result = 0;
-    dlg->onPaintHook = [&](plat::Dc&) {
+    plat::Rect clip;
+    dlg->onPaintHook = [&](plat::Dc& dc) {
+        clip = dc.clipBox();
         inPaint = true;
         result = plat::messageBox(nullptr, "Cannot load bitmap  PIC", "ATOLYN", plat::MbIconInformation);
         inPaint = false;
         dlg->onPaintHook = nullptr;
     };
+    dlg->invalidateRect({10, 20, 30, 40});
     dlg->update();
+    EXPECT_TRUE(clip.left <= 10 && clip.top <= 20 && clip.right >= 30 && clip.bottom >= 40)
+        << "the paint's area holds the invalidated rectangle";
     EXPECT_EQ(result, plat::IdOk) << "the paint goes on at once";
     EXPECT_TRUE(shownInPaint.empty()) << "not nested in the paint";
     plat::testing::pump();
@@ -189,6 +195,7 @@ TEST_F(PaintTest, AMessageBoxAskedForInAPaintIsShownAfterThePaint) {
         inPaint = false;
         pic.onDraw = nullptr;
     };
+    dlg->item(kOwnerDraw)->invalidate();
     dlg->item(kOwnerDraw)->update();
     plat::testing::pump();
     EXPECT_EQ(shownInPaint, (std::vector<bool>{false, false}));
