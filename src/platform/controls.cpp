@@ -395,6 +395,7 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
             e->setReadOnly(style & EsReadOnly);
             e->setPlainText(editIn(t.text ? t.text : ""));
             e->document()->setDocumentMargin(1);
+            if (!(style & WsBorder)) e->setFrameShape(QFrame::NoFrame);
             QObject::connect(e->document(), &QTextDocument::contentsChange, e,
                              [e](int, int removed, int added) {
                                  if (removed || added) e->documentChanged();
@@ -411,6 +412,7 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
             else if (style & EsRight)
                 e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             e->setTextMargins(0, 0, 0, 0);
+            e->setFrame((style & WsBorder) != 0);
             QObject::connect(e, &QLineEdit::textChanged, e, [c] { notifyParent(c, EnChange); });
             w = e;
         }
@@ -426,7 +428,11 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
         else
             l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setHorizontalScrollBarPolicy((style & WsHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        l->setVerticalScrollBarPolicy(
+            (style & WsVScroll)
+                ? ((style & LbsDisableNoScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded)
+                : Qt::ScrollBarAlwaysOff);
+        if (!(style & WsBorder)) l->setFrameShape(QFrame::NoFrame);
         l->setUniformItemSizes(true);
         w = l;
         break;

@@ -38,7 +38,7 @@ using plat::ControlTemplate;
 
 inline const ControlTemplate kControls[] = {
     {kLabel, ControlKind::Static, plat::SsLeft, "  Label", 4, 4, 60, 8},
-    {kEdit, ControlKind::Edit, plat::WsTabStop | plat::EsAutoHScroll, "", 70, 4, 40, 12},
+    {kEdit, ControlKind::Edit, plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll, "", 70, 4, 40, 12},
     {kMulti, ControlKind::Edit, plat::WsTabStop | plat::EsMultiLine | plat::WsVScroll, "", 4, 20, 100, 40},
     {kWantReturn, ControlKind::Edit, plat::WsTabStop | plat::EsMultiLine | plat::EsWantReturn, "", 110, 20,
      60, 40},
