@@ -339,6 +339,31 @@ void uncheckGroupOthers(ButtonCtl* c) {
 
 } // namespace
 
+// Arrow keys on a button move the focus within its group, as dialogs do; an auto radio
+// button reached this way is checked and told as if clicked.
+bool moveInGroup(ButtonCtl* from, bool forward) {
+    std::vector<ButtonCtl*> g = radioGroup(from);
+    auto usable = [](ButtonCtl* b) {
+        return b->isWindow() && b->widget() && !b->widget()->isHidden() && b->isEnabled() &&
+               b->buttonType() != BsGroupBox;
+    };
+    auto pos = std::find(g.begin(), g.end(), from);
+    if (pos == g.end() || g.size() < 2) return false;
+    size_t n = g.size(), i = static_cast<size_t>(pos - g.begin());
+    for (size_t k = 1; k < n; ++k) {
+        ButtonCtl* b = g[(forward ? i + k : i + n - k) % n];
+        if (!usable(b)) continue;
+        focusTo(b);
+        if (b->buttonType() == BsAutoRadioButton && b->check() != BstChecked) {
+            b->setCheck(BstChecked);
+            uncheckGroupOthers(b);
+            notifyParent(b, BnClicked);
+        }
+        return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------
 // Creation
 

@@ -105,6 +105,8 @@ void requestColours(Window* w);
 // Builds the Qt widget of a control inside `parent` (its container's widget).
 QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent);
 void setControlFont(Control* c, const Font* f);
+// Arrow keys on a button: the focus moves within its group (true when it moved).
+bool moveInGroup(ButtonCtl* from, bool forward);
 // Text of controls (Windows-1252).
 void controlSetText(Control* c, const char* cp1252);
 std::string controlText(const Control* c);

@@ -691,6 +691,11 @@ class LayerFilter : public QObject {
             if (isBlocked(win->topLevel())) return true;
             auto* ke = static_cast<QKeyEvent*>(e);
             int k = ke->key();
+            bool arrow = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
+            if (arrow) {
+                auto* b = dynamic_cast<ButtonCtl*>(win);
+                return b && moveInGroup(b, k == Qt::Key_Down || k == Qt::Key_Right);
+            }
             if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape) return false;
             // A combo's open list takes its own keys.
             if (w->window() != win->topLevel()->widget() && !windowOf(w->window())) return false;

@@ -168,3 +168,19 @@ TEST_F(KeysTest, TabFollowsTheTemplateOrderAndEditsNotifyFocus) {
     std::vector<std::string> got(log.lines.begin() + static_cast<long>(mark), log.lines.end());
     EXPECT_EQ(got, (std::vector<std::string>{cmd(kEdit, plat::EnKillFocus), cmd(kMulti, plat::EnSetFocus)}));
 }
+
+TEST_F(KeysTest, ArrowKeysMoveWithinARadioGroupAndCheckAsTheyGo) {
+    plat::testing::click(dlg->button(kRadioA));
+    size_t mark = log.lines.size();
+    key(dlg, Key::Down);
+    EXPECT_EQ(plat::focusWindow(), dlg->button(kRadioB));
+    EXPECT_EQ(dlg->button(kRadioB)->check(), plat::BstChecked);
+    EXPECT_EQ(dlg->button(kRadioA)->check(), plat::BstUnchecked);
+    key(dlg, Key::Right);
+    key(dlg, Key::Right); // past the group's last button: back to its first
+    EXPECT_EQ(plat::focusWindow(), dlg->button(kRadioA));
+    key(dlg, Key::Up);
+    EXPECT_EQ(plat::focusWindow(), dlg->button(kRadioC));
+    std::vector<std::string> got(log.lines.begin() + static_cast<long>(mark), log.lines.end());
+    EXPECT_EQ(got, (std::vector<std::string>{cmd(kRadioB), cmd(kRadioC), cmd(kRadioA), cmd(kRadioC)}));
+}
