@@ -111,6 +111,8 @@ class EditCtl : public Control {
     int lineCount() const;
 };
 
+// A list box. A user's click or arrow key sends LbnSelChange (even on the selected entry),
+// a double click LbnDblClk after it; the layer sends them whether or not LbsNotify is set.
 class ListBoxCtl : public Control {
   public:
     ListBoxCtl(int id, unsigned style) : Control(ControlKind::ListBox, id, style) {}
