@@ -3,38 +3,15 @@
 // of moles and masses of every species. The list below holds the equations of
 // "dats\datfiles\atomdata\balequ.dat"; choosing one puts it into the input field, and the
 // list is edited in place with "Før", "Etter", "Erstatte" and "Fjerne".
-//
-// Also here: the list-box side shared by the list editors of this subsystem (the list box
-// kept in step with a listfile::ListEditor, and the message boxes of the add protocol).
 #pragma once
 #include "engine/listfile.h"
 #include "gui/dialogs.h"
+#include "gui/listedit.h"
 
 #include <string>
 
 int Run_BALANSERE(plat::Window* parent);
 
-namespace listbox {
-
-// Fills the list box with the editor's entries and selects the editor's selection.
-void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor);
-
-// Applies a successful edit to the list box by the same index operations the file went
-// through (the view stays where it was), then selects the editor's selection. `sel` is the
-// selection before the edit, `key` the new entry.
-void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
-               const std::string& key);
-
-// The text told when a list file could not be rewritten (the file is then unchanged).
-std::string rewriteFailedText(int language);
-
-// Shows the box of a refused or failed edit (title "ATOLYN", OK button): the missing
-// selection, the duplicate key with `duplication` as its text, or the failed rewrite.
-// Nothing for Ok and NothingToWrite.
-void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
-                    const std::string& duplication);
-
-} // namespace listbox
 
 class Cwm_BalansereBaseDlg : public CSimModalDlg {
   public:

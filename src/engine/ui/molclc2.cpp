@@ -1,7 +1,7 @@
 #include "engine/ui/molclc2.h"
 
 #include "engine/dcalk.h"
-#include "engine/ui/balansere.h"
+#include "gui/listedit.h"
 #include "shell/settings.h"
 
 #include <iterator>

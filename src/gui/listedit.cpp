@@ -1,0 +1,80 @@
+#include "gui/listedit.h"
+
+#include "platform/services.h"
+#include "shell/settings.h"
+
+namespace listbox {
+
+void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor) {
+    if (!list) return;
+    list->resetContent();
+    for (const std::string& e : editor.entries())
+        list->addString(e.c_str());
+    if (editor.selection() >= 0) list->setCurSel(editor.selection());
+}
+
+void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
+               const std::string& key) {
+    if (!list) return;
+    const int count = list->count();
+    switch (op) {
+    case listfile::EditOp::Delete:
+        if (count <= 1)
+            list->resetContent();
+        else
+            list->deleteString(sel);
+        break;
+    case listfile::EditOp::Before:
+    case listfile::EditOp::After:
+    case listfile::EditOp::Replace:
+        if (count == 0) {
+            list->addString(key.c_str());
+            break;
+        }
+        list->insertString(op == listfile::EditOp::Before ? sel : sel + 1, key.c_str());
+        if (op == listfile::EditOp::Replace) list->deleteString(sel);
+        break;
+    }
+    // The editor's entries are the file's; should the box ever differ, it is filled again.
+    const auto& entries = editor.entries();
+    bool same = list->count() == static_cast<int>(entries.size());
+    std::string text;
+    for (int i = 0; same && i < list->count(); ++i) {
+        list->getText(i, text);
+        same = text == entries[i];
+    }
+    if (!same) {
+        fill(list, editor);
+        return;
+    }
+    list->setCurSel(editor.selection());
+}
+
+std::string rewriteFailedText(int language) {
+    if (language == 44) return "FILE ERROR\n\nThe list file could not be written.\nIt is unchanged.";
+    return "FILFEIL\n\nListefilen kunne ikke skrives.\nDen er uendret.";
+}
+
+void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
+                    const std::string& duplication) {
+    const char* text = nullptr;
+    std::string failed;
+    switch (status) {
+    case listfile::WriteStatus::MissingHighlight:
+        text = missingHighlight.c_str();
+        break;
+    case listfile::WriteStatus::Duplicate:
+        text = duplication.c_str();
+        break;
+    case listfile::WriteStatus::RewriteFailed:
+        failed = rewriteFailedText(g_language);
+        text = failed.c_str();
+        break;
+    case listfile::WriteStatus::Ok:
+    case listfile::WriteStatus::NothingToWrite:
+        break;
+    }
+    if (text) plat::messageBox(owner, text, "ATOLYN", plat::MbOk);
+}
+
+} // namespace listbox

@@ -1,0 +1,31 @@
+// The list-box side of the list editors: a list box kept in step with a listfile::ListEditor
+// (which owns the file side: the checks and the safe rewrite), and the message boxes of a
+// refused or failed edit. Every dialog that edits a data-file list uses it.
+#pragma once
+#include "engine/listfile.h"
+#include "platform/controls.h"
+#include "platform/window.h"
+
+#include <string>
+
+namespace listbox {
+
+// Fills the list box with the editor's entries and selects the editor's selection.
+void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor);
+
+// Applies a successful edit to the list box by the same index operations the file went
+// through (the view stays where it was), then selects the editor's selection. `sel` is the
+// selection before the edit, `key` the new entry.
+void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
+               const std::string& key);
+
+// The text told when a list file could not be rewritten (the file is then unchanged).
+std::string rewriteFailedText(int language);
+
+// Shows the box of a refused or failed edit (title "ATOLYN", OK button): the missing
+// selection, the duplicate key with `duplication` as its text, or the failed rewrite.
+// Nothing for Ok and NothingToWrite.
+void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
+                    const std::string& duplication);
+
+} // namespace listbox
