@@ -211,26 +211,26 @@ std::string duplicationText(int language, std::string_view englishNoun, std::str
            "\nsom fra f\xF8r befinner seg i listen!\n\n";
 }
 
-ListEditor::ListEditor(ListSpec spec) : spec_(std::move(spec)) {}
+ListEditor::ListEditor(ListDescription desc) : desc_(std::move(desc)) {}
 
 void ListEditor::load() {
-    entries_ = readEntries(spec_.path, spec_.layout, spec_.keyLine, spec_.lineLimit);
+    entries_ = readEntries(desc_.path, desc_.layout, desc_.keyLine, desc_.lineLimit);
     selection_ = entries_.empty() ? -1 : 0;
 }
 
 bool ListEditor::show(int index, std::vector<std::string>& fields) const {
     if (index < 0 || index >= int(entries_.size())) return false;
-    if (spec_.layout == Layout::LineList) {
+    if (desc_.layout == Layout::LineList) {
         fields.assign(1, entries_[index]);
         return true;
     }
-    return findRecord(spec_.path, spec_.keyLine, entries_[index], spec_.fieldCount, fields, spec_.lineLimit);
+    return findRecord(desc_.path, desc_.keyLine, entries_[index], desc_.fieldCount, fields, desc_.lineLimit);
 }
 
 WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::vector<std::string>& fields) {
     if (op == EditOp::Delete) return remove();
     // A record file stores its key line as every field: never with a leading "\".
-    const std::string key = spec_.layout == Layout::RecordFile ? fieldText(typedKey) : typedKey;
+    const std::string key = desc_.layout == Layout::RecordFile ? fieldText(typedKey) : typedKey;
     switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op)) {
     case AddCheck::MissingHighlight:
         return WriteStatus::MissingHighlight;
@@ -239,7 +239,7 @@ WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::v
     case AddCheck::Ok:
         break;
     }
-    if (spec_.layout == Layout::LineList) return write(op, selection_, key, {key});
+    if (desc_.layout == Layout::LineList) return write(op, selection_, key, {key});
     return write(op, selection_, key, fields);
 }
 
@@ -249,13 +249,13 @@ WriteStatus ListEditor::remove() {
 
 WriteStatus ListEditor::write(EditOp op, int sel, const std::string& key,
                               const std::vector<std::string>& newLines) {
-    if (spec_.raisesListChanged) g_listChanged = 1;
+    if (desc_.raisesListChanged) g_listChanged = 1;
     lastRewrite_ = plat::RewriteStatus::Ok;
     bool existed = false;
-    std::vector<std::string> lines = plat::readAllLines(spec_.path, &existed);
-    EditResult edit = editLines(lines, spec_.layout, op, sel, int(entries_.size()), newLines);
+    std::vector<std::string> lines = plat::readAllLines(desc_.path, &existed);
+    EditResult edit = editLines(lines, desc_.layout, op, sel, int(entries_.size()), newLines);
     if (!edit.changed) return WriteStatus::NothingToWrite;
-    lastRewrite_ = plat::rewriteLines(spec_.path, edit.lines, spec_.tempPath);
+    lastRewrite_ = plat::rewriteLines(desc_.path, edit.lines, desc_.tempPath);
     if (lastRewrite_ != plat::RewriteStatus::Ok) return WriteStatus::RewriteFailed;
     entries_ = editEntries(entries_, op, sel, key);
     selection_ = edit.selection < int(entries_.size()) ? edit.selection : -1;

@@ -81,7 +81,7 @@ std::string missingHighlightText(int language, bool duringEnding);
 std::string duplicationText(int language, std::string_view englishNoun, std::string_view norwegianNoun);
 
 // What one editor edits.
-struct ListSpec {
+struct ListDescription {
     std::string path; // program path of the data file
     Layout layout = Layout::LineList;
     int keyLine = 0;    // record files: the field line the list shows
@@ -97,9 +97,9 @@ enum class WriteStatus { Ok, MissingHighlight, Duplicate, NothingToWrite, Rewrit
 // protocol checks and the writer. A failed rewrite keeps the file and the entries as they were.
 class ListEditor {
   public:
-    explicit ListEditor(ListSpec spec);
+    explicit ListEditor(ListDescription desc);
 
-    const ListSpec& spec() const { return spec_; }
+    const ListDescription& desc() const { return desc_; }
     const std::vector<std::string>& entries() const { return entries_; }
     int selection() const { return selection_; }
     void select(int index) { selection_ = (index >= 0 && index < int(entries_.size())) ? index : -1; }
@@ -124,7 +124,7 @@ class ListEditor {
   private:
     WriteStatus write(EditOp op, int sel, const std::string& key, const std::vector<std::string>& newLines);
 
-    ListSpec spec_;
+    ListDescription desc_;
     std::vector<std::string> entries_;
     int selection_ = -1;
     plat::RewriteStatus lastRewrite_ = plat::RewriteStatus::Ok;

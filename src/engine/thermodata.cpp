@@ -95,12 +95,12 @@ std::vector<ThermoRecord> readThermoFile(std::string_view path) {
     return records;
 }
 
-listfile::ListSpec thermoListSpec() {
-    listfile::ListSpec spec;
-    spec.path = std::string(kThermoPath);
-    spec.layout = listfile::Layout::RecordFile;
-    spec.keyLine = kThermoKeyLine;
-    spec.fieldCount = kThermoFieldCount;
-    spec.raisesListChanged = false;
-    return spec;
+listfile::ListDescription thermoListDescription() {
+    listfile::ListDescription desc;
+    desc.path = std::string(kThermoPath);
+    desc.layout = listfile::Layout::RecordFile;
+    desc.keyLine = kThermoKeyLine;
+    desc.fieldCount = kThermoFieldCount;
+    desc.raisesListChanged = false;
+    return desc;
 }

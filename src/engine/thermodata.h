@@ -52,4 +52,4 @@ std::vector<std::string> thermoRecordLines(const ThermoRecord& record);
 std::vector<ThermoRecord> readThermoFile(std::string_view path = kThermoPath);
 
 // The list description the data editor uses: key line 2, nine fields, no list-changed flag.
-listfile::ListSpec thermoListSpec();
+listfile::ListDescription thermoListDescription();

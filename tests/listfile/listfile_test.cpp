@@ -9,7 +9,7 @@
 using listfile::EditOp;
 using listfile::Layout;
 using listfile::ListEditor;
-using listfile::ListSpec;
+using listfile::ListDescription;
 using listfile::WriteStatus;
 using testsupport::crlf;
 using testsupport::TempWorkDir;
@@ -26,8 +26,8 @@ void makeDataFolder() {
     std::filesystem::create_directories("dats/datfiles/atomdata");
 }
 
-ListSpec lineSpec() {
-    ListSpec s;
+ListDescription lineSpec() {
+    ListDescription s;
     s.path = kBalequ;
     s.layout = Layout::LineList;
     s.raisesListChanged = true;
@@ -35,8 +35,8 @@ ListSpec lineSpec() {
 }
 
 // Two field lines per record, the key on line 1.
-ListSpec recordSpec() {
-    ListSpec s;
+ListDescription recordSpec() {
+    ListDescription s;
     s.path = "dats\\datfiles\\atomdata\\rec.dat";
     s.layout = Layout::RecordFile;
     s.keyLine = 1;
@@ -357,7 +357,7 @@ TEST(ListEditorFile, DeleteOnEmptyListRaisesFlagAndWritesNothing) {
 
     // The thermochemical data editor leaves the flag alone.
     g_listChanged = 0;
-    ListEditor thermo(thermoListSpec());
+    ListEditor thermo(thermoListDescription());
     thermo.load();
     ThermoRecord r{"NaCl(s)", "sodium chloride", "natriumklorid", "-411.2", "-384.1", "72.1", ""};
     EXPECT_EQ(thermo.add(EditOp::After, r.key, thermoRecordLines(r)), WriteStatus::Ok);

@@ -117,12 +117,12 @@ plat::onCommand(100, &Cwm_BalansereDlg::OnCalculate), plat::onCommand(104, &Cwm_
 
         namespace {
 
-    listfile::ListSpec balequSpec() {
-        listfile::ListSpec spec;
-        spec.path = kListPath;
-        spec.layout = listfile::Layout::LineList;
-        spec.raisesListChanged = true;
-        return spec;
+    listfile::ListDescription balequSpec() {
+        listfile::ListDescription desc;
+        desc.path = kListPath;
+        desc.layout = listfile::Layout::LineList;
+        desc.raisesListChanged = true;
+        return desc;
     }
 
 } // namespace

@@ -59,14 +59,14 @@ const plat::DialogTemplate kTemplate{"MOLCLC2", "MOLEKYLKALKULATOR - NAVN OG FOR
 // clang-format on
 plat::TemplateRegistration s_register(&kTemplate);
 
-listfile::ListSpec formulaListSpec() {
-    listfile::ListSpec spec;
-    spec.path = formulaListPath();
-    spec.layout = listfile::Layout::RecordFile;
-    spec.keyLine = kFormulaNameLine;
-    spec.fieldCount = kFormulaRecordFields;
-    spec.raisesListChanged = true;
-    return spec;
+listfile::ListDescription formulaListSpec() {
+    listfile::ListDescription desc;
+    desc.path = formulaListPath();
+    desc.layout = listfile::Layout::RecordFile;
+    desc.keyLine = kFormulaNameLine;
+    desc.fieldCount = kFormulaRecordFields;
+    desc.raisesListChanged = true;
+    return desc;
 }
 
 } // namespace
@@ -98,8 +98,8 @@ int Cwm_MOLCLC2Dlg::UserInitDialog() {
     m_list.load();
     // Entry 0 is selected only when the file holds a record and its closing line.
     int recordLines = 0;
-    listfile::readEntries(m_list.spec().path, m_list.spec().layout, m_list.spec().keyLine,
-                          m_list.spec().lineLimit, nullptr, &recordLines);
+    listfile::readEntries(m_list.desc().path, m_list.desc().layout, m_list.desc().keyLine,
+                          m_list.desc().lineLimit, nullptr, &recordLines);
     if (recordLines <= 1) m_list.select(-1);
     listbox::fill(listBox(kList), m_list);
     SetEnglishTexts("MOLECULAR CALCULATOR - NAME AND FORMULA", {
