@@ -84,3 +84,28 @@ TEST_F(PlatTest, FrameFitsItsFormExactlyAndRoutesMenuCommands) {
     frame.destroy();
     EXPECT_FALSE(form.isWindow()) << "the form goes with its frame";
 }
+
+namespace {
+class FocusFrame : public plat::Frame {
+  public:
+    std::vector<plat::Window*> setFocusFrom;
+
+  protected:
+    bool onMessage(plat::Message& m) override {
+        if (m.msg == plat::Msg::SetFocus) setFocusFrom.push_back(m.other);
+        return plat::Frame::onMessage(m);
+    }
+};
+} // namespace
+
+TEST_F(PlatTest, AFramesFirstActivationGivesItTheFocusWithNoWindowLosingIt) {
+    FocusFrame frame;
+    ASSERT_TRUE(frame.create("ATOLYN", nullptr, &kMenu));
+    EXPECT_EQ(plat::activeWindow(), nullptr) << "no window is active before the frame is shown";
+    frame.show();
+    EXPECT_EQ(plat::activeWindow(), &frame);
+    EXPECT_EQ(frame.setFocusFrom, std::vector<plat::Window*>{nullptr});
+    EXPECT_EQ(plat::focusWindow(), &frame);
+    frame.destroy();
+    EXPECT_EQ(plat::activeWindow(), nullptr);
+}
