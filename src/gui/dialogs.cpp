@@ -21,6 +21,12 @@ bool drawsOnWhite(const char* templateName) {
 
 } // namespace
 
+void EngineTextToCrLf(char* text) {
+    if (!text || !text[0]) return;
+    for (size_t i = 1; text[i]; ++i)
+        if (text[i] == '\n') text[i - 1] = '\r';
+}
+
 void Look(CSimColorCtl& ctl, LookColour colour, const char* face, int height, int weight, bool underline) {
     const plat::Rgb back = lookBack(colour);
     const bool useText = colour == kBlueText || colour == kBlackText;

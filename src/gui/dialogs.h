@@ -91,6 +91,10 @@ void Look(CSimColorCtl& ctl, LookColour colour, const char* face = nullptr, int 
 // Any other combination: text colour (when useText), background colour and brush colour.
 void Look(CSimColorCtl& ctl, bool useText, plat::Rgb text, plat::Rgb back, plat::Rgb brush);
 
+// Multi-line engine texts end every line with a blank and a line feed; an edit control wants
+// CR LF, so each blank before a line feed becomes the carriage return (in place).
+void EngineTextToCrLf(char* text);
+
 struct EnglishText {
     int id;
     const char* text; // Windows-1252

@@ -7,6 +7,7 @@
 #include "platform/window.h"
 
 #include <string>
+#include <vector>
 
 namespace listbox {
 
@@ -27,5 +28,24 @@ std::string rewriteFailedText(int language);
 // Nothing for Ok and NothingToWrite.
 void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
                     const std::string& duplication);
+
+// One add edit of the list-edit buttons ("Før", "Etter", "Erstatte") at the list box's
+// selection: the protocol checks, the rewrite, the list box kept in step, and the box of a
+// refused or failed edit. `fields` are the new record's lines (record files only);
+// `duplication` is the editor's duplicate-key text.
+void addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor, listfile::EditOp op,
+              const std::string& key, const std::vector<std::string>& fields, const std::string& duplication);
+
+// Deletes the list box's selected entry from the list and its file ("Fjerne").
+void deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor);
+
+// The edit that the states of the list-edit buttons name, as the hidden writer buttons ask
+// it: "Fjerne", else "Erstatte", else "Før", else "Etter".
+enum class PressedEdit { Delete, Add };
+struct ButtonEdit {
+    PressedEdit kind;
+    listfile::EditOp op;
+};
+ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforePressed);
 
 } // namespace listbox

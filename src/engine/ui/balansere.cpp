@@ -173,10 +173,8 @@ void Cwm_BalansereDlg::OnCalculate() {
         eqbalance(2, noEnthalpy, noEntropy, 0, g_balMin, g_balMid, g_balMax, dH, dS, equation, table);
     if (status == kBalOk) {
         setItemText(kResult, equation);
-        // The engine ends each table line with a blank: it becomes the CR of a CR LF.
         table[kBalTableSize - 1] = '\0';
-        for (size_t i = 1; table[i]; ++i)
-            if (table[i] == '\n') table[i - 1] = '\r';
+        EngineTextToCrLf(table);
         setItemText(kTable, table);
     } else {
         setItemText(kResult, g_errText);
@@ -231,36 +229,23 @@ void Cwm_BalansereDlg::OnReplace() {
 }
 
 void Cwm_BalansereDlg::OnAddEntry(listfile::EditOp op) {
-    plat::ListBoxCtl* list = listBox(kList);
-    const int sel = list->curSel();
-    m_list.select(sel);
     char key[kEntryReadLimit] = {};
     getItemText(kInput, key, kEntryReadLimit);
-    const listfile::WriteStatus status = m_list.add(op, key);
-    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, op, sel, key);
-    listbox::tellEditStatus(this, status, listfile::missingHighlightText(g_language, true),
-                            listfile::duplicationText(g_language, "equation", "en ligning"));
+    listbox::addEntry(this, listBox(kList), m_list, op, key, {},
+                      listfile::duplicationText(g_language, "equation", "en ligning"));
 }
 
 void Cwm_BalansereDlg::OnDelete() {
-    plat::ListBoxCtl* list = listBox(kList);
-    const int sel = list->curSel();
-    m_list.select(sel);
-    const listfile::WriteStatus status = m_list.remove();
-    if (status == listfile::WriteStatus::Ok)
-        listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
-    listbox::tellEditStatus(this, status, {}, {});
+    listbox::deleteEntry(this, listBox(kList), m_list);
 }
 
 void Cwm_BalansereDlg::WriteList() {
-    if (button(kDelete)->state())
+    const listbox::ButtonEdit edit =
+        listbox::editFromButtons(button(kDelete)->state(), button(kReplace)->state(), button(kBefore)->state());
+    if (edit.kind == listbox::PressedEdit::Delete)
         OnDelete();
-    else if (button(kReplace)->state())
-        OnAddEntry(listfile::EditOp::Replace);
-    else if (button(kBefore)->state())
-        OnAddEntry(listfile::EditOp::Before);
     else
-        OnAddEntry(listfile::EditOp::After);
+        OnAddEntry(edit.op);
 }
 
 int Run_BALANSERE(plat::Window* parent) {

@@ -158,34 +158,21 @@ void Cwm_MOLCLC2Dlg::OnAddEntry(listfile::EditOp op) {
     getItemText(kFormula, stored, kFormulaStoreLimit);
     const std::vector<std::string> fields = {"", key, "", "", "", stored, "", "", ""};
 
-    plat::ListBoxCtl* list = listBox(kList);
-    const int sel = list->curSel();
-    m_list.select(sel);
-    const listfile::WriteStatus status = m_list.add(op, key, fields);
-    if (status == listfile::WriteStatus::Ok) listbox::applyEdit(list, m_list, op, sel, key);
-    listbox::tellEditStatus(this, status, listfile::missingHighlightText(g_language, true),
-                            listfile::duplicationText(g_language, "equation", "en ligning"));
+    listbox::addEntry(this, listBox(kList), m_list, op, key, fields,
+                      listfile::duplicationText(g_language, "equation", "en ligning"));
 }
 
 void Cwm_MOLCLC2Dlg::OnDelete() {
-    plat::ListBoxCtl* list = listBox(kList);
-    const int sel = list->curSel();
-    m_list.select(sel);
-    const listfile::WriteStatus status = m_list.remove();
-    if (status == listfile::WriteStatus::Ok)
-        listbox::applyEdit(list, m_list, listfile::EditOp::Delete, sel, {});
-    listbox::tellEditStatus(this, status, {}, {});
+    listbox::deleteEntry(this, listBox(kList), m_list);
 }
 
 void Cwm_MOLCLC2Dlg::WriteList() {
-    if (button(kDelete)->state())
+    const listbox::ButtonEdit edit =
+        listbox::editFromButtons(button(kDelete)->state(), button(kReplace)->state(), button(kBefore)->state());
+    if (edit.kind == listbox::PressedEdit::Delete)
         OnDelete();
-    else if (button(kReplace)->state())
-        OnAddEntry(listfile::EditOp::Replace);
-    else if (button(kBefore)->state())
-        OnAddEntry(listfile::EditOp::Before);
     else
-        OnAddEntry(listfile::EditOp::After);
+        OnAddEntry(edit.op);
 }
 
 void Cwm_MOLCLC2Dlg::OnEraseText() {

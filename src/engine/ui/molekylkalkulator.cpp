@@ -184,9 +184,7 @@ void Cwm_MolekylkalkulatorDlg::OnCalculate() {
         char table[kCompTableSize] = {};
         comptable(counts, table, isotopeFlags, 0);
         table[kCompTableSize - 1] = '\0';
-        // Each line ends with a blank and a line feed: the blank becomes the CR of a CR LF.
-        for (size_t i = 1; table[i]; ++i)
-            if (table[i] == '\n') table[i - 1] = '\r';
+        EngineTextToCrLf(table);
         setItemText(kTable, table);
     } else {
         setItemText(kResult, g_errText);
