@@ -23,9 +23,15 @@ std::vector<std::string> picture(const ImageDc& dc, int x0, int y0, int w, int h
     return rows;
 }
 
+// Each test in a fresh working folder, as all tests are.
+class DcTest : public ::testing::Test {
+  protected:
+    testsupport::TempWorkDir dir_;
+};
+
 } // namespace
 
-TEST(DcTest, LinesStopShortOfTheirEndPoint) {
+TEST_F(DcTest, LinesStopShortOfTheirEndPoint) {
     struct Case {
         const char* what;
         plat::Point from, to;
@@ -51,7 +57,7 @@ TEST(DcTest, LinesStopShortOfTheirEndPoint) {
     }
 }
 
-TEST(DcTest, PensBrushesAndTheDefaultState) {
+TEST_F(DcTest, PensBrushesAndTheDefaultState) {
     ImageDc dc(20, 20);
     EXPECT_EQ(dc.textColor(), kBlack);
     EXPECT_EQ(dc.bkColor(), kWhite);
@@ -76,7 +82,7 @@ TEST(DcTest, PensBrushesAndTheDefaultState) {
     EXPECT_EQ(dc.pixel(8, 13), kWhite);
 }
 
-TEST(DcTest, EllipseAndRectangleFillTheirBoxLessRightAndBottom) {
+TEST_F(DcTest, EllipseAndRectangleFillTheirBoxLessRightAndBottom) {
     ImageDc dc(20, 16);
     plat::Brush red(kRed);
     dc.select(&red);
@@ -101,7 +107,7 @@ TEST(DcTest, EllipseAndRectangleFillTheirBoxLessRightAndBottom) {
     EXPECT_EQ(e.pixel(7, 6), kRed);
 }
 
-TEST(DcTest, TextIsPlacedByItsTopLeftCornerWithItsBackground) {
+TEST_F(DcTest, TextIsPlacedByItsTopLeftCornerWithItsBackground) {
     ImageDc dc(120, 40);
     plat::Font f("Helv", -11);
     dc.select(&f);
@@ -152,7 +158,7 @@ TEST(DcTest, TextIsPlacedByItsTopLeftCornerWithItsBackground) {
     EXPECT_EQ(below, 0);
 }
 
-TEST(DcTest, FontsMapTheFacesOfTheProgram) {
+TEST_F(DcTest, FontsMapTheFacesOfTheProgram) {
     struct Case {
         const char* face;
         int height;
@@ -180,7 +186,7 @@ TEST(DcTest, FontsMapTheFacesOfTheProgram) {
     EXPECT_EQ(bold.weight(), plat::FwBold);
 }
 
-TEST(DcTest, BlitsPixelsPatternsAndCapabilities) {
+TEST_F(DcTest, BlitsPixelsPatternsAndCapabilities) {
     plat::Bitmap pic(4, 2, kRed);
     {
         ImageDc paint(pic);
@@ -225,7 +231,7 @@ TEST(DcTest, BlitsPixelsPatternsAndCapabilities) {
     EXPECT_EQ(printer.deviceCaps(plat::CapHorzRes), 2400) << "a print image reports the printer's width";
 }
 
-TEST(DcTest, DialogUnitsUseFixedBaseUnits) {
+TEST_F(DcTest, DialogUnitsUseFixedBaseUnits) {
     EXPECT_EQ(plat::dluToPx(plat::Point{281, 228}), (plat::Point{492, 371}));
     EXPECT_EQ(plat::dluToPx(plat::Point{362, 262}), (plat::Point{634, 426}));
     EXPECT_EQ(plat::dluToPx(plat::Rect{4, 8, 44, 20}), (plat::Rect{7, 13, 77, 33}));

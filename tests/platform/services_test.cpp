@@ -31,7 +31,7 @@ class CursorDialog : public LogDialog {
 
 } // namespace
 
-TEST(LocaleTest, NumbersKeepTheDecimalPointAfterInitialisation) {
+TEST_F(PlatTest, NumbersKeepTheDecimalPointAfterInitialisation) {
     // A user locale with a decimal comma, where the machine has one.
     for (const char* comma : {"nb_NO.UTF-8", "nb_NO.utf8", "de_DE.UTF-8", "de_DE.utf8"})
         if (std::setlocale(LC_NUMERIC, comma)) break;
