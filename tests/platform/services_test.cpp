@@ -176,6 +176,12 @@ TEST_F(PlatTest, TextsCrossIntoQtAsWindows1252) {
     d->setItemText(kEdit, "A very long text that does not fit into the narrow field at all");
     plat::testing::pump();
     EXPECT_EQ(plat::testing::firstVisibleChar(d->edit(kEdit)), 0);
+    d->edit(kEdit)->setSel(0, -1); // the caret at the end scrolls the text
+    plat::testing::pump();
+    EXPECT_GT(plat::testing::firstVisibleChar(d->edit(kEdit)), 0);
+    d->setItemText(kEdit, "A very long text that does not fit into the narrow field at all, again");
+    plat::testing::pump();
+    EXPECT_EQ(plat::testing::firstVisibleChar(d->edit(kEdit)), 0);
     d->destroy();
 }
 
