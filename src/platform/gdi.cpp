@@ -389,6 +389,7 @@ bool Dc::lineTo(int x, int y) {
     Point a = pos_, b{x, y};
     pos_ = b;
     if (!painter_ || pen_->style() == PsNull) return true;
+    beforeDraw();
     QPainter& p = *painter_;
     p.save();
     if (pen_->width() <= 1 && pen_->style() == PsSolid) {
@@ -425,6 +426,7 @@ void Dc::applyPen() {}
 
 bool Dc::rectangle(int l, int t, int r, int b) {
     if (!painter_) return true;
+    beforeDraw();
     if (r < l) std::swap(l, r);
     if (b < t) std::swap(t, b);
     QPainter& p = *painter_;
@@ -446,6 +448,7 @@ bool Dc::rectangle(int l, int t, int r, int b) {
 
 bool Dc::ellipse(int l, int t, int r, int b) {
     if (!painter_) return true;
+    beforeDraw();
     if (r < l) std::swap(l, r);
     if (b < t) std::swap(t, b);
     if (r - l < 1 || b - t < 1) return true;
@@ -474,6 +477,7 @@ bool Dc::textOut(int x, int y, const char* text, int length) {
     if (!text) return false;
     pos_ = pos_; // TA_NOUPDATECP
     if (!painter_) return true;
+    beforeDraw();
     QString s = toQ(text, length);
     QPainter& p = *painter_;
     p.save();
@@ -516,6 +520,7 @@ TextMetrics Dc::textMetrics() const {
 
 void Dc::fillRect(const Rect& r, const Brush* brush) {
     if (!painter_ || !brush || brush->isHollow() || r.isEmpty()) return;
+    beforeDraw();
     painter_->fillRect(QRect(r.left, r.top, r.width(), r.height()), toQColor(brush->colour()));
 }
 
@@ -527,6 +532,7 @@ bool Dc::fillRegion(const Region& region, const Brush* brush) {
 
 bool Dc::patBlt(int x, int y, int w, int h, unsigned rop) {
     if (!painter_) return true;
+    beforeDraw();
     if (w < 0) {
         x += w;
         w = -w;
@@ -562,7 +568,10 @@ bool Dc::patBlt(int x, int y, int w, int h, unsigned rop) {
 }
 
 Rgb Dc::setPixel(int x, int y, Rgb c) {
-    if (painter_) painter_->fillRect(x, y, 1, 1, toQColor(c));
+    if (painter_) {
+        beforeDraw();
+        painter_->fillRect(x, y, 1, 1, toQColor(c));
+    }
     return c;
 }
 
@@ -589,6 +598,7 @@ QPainter::CompositionMode modeFor(unsigned rop) {
 bool Dc::bitBlt(int x, int y, int w, int h, const Bitmap& src, int sx, int sy, unsigned rop) {
     if (src.isNull()) return false;
     if (!painter_) return true;
+    beforeDraw();
     QPainter& p = *painter_;
     p.save();
     p.setCompositionMode(modeFor(rop));
@@ -606,6 +616,7 @@ bool Dc::stretchBlt(int x, int y, int w, int h, const Bitmap& src, int sx, int s
                     unsigned rop) {
     if (src.isNull()) return false;
     if (!painter_) return true;
+    beforeDraw();
     QPainter& p = *painter_;
     p.save();
     p.setCompositionMode(modeFor(rop));
@@ -622,7 +633,10 @@ bool Dc::stretchBlt(int x, int y, int w, int h, const Dc& src, int sx, int sy, i
 
 bool Dc::drawIcon(int x, int y, const Bitmap& icon) {
     if (icon.isNull()) return false;
-    if (painter_) painter_->drawImage(QPoint(x, y), icon.image());
+    if (painter_) {
+        beforeDraw();
+        painter_->drawImage(QPoint(x, y), icon.image());
+    }
     return true;
 }
 

@@ -247,6 +247,8 @@ class Dc {
     Dc(QPainter* painter, int width, int height, int dpi);
     void setPainter(QPainter* painter) { painter_ = painter; }
     void setClipBox(const Rect& r) { clip_ = r; }
+    // Called before every drawing call (a printer starts its next page there).
+    virtual void beforeDraw() {}
     const Bitmap* surfaceBitmap_ = nullptr; // set by ImageDc for blits from it
     friend struct DcAccess;
 

@@ -319,14 +319,28 @@ namespace {
 
 class PrinterDc : public Dc {
   public:
-    PrinterDc(int w, int h, int dpi) : Dc(nullptr, w, h, dpi) {}
+    PrinterDc(QPrinter* printer, int w, int h, int dpi) : Dc(nullptr, w, h, dpi), printer_(printer) {}
     void attach(QPainter* p) { setPainter(p); }
+    // A page ended: the next drawing starts a new one (no empty page after the last).
+    bool pagePending = false;
+
+  protected:
+    void beforeDraw() override {
+        if (pagePending) {
+            pagePending = false;
+            printer_->newPage();
+        }
+    }
+
+  private:
+    QPrinter* printer_;
 };
 
 class PrinterJob : public PrintJob {
   public:
     explicit PrinterJob(std::unique_ptr<QPrinter> printer)
-        : printer_(std::move(printer)), dc_(printer_->width(), printer_->height(), printer_->resolution()) {}
+        : printer_(std::move(printer)),
+          dc_(printer_.get(), printer_->width(), printer_->height(), printer_->resolution()) {}
     ~PrinterJob() override {
         if (painter_.isActive()) painter_.end();
     }
@@ -338,7 +352,7 @@ class PrinterJob : public PrintJob {
         return true;
     }
     bool endPage() override {
-        pagePending_ = true;
+        dc_.pagePending = true;
         return true;
     }
     bool endDoc() override {
@@ -350,7 +364,6 @@ class PrinterJob : public PrintJob {
     std::unique_ptr<QPrinter> printer_;
     PrinterDc dc_;
     QPainter painter_;
-    bool pagePending_ = false;
 };
 
 } // namespace

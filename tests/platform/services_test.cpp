@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include <QPlainTextEdit>
 
@@ -139,11 +140,24 @@ TEST_F(PlatTest, FileDialogPrintAndLinksAreAnsweredByTheirHooks) {
     EXPECT_GT(pdf->dc().deviceCaps(plat::CapHorzRes), 4000);
     EXPECT_TRUE(pdf->startDoc("Test-Doc"));
     pdf->dc().textOut(100, 100, "Plot");
+    EXPECT_TRUE(pdf->endPage());
     EXPECT_TRUE(pdf->endDoc());
-    std::ifstream in("out.pdf", std::ios::binary);
-    std::string head(4, '\0');
-    in.read(head.data(), 4);
-    EXPECT_EQ(head, "%PDF");
+    auto readAll = [](const char* name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string one = readAll("out.pdf");
+    EXPECT_EQ(one.substr(0, 4), "%PDF");
+    EXPECT_NE(one.find("/Count 1"), std::string::npos) << "no empty page after the last";
+    // A page ended and more drawn: the drawing goes on a new page.
+    auto two = plat::pdfPrintJob("two.pdf", 300);
+    EXPECT_TRUE(two->startDoc("Test-Doc"));
+    two->dc().textOut(100, 100, "Page 1");
+    two->endPage();
+    two->dc().textOut(100, 100, "Page 2");
+    two->endPage();
+    EXPECT_TRUE(two->endDoc());
+    EXPECT_NE(readAll("two.pdf").find("/Count 2"), std::string::npos);
 
     // Links are recorded, never opened, in tests.
     std::vector<std::string> seen;
