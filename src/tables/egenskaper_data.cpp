@@ -1,0 +1,185 @@
+#include "tables/egenskaper_data.h"
+
+#include "engine/elements.h"
+#include "platform/files/files.h"
+#include "shell/settings.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace elementprops {
+
+namespace {
+
+std::string fixed4(float value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(value));
+    return buf;
+}
+
+// "%.4f", or the empty text when the value is at or below its missing mark.
+std::string fixed4Unless(float value, float missingAtOrBelow) {
+    return value <= missingAtOrBelow ? std::string() : fixed4(value);
+}
+
+const char* acidBaseText(int code, bool english) {
+    switch (code) {
+    case 3:
+    case 4:
+        return english ? "Acidic" : "Sur";
+    case 5:
+        return english ? "Amphot." : "Amfot.";
+    case 6:
+    case 7:
+    case 8:
+        return english ? "Basic" : "Basisk";
+    default:
+        return "";
+    }
+}
+
+const char* crystalText(int code, bool english) {
+    switch (code) {
+    case 1:
+        return english ? "Cubic, face centered" : "Flatsentrert kubisk";
+    case 2:
+        return english ? "Cubic, body centered" : "Romsentrert kubisk";
+    case 3:
+        return english ? "Cubic" : "Kubisk";
+    case 4:
+        return english ? "Hexagonal" : "Heksagonal";
+    case 5:
+        return english ? "Rhombohedral" : "Rombisk";
+    case 6:
+        return "Tetragonal";
+    case 7:
+        return english ? "Orthorhombic" : "Orthorombisk";
+    case 8:
+        return english ? "Monoclinic" : "Monoklin";
+    default:
+        return "";
+    }
+}
+
+// The oxidation states up to the first 0, joined by "," ("5,4,3,2", "-2", "1,-1").
+std::string oxidationText(const ElementRecord& e) {
+    std::string out;
+    for (int i = 0; i < kOxidationSlots && e.oxidationStates[i] != 0; ++i) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(static_cast<int>(e.oxidationStates[i]));
+    }
+    return out;
+}
+
+const char* const kBlanks = "   ";
+
+} // namespace
+
+void valueTexts(int z, std::string out[kValueFieldCount]) {
+    for (int i = 0; i < kValueFieldCount; ++i)
+        out[i].clear();
+    if (z < 1 || z > kElementCount) return;
+    const ElementRecord& e = g_elements[z - 1];
+    const bool english = g_language == 44;
+    auto field = [&](int id) -> std::string& { return out[id - kFirstValueField]; };
+
+    char english_name[16];
+    field(100) = engname(english_name, z) == 1 ? english_name : e.name;
+    field(101) = fixed4(e.atomicMass);
+    field(102) = fixed4Unless(e.meltingPoint, -999.0f);
+    field(103) = fixed4Unless(e.density, -1.0f);
+    field(104) = fixed4Unless(e.covalentRadius, 0.0f);
+    field(105) = g_electronConfig[z - 1].configuration;
+    field(106) = fixed4Unless(e.atomicVolume, 0.0f);
+    field(107) = fixed4Unless(e.heatOfVaporisation, 0.0f);
+    field(108) = fixed4Unless(e.thermalConductivity, 0.0f);
+    field(109) = acidBaseText(e.acidBaseCode, english);
+    field(110) = oxidationText(e);
+    field(111) = e.symbol;
+    field(112) = std::to_string(z);
+    field(113) = fixed4Unless(e.boilingPoint, -999.0f);
+    field(114) = fixed4Unless(e.electronegativity, -1.0f);
+    field(115) = fixed4Unless(e.atomicRadius, 0.0f);
+    field(116) = fixed4Unless(e.ionisationPotential, 0.0f);
+    field(117) = fixed4Unless(e.specificHeat, 0.0f);
+    field(118) = fixed4Unless(e.heatOfFusion, 0.0f);
+    field(119) = fixed4Unless(e.electricalConductivity, 0.0f);
+    field(120) = crystalText(e.crystalStructure, english);
+    field(121) = std::to_string(static_cast<int>(g_isotopes[z - 1].isotopeCount));
+}
+
+bool lookupNuclide(const std::string& key, NuclideRecord& record) {
+    for (std::string& line : record.lines)
+        line = kBlanks;
+    // The file is only read, so a read-only installation still shows its data.
+    plat::LineReader reader(kIsotopeFile);
+    if (!reader.isOpen()) return false;
+
+    enum class State { Searching, InRecord, Done } state = State::Searching;
+    char line[kNuclideLineChars + 1];
+    int k = 0;
+    while (state != State::Done && reader.readLine(line, sizeof line)) {
+        if (line[0] == '\\') {
+            k = 0;
+            state = state == State::InRecord ? State::Done : State::Searching;
+        }
+        if (k == 1 && key == line) state = State::InRecord;
+        if (state == State::InRecord && k >= 2 && k <= 9 && line[0] != '\0') record.lines[k] = line;
+        ++k;
+    }
+    return state != State::Searching;
+}
+
+int massNumber(float isotopeMass) {
+    return static_cast<int>(isotopeMass + 0.5f);
+}
+
+std::string isotopeRow(const char* symbol, float abundance, float isotopeMass, const NuclideRecord& record) {
+    char mass[64];
+    std::snprintf(mass, sizeof mass, "%.6f", static_cast<double>(isotopeMass));
+    std::string massText = mass;
+    if (massText.size() < 11) massText.append(11 - massText.size(), ' ');
+
+    char head[64];
+    std::snprintf(head, sizeof head, "%s[%d]\t%.3f\t", symbol, massNumber(isotopeMass),
+                  static_cast<double>(abundance));
+    const std::string* l = record.lines;
+    std::string row = head + massText + l[2] + '\t' + l[8] + '\t' + l[5] + '\t' + l[6] + '\t' + l[7] + '\t' + l[4];
+    // A row is one line of the text box: it never runs into the next one.
+    if (row.size() > static_cast<std::size_t>(kRowChars)) row.resize(kRowChars);
+    for (char& c : row)
+        if (c == '\r' || c == '\n') c = ' ';
+    return row;
+}
+
+std::string isotopeTableText(int z) {
+    std::string text;
+    if (z < 1 || z > kElementCount) return text;
+    const IsotopeRecord& iso = g_isotopes[z - 1];
+    if (iso.isotopeCount == 0) return text;
+    const char* symbol = g_elements[z - 1].symbol;
+    for (int i = 0; i < kIsotopeSlots && iso.isotopeMass[i] != 0.0f; ++i) {
+        char key[32];
+        std::snprintf(key, sizeof key, "%s[%d]", symbol, massNumber(iso.isotopeMass[i]));
+        NuclideRecord record;
+        lookupNuclide(key, record);
+        text += isotopeRow(symbol, iso.abundance[i], iso.isotopeMass[i], record);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string historyText(int z) {
+    std::string text;
+    if (z < 1 || z > kElementCount) return text;
+    static char lines[kElemHistMaxLines][kElemHistLineSize];
+    int n = elemhist(lines, z, kHistoryWidth);
+    if (n > kMaxHistoryLines) n = kMaxHistoryLines;
+    for (int i = 0; i < n; ++i) {
+        text += lines[i];
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace elementprops

@@ -1,0 +1,3 @@
+#include "tables/selection.h"
+
+int g_selectedElement = 0;
