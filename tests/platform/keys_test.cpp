@@ -184,3 +184,33 @@ TEST_F(KeysTest, ArrowKeysMoveWithinARadioGroupAndCheckAsTheyGo) {
     std::vector<std::string> got(log.lines.begin() + static_cast<long>(mark), log.lines.end());
     EXPECT_EQ(got, (std::vector<std::string>{cmd(kRadioB), cmd(kRadioC), cmd(kRadioA), cmd(kRadioC)}));
 }
+
+namespace {
+// A window whose first tab stop is a 0 x 0 edit: its focus notification is the refresh.
+const plat::ControlTemplate kZeroControls[] = {
+    {150, ControlKind::Edit, plat::WsTabStop | plat::WsBorder, "", 0, 0, 0, 0},
+    {151, ControlKind::Edit, plat::WsTabStop | plat::WsBorder, "", 10, 10, 40, 12},
+    {plat::IdCancel, ControlKind::Button, plat::WsTabStop | plat::BsPushButton, "Lukk", 10, 30, 40, 14},
+};
+const plat::DialogTemplate kZeroTemplate{"PLATZERO", "Zero", 0, 0, 100,           60,
+                                         "Helv",     8,      0, 0, kZeroControls, 3};
+} // namespace
+
+TEST_F(PlatTest, TheFirstTabStopGetsTheFocusWhenTheWindowIsActivated) {
+    plat::registerTemplate(&kZeroTemplate);
+    Log log;
+    auto* d = new LogDialog(log, "E");
+    d->deleteOnPostDestroy = true;
+    ASSERT_TRUE(d->create("PLATZERO", nullptr));
+    EXPECT_FALSE(log.has("E cmd 150 256")) << "nothing before the window is shown";
+    d->show();
+    EXPECT_EQ(log.count("E cmd 150 256"), 1) << "the 0 x 0 edit's focus notification on activation";
+    EXPECT_LT(log.indexOf("E active"), log.indexOf("E cmd 150 256"));
+    EXPECT_EQ(plat::focusWindow(), d->item(150));
+    // Shown and focused again while open (a second opening): no new window, a new refresh.
+    d->show();
+    d->setFocus();
+    EXPECT_EQ(log.count("E init"), 1);
+    EXPECT_EQ(log.count("E cmd 150 256"), 2);
+    d->destroy();
+}
