@@ -1,5 +1,6 @@
 // Draws ATOLYN's own pictures: the 14 tool symbols of the client form's picture buttons,
-// the logo "DUVAVIDA" and the frame icon "TAVO". Every picture is drawn here with QPainter;
+// the logo "DUVAVIDA", the frame icon "TAVO" and the Greek mu "MU_TEGN" of the
+// element-properties window. Every picture is drawn here with QPainter;
 // none comes from another program. The PNG files it writes are committed in resources/.
 //
 // Build and run by hand (Qt 6 Gui only, no display needed):
@@ -419,6 +420,13 @@ void drawIcon(QPainter& p, int size) {
     sphere(p, ctr, 4.5, QColor(230, 40, 30));
 }
 
+// The Greek letter mu, for the magnetic-moment heading of the element-properties window
+// (a 7 x 8 dialog-unit button, 12 x 13 pixels).
+void drawMu(QPainter& p, int w, int h) {
+    p.setRenderHint(QPainter::Antialiasing);
+    text(p, QRectF(0, 0, w, h), QString(QChar(0x03BC)), h - 2, Qt::black, false);
+}
+
 bool save(const std::string& dir, const char* name, int w, int h, const std::function<void(QPainter&)>& draw,
           bool transparent = false) {
     QImage img(w, h, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -456,5 +464,6 @@ int main(int argc, char** argv) {
     ok &= save(dir, "DUVAVIDA", 199, 199, [](QPainter& p) { drawLogo(p, 199); });
     ok &= save(
         dir, "TAVO", 32, 32, [](QPainter& p) { drawIcon(p, 32); }, true);
+    ok &= save(dir, "MU_TEGN", 12, 13, [](QPainter& p) { drawMu(p, 12, 13); });
     return ok ? 0 : 1;
 }

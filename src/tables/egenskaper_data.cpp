@@ -144,7 +144,8 @@ std::string isotopeRow(const char* symbol, float abundance, float isotopeMass, c
     std::snprintf(head, sizeof head, "%s[%d]\t%.3f\t", symbol, massNumber(isotopeMass),
                   static_cast<double>(abundance));
     const std::string* l = record.lines;
-    std::string row = head + massText + l[2] + '\t' + l[8] + '\t' + l[5] + '\t' + l[6] + '\t' + l[7] + '\t' + l[4];
+    std::string row =
+        head + massText + l[2] + '\t' + l[8] + '\t' + l[5] + '\t' + l[6] + '\t' + l[7] + '\t' + l[4];
     // A row is one line of the text box: it never runs into the next one.
     if (row.size() > static_cast<std::size_t>(kRowChars)) row.resize(kRowChars);
     for (char& c : row)

@@ -8,10 +8,10 @@ namespace elementprops {
 
 constexpr int kFirstValueField = 100; // field ids 100 to 121
 constexpr int kValueFieldCount = 22;
-constexpr int kRowChars = 66;         // a line of the text box: 66 characters
-constexpr int kHistoryWidth = 65;     // wrap width of the history text
-constexpr int kMaxHistoryLines = 98;  // lines of the history text shown
-constexpr int kBoxTextSize = 6700;    // the text box's text, terminator included
+constexpr int kRowChars = 66;          // a line of the text box: 66 characters
+constexpr int kHistoryWidth = 65;      // wrap width of the history text
+constexpr int kMaxHistoryLines = 98;   // lines of the history text shown
+constexpr int kBoxTextSize = 6700;     // the text box's text, terminator included
 constexpr int kNuclideLineChars = 253; // isotope.dat lines are read up to this length
 
 constexpr const char* kIsotopeFile = "dats\\datfiles\\atomdata\\isotope.dat";

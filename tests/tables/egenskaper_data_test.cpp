@@ -52,34 +52,50 @@ struct ElementCase {
 
 TEST(ElementPropertiesValues, FieldsOfTheFixedRowsInBothLanguages) {
     const ElementCase cases[] = {
-        {26, 47, {"Jern", "55.8450", "1535.0000", "7.8600", "1.1700", "[Ar]3d^6 4s^2", "7.1000", "349.6000",
-                  "0.8020", "Amfot.", "2,3", "Fe", "26", "2750.0000", "1.8300", "1.7200", "7.8700", "0.4400",
-                  "13.8000", "0.0933", "Romsentrert kubisk", "4"}},
-        {26, 44, {"Iron", "55.8450", "1535.0000", "7.8600", "1.1700", "[Ar]3d^6 4s^2", "7.1000", "349.6000",
-                  "0.8020", "Amphot.", "2,3", "Fe", "26", "2750.0000", "1.8300", "1.7200", "7.8700", "0.4400",
-                  "13.8000", "0.0933", "Cubic, body centered", "4"}},
+        {26, 47, {"Jern",    "55.8450",   "1535.0000",
+                  "7.8600",  "1.1700",    "[Ar]3d^6 4s^2",
+                  "7.1000",  "349.6000",  "0.8020",
+                  "Amfot.",  "2,3",       "Fe",
+                  "26",      "2750.0000", "1.8300",
+                  "1.7200",  "7.8700",    "0.4400",
+                  "13.8000", "0.0933",    "Romsentrert kubisk",
+                  "4"}},
+        {26, 44, {"Iron",    "55.8450",   "1535.0000",
+                  "7.8600",  "1.1700",    "[Ar]3d^6 4s^2",
+                  "7.1000",  "349.6000",  "0.8020",
+                  "Amphot.", "2,3",       "Fe",
+                  "26",      "2750.0000", "1.8300",
+                  "1.7200",  "7.8700",    "0.4400",
+                  "13.8000", "0.0933",    "Cubic, body centered",
+                  "4"}},
         // Hydrogen: no English name of its own; no electrical conductivity.
-        {1, 44, {"Hydrogen", "1.0079", "-259.1400", "0.0710", "0.3200", "1s^1", "14.4000", "0.4494", "0.0018",
-                 "Amphot.", "1,-1", "H", "1", "-252.8700", "2.2000", "0.7900", "13.5980", "14.3040", "0.0587", "",
-                 "Hexagonal", "2"}},
+        {1, 44, {"Hydrogen", "1.0079",  "-259.1400", "0.0710", "0.3200",    "1s^1",      "14.4000", "0.4494",
+                 "0.0018",   "Amphot.", "1,-1",      "H",      "1",         "-252.8700", "2.2000",  "0.7900",
+                 "13.5980",  "14.3040", "0.0587",    "",       "Hexagonal", "2"}},
         // Carbon: acidic; no heat of fusion.
-        {6, 47, {"Karbon", "12.0110", "3550.0000", "2.2600", "0.7700", "1s^2 2s^2 2p^2", "4.5800", "355.8000",
-                 "1.2900", "Sur", "4,-4,2", "C", "6", "4827.0000", "2.5500", "0.9100", "11.2600", "0.7100", "",
-                 "0.0006", "Heksagonal", "2"}},
-        {6, 44, {"Carbon", "12.0110", "3550.0000", "2.2600", "0.7700", "1s^2 2s^2 2p^2", "4.5800", "355.8000",
-                 "1.2900", "Acidic", "4,-4,2", "C", "6", "4827.0000", "2.5500", "0.9100", "11.2600", "0.7100", "",
-                 "0.0006", "Hexagonal", "2"}},
+        {6, 47, {"Karbon", "12.0110",   "3550.0000",  "2.2600", "0.7700",  "1s^2 2s^2 2p^2",
+                 "4.5800", "355.8000",  "1.2900",     "Sur",    "4,-4,2",  "C",
+                 "6",      "4827.0000", "2.5500",     "0.9100", "11.2600", "0.7100",
+                 "",       "0.0006",    "Heksagonal", "2"}},
+        {6, 44, {"Carbon", "12.0110",   "3550.0000", "2.2600", "0.7700",  "1s^2 2s^2 2p^2",
+                 "4.5800", "355.8000",  "1.2900",    "Acidic", "4,-4,2",  "C",
+                 "6",      "4827.0000", "2.5500",    "0.9100", "11.2600", "0.7100",
+                 "",       "0.0006",    "Hexagonal", "2"}},
         // Protactinium: basic, orthorhombic; no boiling point, radii, specific heat or heat of
         // vaporisation; no stable isotope.
-        {91, 47, {"Protactinium", "231.0359", "1600.0000", "15.4000", "", "[Rn]5f^2 6d^1 7s^2", "15.0000", "",
-                  "0.4700", "Basisk", "5,4", "Pa", "91", "", "1.5000", "", "5.8900", "", "12.3000", "0.0529",
-                  "Orthorombisk", "0"}},
-        {91, 44, {"Protactinium", "231.0359", "1600.0000", "15.4000", "", "[Rn]5f^2 6d^1 7s^2", "15.0000", "",
-                  "0.4700", "Basic", "5,4", "Pa", "91", "", "1.5000", "", "5.8900", "", "12.3000", "0.0529",
-                  "Orthorhombic", "0"}},
+        {91, 47, {"Protactinium", "231.0359", "1600.0000",    "15.4000", "",       "[Rn]5f^2 6d^1 7s^2",
+                  "15.0000",      "",         "0.4700",       "Basisk",  "5,4",    "Pa",
+                  "91",           "",         "1.5000",       "",        "5.8900", "",
+                  "12.3000",      "0.0529",   "Orthorombisk", "0"}},
+        {91, 44, {"Protactinium", "231.0359", "1600.0000",    "15.4000", "",       "[Rn]5f^2 6d^1 7s^2",
+                  "15.0000",      "",         "0.4700",       "Basic",   "5,4",    "Pa",
+                  "91",           "",         "1.5000",       "",        "5.8900", "",
+                  "12.3000",      "0.0529",   "Orthorhombic", "0"}},
         // Berkelium: nearly everything missing, so nearly every field is empty.
-        {97, 47, {"Berkelium", "247.0000", "", "", "", g_electronConfig[96].configuration, "", "", "0.1000", "",
-                  "3,4", "Bk", "97", "", "1.3000", "", "6.2300", "", "", "", "", "0"}},
+        {97, 47, {"Berkelium", "247.0000", "",       "", "",       g_electronConfig[96].configuration,
+                  "",          "",         "0.1000", "", "3,4",    "Bk",
+                  "97",        "",         "1.3000", "", "6.2300", "",
+                  "",          "",         "",       "0"}},
     };
     for (const ElementCase& c : cases) {
         LanguageGuard language(c.language);
@@ -89,10 +105,10 @@ TEST(ElementPropertiesValues, FieldsOfTheFixedRowsInBothLanguages) {
 
 TEST(ElementPropertiesValues, EmptinessAndNamesFromTheTable) {
     LanguageGuard language(47);
-    EXPECT_EQ(values(5)[0], "Bor  ");     // the Norwegian name keeps its blanks
-    EXPECT_EQ(values(8)[109 - 100], "");  // oxygen: no acid-base character
-    EXPECT_EQ(values(2)[114 - 100], "");  // helium: no electronegativity
-    EXPECT_EQ(values(2)[110 - 100], "");  // helium: no oxidation state
+    EXPECT_EQ(values(5)[0], "Bor  ");    // the Norwegian name keeps its blanks
+    EXPECT_EQ(values(8)[109 - 100], ""); // oxygen: no acid-base character
+    EXPECT_EQ(values(2)[114 - 100], ""); // helium: no electronegativity
+    EXPECT_EQ(values(2)[110 - 100], ""); // helium: no oxidation state
     EXPECT_EQ(values(47)[0], "S\xF8lv");
     EXPECT_EQ(values(103)[121 - 100], "0");
     g_language = 44;
@@ -193,8 +209,8 @@ TEST(ElementPropertiesHistory, AtMost98LinesEachEndingInCrLf) {
     while (longText.size() < 6500)
         longText += "abcd ";
     longText += "slutt";
-    dir.write("dats/datfiles/atomdata/ngrstoff.dat", crlf({"a", "b", "c", "Kort tekst om hydrogen.", "e", "f", "g",
-                                                         longText}));
+    dir.write("dats/datfiles/atomdata/ngrstoff.dat",
+              crlf({"a", "b", "c", "Kort tekst om hydrogen.", "e", "f", "g", longText}));
     EXPECT_EQ(elementprops::historyText(1), "Kort tekst om hydrogen.\r\n");
     const std::vector<std::string> rows = splitRows(elementprops::historyText(2));
     ASSERT_EQ(rows.size(), 98u);
