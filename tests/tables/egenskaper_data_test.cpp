@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,62 @@ TEST(ElementPropertiesIsotopes, MassNumbersRoundTheSlotMass) {
     EXPECT_EQ(elementprops::massNumber(13.003355f), 13);
     EXPECT_EQ(elementprops::massNumber(55.93494f), 56);
     EXPECT_EQ(elementprops::massNumber(53.5f), 54);
+}
+
+TEST(ElementPropertiesIsotopes, ShippedFileHasEveryListedIsotopeWithSourceValues) {
+    TempWorkDir dir;
+    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/datfiles/atomdata/isotope.dat", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    ASSERT_FALSE(bytes.str().empty());
+    size_t lineFeeds = 0, crLfs = 0;
+    for (size_t i = 0; i < bytes.str().size(); ++i) {
+        if (bytes.str()[i] != '\n') continue;
+        ++lineFeeds;
+        if (i > 0 && bytes.str()[i - 1] == '\r') ++crLfs;
+    }
+    EXPECT_EQ(crLfs, lineFeeds) << "CR LF line ends";
+    dir.write(kIsotopeDat, bytes.str());
+
+    // Every isotope the element table lists has its record, and its row fits uncut.
+    int rows = 0;
+    for (int z = 1; z <= kElementCount; ++z) {
+        const IsotopeRecord& iso = g_isotopes[z - 1];
+        for (int i = 0; i < kIsotopeSlots && iso.isotopeMass[i] != 0.0f; ++i, ++rows) {
+            const std::string key = std::string(g_elements[z - 1].symbol) + "[" +
+                                    std::to_string(elementprops::massNumber(iso.isotopeMass[i])) + "]";
+            elementprops::NuclideRecord record;
+            EXPECT_TRUE(elementprops::lookupNuclide(key, record)) << key;
+            const std::string* l = record.lines;
+            char head[64];
+            std::snprintf(head, sizeof head, "%s\t%.3f\t%-11.6f", key.c_str(),
+                          static_cast<double>(iso.abundance[i]), static_cast<double>(iso.isotopeMass[i]));
+            const std::string full =
+                head + l[2] + '\t' + l[8] + '\t' + l[5] + '\t' + l[6] + '\t' + l[7] + '\t' + l[4];
+            EXPECT_LE(full.size(), 66u) << key;
+        }
+    }
+    EXPECT_EQ(rows, 286);
+
+    // Sample records: spin and moment from bodr, the derived ratio, receptivity and frequency
+    // (1H at 100 MHz); spin-0 nuclei and quadrupole moments empty.
+    const struct {
+        const char* key;
+        std::vector<std::string> lines; // 2 to 9
+    } samples[] = {
+        {"H[1]", {"1/2", "   ", "2.6752E8", "1.00E0", "2.7928", "   ", "100.000", "   "}},
+        {"H[2]", {"1", "   ", "4.1066E7", "1.11E-6", "0.8574", "   ", "15.351", "   "}},
+        {"C[13]", {"1/2", "   ", "6.7283E7", "1.70E-4", "0.7024", "   ", "25.150", "   "}},
+        {"N[15]", {"1/2", "   ", "-2.7126E7", "3.84E-6", "-0.2832", "   ", "10.140", "   "}},
+        {"P[31]", {"1/2", "   ", "1.0839E8", "6.65E-2", "1.1316", "   ", "40.518", "   "}},
+        {"C[12]", {"0", "   ", "   ", "   ", "   ", "   ", "   ", "   "}},
+        {"W[186]", {"0", "   ", "   ", "   ", "   ", "   ", "   ", "   "}},
+    };
+    for (const auto& sample : samples) {
+        elementprops::NuclideRecord record;
+        ASSERT_TRUE(elementprops::lookupNuclide(sample.key, record)) << sample.key;
+        EXPECT_EQ(std::vector<std::string>(record.lines + 2, record.lines + 10), sample.lines) << sample.key;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
