@@ -1,3 +1,5 @@
+#include "platform/window.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
         if (mkdtemp(dir.data())) qputenv("XDG_RUNTIME_DIR", dir.c_str());
     }
     QApplication app(argc, argv);
+    plat::initialize(); // the C numeric locale, whatever the user's locale
     return RUN_ALL_TESTS();
 }
