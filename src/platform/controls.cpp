@@ -309,8 +309,7 @@ std::string itemBytes(const QListWidgetItem* it) {
 }
 
 void setTabStops(QPlainTextEdit* e) {
-    QFontMetrics m(e->font());
-    e->setTabStopDistance(8.0 * std::max(1, m.averageCharWidth()));
+    e->setTabStopDistance(8.0 * averageCharWidth(e->font()));
 }
 
 // The radio buttons of the group of `c`: from the nearest control at or before it that

@@ -96,10 +96,18 @@ const QFont& systemFont() {
     return stockFont(StockFont::System)->qfont();
 }
 
+int averageCharWidth(const QFont& f) {
+    int w = QFontMetrics(f).averageCharWidth();
+    if (f.letterSpacingType() == QFont::AbsoluteSpacing) w += qRound(f.letterSpacing());
+    return std::max(1, w);
+}
+
 // ---------------------------------------------------------------------------------------
 // Fonts
 
 namespace {
+
+constexpr qreal kFixedsysCell = 8.0;
 
 QString familyFor(const std::string& face, bool* condensed) {
     *condensed = false;
@@ -194,6 +202,13 @@ void Font::build(bool italic, bool underline, bool strikeOut, int width) {
     }
     f.setKerning(false);
     f.setStyleStrategy(QFont::PreferAntialias);
+    if (!strcasecmp(face_.c_str(), "Fixedsys")) {
+        // The raster face had one cell width, 8 pixels, at every height: tables and their
+        // headings are laid out in those cells.
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        qreal natural = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, kFixedsysCell - natural);
+    }
     qfont_ = std::make_unique<QFont>(f);
 }
 
@@ -512,7 +527,7 @@ TextMetrics Dc::textMetrics() const {
     t.descent = m.descent();
     t.internalLeading = std::max(0, m.height() - font_->qfont().pixelSize());
     t.externalLeading = std::max(0, m.leading());
-    t.aveCharWidth = m.averageCharWidth();
+    t.aveCharWidth = averageCharWidth(font_->qfont());
     t.maxCharWidth = m.maxWidth();
     t.weight = font_->weight();
     return t;

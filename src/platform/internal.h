@@ -117,6 +117,8 @@ int collate(const std::string& a, const std::string& b);
 
 // The system font of a fresh device context.
 const QFont& systemFont();
+// The average character width of a font, its letter spacing included.
+int averageCharWidth(const QFont& f);
 QFont qfontForTemplate(const char* face, int points);
 
 // Deferred message boxes (asked for inside a paint or focus change).

@@ -236,3 +236,24 @@ TEST_F(DcTest, DialogUnitsUseFixedBaseUnits) {
     EXPECT_EQ(plat::dluToPx(plat::Point{362, 262}), (plat::Point{634, 426}));
     EXPECT_EQ(plat::dluToPx(plat::Rect{4, 8, 44, 20}), (plat::Rect{7, 13, 77, 33}));
 }
+
+TEST_F(DcTest, FixedsysCellsAreEightPixelsWideAtEveryHeight) {
+    for (int height : {-11, -12, -13, 12, 15, 0}) {
+        SCOPED_TRACE(height);
+        plat::Font f(height, 0, 0, 0, plat::FwNormal, 0, 0, 0, 0, 0, 0, 0, 0, "Fixedsys");
+        ImageDc dc(200, 40);
+        dc.select(&f);
+        EXPECT_EQ(dc.textExtent("0123456789").cx, 80);
+        EXPECT_EQ(dc.textExtent("H  1.008 ").cx, 72);
+        EXPECT_EQ(dc.textMetrics().aveCharWidth, 8);
+        // Drawn text ends where the measure says: the tenth cell's ink lies before x 80.
+        dc.setBkMode(plat::Transparent);
+        dc.textOut(0, 0, "MMMMMMMMMM");
+        int last = -1;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (dc.pixel(x, y) == kBlack) last = std::max(last, x);
+        EXPECT_GE(last, 72);
+        EXPECT_LT(last, 80);
+    }
+}
