@@ -39,15 +39,15 @@ constexpr const char kHeadingEnglish[] = "Atom       Mol                        
 // tab stops every 8 characters); heading and table start at the same x.
 const ControlTemplate kControls[] = {
     {102, ControlKind::Static, plat::SsLeft, "Formel", 8, 5, 120, 9},
-    {kFormula, ControlKind::Edit, plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll, "", 8, 15, 164, 12},
-    {100, ControlKind::Button, plat::BsDefPushButton | plat::WsTabStop, "Beregn", 178, 14, 45, 14},
+    {kFormula, ControlKind::Edit, plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll, "", 8, 15, 194, 12},
+    {100, ControlKind::Button, plat::BsDefPushButton | plat::WsTabStop, "Beregn", 208, 14, 45, 14},
     {103, ControlKind::Static, plat::SsLeft, "Beregnede verdier", 8, 32, 120, 9},
     {kResult, ControlKind::Edit, plat::WsBorder | plat::WsTabStop | plat::EsAutoHScroll | plat::EsReadOnly,
-     "", 8, 42, 215, 12},
-    {101, ControlKind::Static, plat::SsLeftNoWordWrap | plat::SsNoPrefix, kHeadingNorwegian, 8, 60, 215, 9},
+     "", 8, 42, 245, 12},
+    {101, ControlKind::Static, plat::SsLeftNoWordWrap | plat::SsNoPrefix, kHeadingNorwegian, 8, 60, 258, 9},
     {kTable, ControlKind::Edit,
      plat::WsBorder | plat::WsTabStop | plat::EsMultiLine | plat::EsAutoVScroll | plat::EsReadOnly, "", 8, 70,
-     215, 106},
+     245, 106},
     {110, ControlKind::Static, plat::SsLeft, "Eksempler:", 8, 186, 46, 9},
     {104, ControlKind::Button, kPush, "1", 56, 183, 16, 13},
     {105, ControlKind::Button, kPush, "2", 74, 183, 16, 13},
@@ -56,14 +56,14 @@ const ControlTemplate kControls[] = {
     {108, ControlKind::Button, kPush, "5", 128, 183, 16, 13},
     {109, ControlKind::Button, kPush, "6", 146, 183, 16, 13},
     {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
-     231, 15, 91, 146},
-    {kNames, ControlKind::Button, kPush, "Navn og formler", 231, 165, 91, 14},
-    {2, ControlKind::Button, kPush, "Lukk", 266, 183, 56, 14},
-    {1, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "OK", 231, 183, 30, 14, true},
+     271, 15, 91, 146},
+    {kNames, ControlKind::Button, kPush, "Navn og formler", 271, 165, 91, 14},
+    {2, ControlKind::Button, kPush, "Lukk", 306, 183, 56, 14},
+    {1, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "OK", 271, 183, 30, 14, true},
 };
 
 // clang-format off
-const plat::DialogTemplate kTemplate{"MOLEKYLKALKULATOR", "MOLEKYLKALKULATOR", 0, 0, 330, 204, "Fixedsys", 9,
+const plat::DialogTemplate kTemplate{"MOLEKYLKALKULATOR", "MOLEKYLKALKULATOR", 0, 0, 370, 204, "Fixedsys", 9,
                                      plat::WsCaption | plat::WsSysMenu | plat::DsModalFrame, 100, kControls,
                                      static_cast<int>(std::size(kControls))};
 // clang-format on
