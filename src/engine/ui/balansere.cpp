@@ -46,7 +46,7 @@ const ControlTemplate kControls[] = {
     {100, ControlKind::Button, BsDefPushButton | WsTabStop, "Beregn", 282, 13, 47, 14},
     {102, ControlKind::Static, SsLeft, "Balansert ligning", 8, 31, 150, 8},
     {kResult, ControlKind::Edit, WsBorder | WsTabStop | EsAutoHScroll | EsReadOnly, "", 8, 40, 321, 12},
-    {103, ControlKind::Static, SsLeftNoWordWrap | SsNoPrefix, kHeadingNorwegian, 24, 58, 305, 8},
+    {103, ControlKind::Static, SsLeftNoWordWrap | SsNoPrefix, kHeadingNorwegian, 40, 58, 289, 8},
     {kTable, ControlKind::Edit, WsBorder | WsTabStop | EsMultiLine | EsAutoVScroll | EsReadOnly, "", 8, 67,
      321, 86},
     {110, ControlKind::Static, SsLeft, "Eksempler:", 8, 162, 44, 8},
