@@ -6,7 +6,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6printsupport6
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
   bodr
   xvfb xauth
