@@ -216,6 +216,19 @@ std::string duplicationText(int language, std::string_view englishNoun, std::str
            "\nsom fra f\xF8r befinner seg i listen!\n\n";
 }
 
+namespace {
+
+// The file of a record list that keeps a blank record when its last entry is deleted: the
+// record line, `fieldCount` empty lines and the closing line.
+std::vector<std::string> blankRecordLines(int fieldCount) {
+    std::vector<std::string> lines(size_t(fieldCount > 0 ? fieldCount : 0) + 2);
+    lines.front() = "\\";
+    lines.back() = "\\";
+    return lines;
+}
+
+} // namespace
+
 ListEditor::ListEditor(ListDescription desc) : desc_(std::move(desc)) {}
 
 void ListEditor::load() {
@@ -269,8 +282,16 @@ WriteStatus ListEditor::write(EditOp op, int sel, const std::string& key,
     }
     EditResult edit = editLines(lines, desc_.layout, op, sel, int(entries_.size()), newLines);
     if (!edit.changed) return WriteStatus::NothingToWrite;
+    const bool blankRecord = desc_.keepsBlankRecord && desc_.layout == Layout::RecordFile &&
+                             op == EditOp::Delete && entries_.size() == 1;
+    if (blankRecord) edit.lines = blankRecordLines(desc_.fieldCount);
     lastRewrite_ = plat::rewriteLines(desc_.path, edit.lines, desc_.tempPath);
     if (lastRewrite_ != plat::RewriteStatus::Ok) return WriteStatus::RewriteFailed;
+    if (blankRecord) {
+        entries_.assign(1, std::string());
+        selection_ = 0;
+        return WriteStatus::Ok;
+    }
     entries_ = editEntries(entries_, op, sel, key);
     selection_ = edit.selection < int(entries_.size()) ? edit.selection : -1;
     return WriteStatus::Ok;

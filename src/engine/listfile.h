@@ -95,7 +95,11 @@ struct ListDescription {
     bool raisesListChanged = false;
     std::string tempPath = std::string(kTempPath); // beside the data file, for the rename
     Preamble preamble = Preamble::AsRecord;
+    // Record files: deleting the only entry leaves one record of empty fields (and the closing
+    // line), shown as one empty entry, instead of the closing line alone.
+    bool keepsBlankRecord = false;
 };
+
 
 // readEntries and findRecord as the description names the file.
 std::vector<std::string> readEntries(const ListDescription& desc, bool* existed = nullptr);

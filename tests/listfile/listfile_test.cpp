@@ -414,6 +414,56 @@ TEST(ListEditorFile, EntryAddedToMissingOrEmptyFileIsStored) {
     }
 }
 
+// A list that keeps a blank record: deleting its only entry leaves a record of empty fields,
+// shown as one empty entry, selected; deleting that again leaves the same, and the blank entry
+// is edited like any other.
+TEST(ListEditorFile, OnlyEntryDeletedLeavesABlankRecordWhereTheListKeepsOne) {
+    TempWorkDir dir;
+    const std::string blank = crlf({"\\", "", "", "\\"});
+    ListDescription spec = recordSpec();
+    spec.keepsBlankRecord = true;
+    const struct {
+        const char* name;
+        std::string file;
+        Lines entries;
+    } cases[] = {
+        {"one record", crlf({"\\", "K1", "v1", "\\"}), {"K1"}},
+        {"the blank record", blank, {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(kRecHost, c.file);
+        ListEditor ed(spec);
+        ed.load();
+        ASSERT_EQ(ed.entries(), c.entries);
+        ASSERT_EQ(ed.selection(), 0);
+        EXPECT_EQ(ed.remove(), WriteStatus::Ok);
+        EXPECT_EQ(dir.read(kRecHost), blank);
+        EXPECT_EQ(ed.entries(), (Lines{""}));
+        EXPECT_EQ(ed.selection(), 0);
+    }
+    // Of several records the last is deleted as in any record file.
+    dir.write(kRecHost, crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\"}));
+    ListEditor ed(spec);
+    ed.load();
+    ed.select(1);
+    EXPECT_EQ(ed.remove(), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "K1", "v1", "\\"}));
+    EXPECT_EQ(ed.entries(), (Lines{"K1"}));
+    EXPECT_EQ(ed.selection(), 0);
+    // The blank entry is replaced like any other.
+    EXPECT_EQ(ed.remove(), WriteStatus::Ok);
+    EXPECT_EQ(ed.add(EditOp::Replace, "K3", {"K3", "v3"}), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "K3", "v3", "\\"}));
+    EXPECT_EQ(ed.entries(), (Lines{"K3"}));
+    // A failed rewrite keeps the file and the entry.
+    plat::testing::injectFileFault(plat::testing::FileFault::Rename);
+    EXPECT_EQ(ed.remove(), WriteStatus::RewriteFailed);
+    plat::testing::injectFileFault(plat::testing::FileFault::None);
+    EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "K3", "v3", "\\"}));
+    EXPECT_EQ(ed.entries(), (Lines{"K3"}));
+}
+
 TEST(ListEditorFile, FailedRewriteKeepsTheFileAndTheList) {
     using plat::testing::FileFault;
     TempWorkDir dir;
