@@ -19,7 +19,7 @@ namespace glossary {
 inline constexpr int kWordLine = 1;
 inline constexpr int kExplanationLine = 3;
 inline constexpr int kFieldCount = 9;
-inline constexpr std::size_t kWordLimit = 251;        // characters of the word field that are read
+inline constexpr std::size_t kWordLimit = 251;         // characters of the word field that are read
 inline constexpr std::size_t kExplanationLimit = 3996; // characters of the explanation field
 inline constexpr std::size_t kLineLimit = 3998;        // the reader's limit of a file line
 

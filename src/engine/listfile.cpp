@@ -233,8 +233,8 @@ ListEditor::ListEditor(ListDescription desc) : desc_(std::move(desc)) {}
 
 void ListEditor::load() {
     int recordLines = 0;
-    entries_ = readEntriesOf(desc_.path, desc_.layout, desc_.keyLine, desc_.lineLimit, desc_.preamble, nullptr,
-                             &recordLines);
+    entries_ = readEntriesOf(desc_.path, desc_.layout, desc_.keyLine, desc_.lineLimit, desc_.preamble,
+                             nullptr, &recordLines);
     // A record file selects its first entry only when it holds a record and its closing line.
     const bool selectFirst = desc_.layout == Layout::LineList || recordLines > 1;
     selection_ = selectFirst && !entries_.empty() ? 0 : -1;

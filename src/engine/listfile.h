@@ -100,7 +100,6 @@ struct ListDescription {
     bool keepsBlankRecord = false;
 };
 
-
 // readEntries and findRecord as the description names the file.
 std::vector<std::string> readEntries(const ListDescription& desc, bool* existed = nullptr);
 bool findRecord(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields);

@@ -46,8 +46,14 @@ TEST(GlossaryModel, ExplanationToItsLineAndBack) {
     } cases[] = {
         {"two paragraphs", "Line one.\r\n\r\nLine two.", "Line one.\x07\x07Line two.",
          "Line one.\r\n\r\nLine two."},
-        {"a line feed alone", "a\nb", "a\x07" "b", "a\r\nb"},
-        {"tab kept, other control characters left out", "a\tb\x01" "c\x1F\r", "a\tbc", "a\tbc"},
+        {"a line feed alone", "a\nb",
+         "a\x07"
+         "b",
+         "a\r\nb"},
+        {"tab kept, other control characters left out",
+         "a\tb\x01"
+         "c\x1F\r",
+         "a\tbc", "a\tbc"},
         {"Windows-1252 letters kept", "\xE6\xF8\xE5 \xC6\xD8\xC5", "\xE6\xF8\xE5 \xC6\xD8\xC5",
          "\xE6\xF8\xE5 \xC6\xD8\xC5"},
         {"a backslash first gets a blank in front", "\\x", " \\x", " \\x"},
@@ -70,7 +76,8 @@ TEST(GlossaryModel, BreaksWidenWithinTheFieldLimit) {
         std::string line;
         std::string shown;
     } cases[] = {
-        {"room for every break", std::string(3990, 'a') + "\x07\x07\x07", std::string(3990, 'a') + "\r\n\r\n\r\n"},
+        {"room for every break", std::string(3990, 'a') + "\x07\x07\x07",
+         std::string(3990, 'a') + "\r\n\r\n\r\n"},
         {"room for three of four", std::string(3990, 'a') + "\x07\x07\x07\x07",
          std::string(3990, 'a') + "\r\n\r\n\r\n\n"},
         {"a full line widens its first break only", std::string(3994, 'a') + "\x07\x07",
@@ -90,13 +97,17 @@ TEST(GlossaryModel, RecordOfTheFields) {
         std::string word;
         std::string line;
     } cases[] = {
-        {"plain", {"atom", "The smallest unit.\r\nIt has a nucleus."}, "atom", "The smallest unit.\x07It has a nucleus."},
+        {"plain",
+         {"atom", "The smallest unit.\r\nIt has a nucleus."},
+         "atom",
+         "The smallest unit.\x07It has a nucleus."},
         {"leading backslashes become blanks", {"\\word", "\\text"}, " word", " text"},
         {"the word cut to 251 characters", {std::string(300, 'w'), "t"}, std::string(251, 'w'), "t"},
         {"an empty entry", {"", ""}, "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(glossary::recordLines(c.typed), (Lines{c.word, "", c.line, "", "", "", "", "", ""})) << c.what;
+        EXPECT_EQ(glossary::recordLines(c.typed), (Lines{c.word, "", c.line, "", "", "", "", "", ""}))
+            << c.what;
     }
 }
 
@@ -106,11 +117,16 @@ TEST(GlossaryModel, EntryOfAWordIsTheFirstWithExactlyThatWord) {
     glossary::Entry entry;
     EXPECT_FALSE(glossary::findEntry(desc, "atom", entry)) << "missing file";
 
-    dir.write("dats/datfiles/atomdata/nooliste.dat",
-              crlf({"\\", "Atom", "", "capital", "", "", "", "", "", "",     //
-                    "\\", "atom", "", "first\x07second", "", "", "", "", "", "", //
-                    "\\", "atom", "", "twin", "", "", "", "", "", "",            //
-                    "\\"}));
+    dir.write("dats/datfiles/atomdata/nooliste.dat", crlf({"\\", "Atom", "", "capital",
+                                                           "",   "",     "", "",
+                                                           "",   "", //
+                                                           "\\", "atom", "", "first\x07second",
+                                                           "",   "",     "", "",
+                                                           "",   "", //
+                                                           "\\", "atom", "", "twin",
+                                                           "",   "",     "", "",
+                                                           "",   "", //
+                                                           "\\"}));
     const struct {
         const char* word;
         bool found;

@@ -78,6 +78,7 @@ Cwm_ORDLISTEDlg::Cwm_ORDLISTEDlg(const char* templateName, plat::Window* parent)
 
 int Cwm_ORDLISTEDlg::UserInitDialog() {
     LoadList();
+    edit(kWord)->limitText(int(glossary::kWordLimit));
     SetEnglishTexts("DICTIONARY", {
                                       {2, "Close"},
                                       {102, "Edit word"},
