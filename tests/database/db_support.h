@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/errtext.h"
 #include "base/files.h"
 #include "base/settings.h"
+#include "support/shipped.h"
 #include "support/workdir.h"
 
 namespace dbtest {
@@ -50,6 +53,14 @@ inline std::string named(const std::string& name, const std::string& formula = "
 }
 
 inline const char* kFolder = "dats/datfiles/kjemdb/";
+
+// The bytes of a file the program ships (relPath below data/dats/, "/" separators).
+inline std::string shipped(const std::string& relPath) { return testsupport::shippedFile(relPath); }
+
+// Lines split at CR LF; a lone CR or LF, or a last line without CR LF, is reported.
+inline std::vector<std::string> crlfLines(const std::string& bytes, bool* bad) {
+    return testsupport::splitCrLf(bytes, bad);
+}
 
 // The working folder of one test: the list file names the given database files (base
 // names with "???", under dats\datfiles\kjemdb\) between a comment and the end marker.
