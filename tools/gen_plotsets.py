@@ -16,9 +16,10 @@ Figures:
   mcg/ml, against time in hours). Every value is written as R prints it.
 
 Each record: a "\\" line, the name, an empty line, the title, the X and Y axis texts, the four
-axis limits (empty: the plot chooses them), the options "01100" (points shown, grid, frame),
-an empty line, the fit code, the X Y pairs on one line with the character 7 between the pairs,
-six empty lines; a closing "\\" line ends the file. Windows-1252, CR LF line ends.
+axis limits (empty: the plot chooses them; the calibration's start at the origin), the options
+"01100" (points shown, grid, frame), an empty line, the fit code, the X Y pairs on one line with
+the character 7 between the pairs, six empty lines; a closing "\\" line ends the file.
+Windows-1252, CR LF line ends.
 
 Usage: gen_plotsets.py [output folder]   (default: data/dats/datfiles/atomdata)
 """
@@ -68,7 +69,7 @@ def sets():
           "Damptrykk (mmHg)"),
          ("Vapour pressure, mercury", "Vapour pressure of mercury", "Temperature (\u00b0C)",
           "Pressure (mmHg)")),
-        ("formaldehyde", r["formaldehyde"], LINE, ("", "", "", ""),
+        ("formaldehyde", r["formaldehyde"], LINE, ("0", "1", "0", "0.9"),
          ("Formaldehyd, kalibrering", "Kalibrering for formaldehyd", "Formaldehyd (ml)", "Optisk tetthet"),
          ("Formaldehyde, calibration", "Calibration for formaldehyde", "Formaldehyde (ml)",
           "Optical density")),

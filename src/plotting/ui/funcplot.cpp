@@ -73,12 +73,12 @@ const ControlTemplate kControls[] = {
     {kRightPanel, ControlKind::Static, SsLeft, "", 286, 0, 114, 300},
 
     {111, ControlKind::Static, kLabel, "Funksjon :", 4, 7, 30, 8},
-    {kEquation, ControlKind::Edit, kOutput, "", 34, 5, 140, 12},
-    {113, ControlKind::Static, kLabel, "R  :", 178, 7, 14, 8},
-    {131, ControlKind::Static, kLabel, "2", 182, 4, 4, 7},
-    {kR2, ControlKind::Edit, kOutput, "", 192, 5, 40, 12},
-    {132, ControlKind::Static, kLabel, "SSE:", 236, 7, 18, 8},
-    {kSse, ControlKind::Edit, kOutput, "", 252, 5, 32, 12},
+    {kEquation, ControlKind::Edit, kOutput, "", 34, 5, 136, 12},
+    {113, ControlKind::Static, kLabel, "R  :", 173, 7, 14, 8},
+    {131, ControlKind::Static, kLabel, "2", 177, 4, 4, 7},
+    {kR2, ControlKind::Edit, kOutput, "", 186, 5, 36, 12},
+    {132, ControlKind::Static, kLabel, "SSE:", 225, 7, 17, 8},
+    {kSse, ControlKind::Edit, kOutput, "", 243, 5, 41, 12},
 
     {142, ControlKind::Button, BsGroupBox, kTextsNorwegian, 2, 19, 282, 29},
     {kTitle, ControlKind::Edit, kInput, "", 50, 31, 100, 12},
