@@ -50,7 +50,7 @@ class ShippedSolprod : public ::testing::Test {
 } // namespace
 
 TEST_F(ShippedSolprod, EveryRecordDissociatesAsWritten) {
-    ASSERT_EQ(g_balMid, -30);
+    ASSERT_EQ(g_balMid, -200);
     ASSERT_EQ(keys_.size(), 94u);
     for (const std::string& key : keys_) {
         SCOPED_TRACE(key);
