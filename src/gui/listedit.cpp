@@ -80,22 +80,24 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
     if (text) plat::messageBox(owner, text, "ATOLYN", plat::MbOk);
 }
 
-void addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor, listfile::EditOp op,
-              const std::string& key, const std::vector<std::string>& fields,
-              const std::string& duplication) {
+listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
+                               listfile::EditOp op, const std::string& key,
+                               const std::vector<std::string>& fields, const std::string& duplication) {
     const int sel = list->curSel();
     editor.select(sel);
     const listfile::WriteStatus status = editor.add(op, key, fields);
     if (status == listfile::WriteStatus::Ok) applyEdit(list, editor, op, sel, key);
     tellEditStatus(owner, status, listfile::missingHighlightText(g_language, true), duplication);
+    return status;
 }
 
-void deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor) {
+listfile::WriteStatus deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor) {
     const int sel = list->curSel();
     editor.select(sel);
     const listfile::WriteStatus status = editor.remove();
     if (status == listfile::WriteStatus::Ok) applyEdit(list, editor, listfile::EditOp::Delete, sel, {});
     tellEditStatus(owner, status, {}, {});
+    return status;
 }
 
 std::string fieldText(const plat::TemplateWindow& dlg, int id, int limit) {

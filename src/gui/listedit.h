@@ -37,12 +37,13 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 // One add edit of the list-edit buttons ("Før", "Etter", "Erstatte") at the list box's
 // selection: the protocol checks, the rewrite, the list box kept in step, and the box of a
 // refused or failed edit. `fields` are the new record's lines (record files only);
-// `duplication` is the editor's duplicate-key text.
-void addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor, listfile::EditOp op,
-              const std::string& key, const std::vector<std::string>& fields, const std::string& duplication);
+// `duplication` is the editor's duplicate-key text. Returns the edit's status.
+listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
+                               listfile::EditOp op, const std::string& key,
+                               const std::vector<std::string>& fields, const std::string& duplication);
 
 // Deletes the list box's selected entry from the list and its file ("Fjerne").
-void deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor);
+listfile::WriteStatus deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor);
 
 // A field's text as the dialog reads it into a buffer of `limit` characters (the rest is cut).
 std::string fieldText(const plat::TemplateWindow& dlg, int id, int limit);
@@ -62,18 +63,16 @@ ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforeP
 
 // Runs one edit of the list-edit buttons: a delete, or an add whose key and record fields
 // `readEntry` supplies (false from it stops the edit: the dialog's own checks refused and said
-// so). `duplication` is the editor's duplicate-key text.
+// so, and nothing is written). `duplication` is the editor's duplicate-key text. Returns the
+// edit's status.
 template <class ReadEntry>
-void runEdit(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor, listfile::EditOp op,
-             ReadEntry&& readEntry, const std::string& duplication) {
-    if (op == listfile::EditOp::Delete) {
-        deleteEntry(owner, list, editor);
-        return;
-    }
+listfile::WriteStatus runEdit(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
+                              listfile::EditOp op, ReadEntry&& readEntry, const std::string& duplication) {
+    if (op == listfile::EditOp::Delete) return deleteEntry(owner, list, editor);
     std::string key;
     std::vector<std::string> fields;
-    if (!readEntry(op, key, fields)) return;
-    addEntry(owner, list, editor, op, key, fields, duplication);
+    if (!readEntry(op, key, fields)) return listfile::WriteStatus::NothingToWrite;
+    return addEntry(owner, list, editor, op, key, fields, duplication);
 }
 
 // The controls of a list editor: the list box, the four edit buttons and the hidden writer
@@ -114,12 +113,13 @@ template <class Base> class ListEditorDlg : public Base {
 
     // One edit at the list box's selection.
     void Edit(listfile::EditOp op) {
-        runEdit(
+        const listfile::WriteStatus status = runEdit(
             this, this->listBox(m_ids.list), m_list, op,
             [this](listfile::EditOp o, std::string& key, std::vector<std::string>& fields) {
                 return ReadEntry(o, key, fields);
             },
             DuplicationText());
+        if (status == listfile::WriteStatus::Ok) EditWritten(op);
     }
 
   protected:
@@ -142,6 +142,9 @@ template <class Base> class ListEditorDlg : public Base {
         for (size_t i = 0; i < fieldOfLine.size() && i < fields.size(); ++i)
             if (fieldOfLine[i] != 0) this->setItemText(fieldOfLine[i], fields[i].c_str());
     }
+    // After an edit that rewrote the file (the list box is in step again): the dialog shows
+    // in its fields what it stored, where that differs from what was typed.
+    virtual void EditWritten(listfile::EditOp op) { (void)op; }
     // The duplicate-key warning; the equation lists' text unless the editor has its own noun.
     virtual std::string DuplicationText() const {
         return listfile::duplicationText(g_language, "equation", "en ligning");

@@ -557,6 +557,28 @@ Control::~Control() {
     hook_ = nullptr;
 }
 
+namespace {
+
+// The font a control shows its text in: its own, else its window's template font.
+const Font* shownFont(const Control* c) {
+    if (c->font()) return c->font();
+    if (auto* t = dynamic_cast<TemplateWindow*>(c->parent())) return t->templateFont();
+    return nullptr;
+}
+
+// The bytes of a static's text when the font changed how they show (the face "Symbol").
+constexpr const char* kSymbolBytes = "atolynSymbolBytes";
+
+void setStaticText(Control* c, QLabel* l, const char* cp1252) {
+    const Font* font = shownFont(c);
+    const bool symbol = font && font->isSymbol();
+    l->setProperty(kSymbolBytes, symbol ? QVariant(QByteArray(cp1252 ? cp1252 : "")) : QVariant());
+    QString s = fontText(cp1252, font);
+    l->setText((c->style() & SsNoPrefix) ? s : withoutMnemonics(s));
+}
+
+} // namespace
+
 void setControlFont(Control* c, const Font* f) {
     QWidget* w = c->widget();
     if (!w) return;
@@ -565,6 +587,15 @@ void setControlFont(Control* c, const Font* f) {
     else if (auto* t = dynamic_cast<TemplateWindow*>(c->parent()); t && t->templateFont())
         w->setFont(t->templateFont()->qfont());
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) setTabStops(e);
+    // A static's text shows anew when the font changes how its letters look.
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const bool wasSymbol = l->property(kSymbolBytes).isValid();
+        const Font* shown = shownFont(c);
+        if (wasSymbol || (shown && shown->isSymbol())) {
+            const std::string bytes = controlText(c);
+            setStaticText(c, l, bytes.c_str());
+        }
+    }
 }
 
 void Control::setFont(const Font* font, bool redraw) {
@@ -609,8 +640,7 @@ void controlSetText(Control* c, const char* cp1252) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
         unsigned type = c->style() & SsTypeMask;
         if (type >= SsBlackRect && type <= SsWhiteFrame) return;
-        QString s = toQ(cp1252);
-        l->setText((c->style() & SsNoPrefix) ? s : withoutMnemonics(s));
+        setStaticText(c, l, cp1252);
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(toQ(cp1252));
         e->setCursorPosition(0); // a long text shows its beginning
@@ -636,7 +666,10 @@ void controlSetText(Control* c, const char* cp1252) {
 std::string controlText(const Control* c) {
     QWidget* w = c->widget();
     if (!w) return {};
-    if (auto* l = qobject_cast<QLabel*>(w)) return fromQ(l->text());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QVariant bytes = l->property(kSymbolBytes);
+        return bytes.isValid() ? bytes.toByteArray().toStdString() : fromQ(l->text());
+    }
     if (auto* e = qobject_cast<QLineEdit*>(w)) return fromQ(e->text());
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         QString s = e->toPlainText();

@@ -117,7 +117,7 @@ QString familyFor(const std::string& face, bool* condensed) {
         *condensed = true;
         return QStringLiteral("DejaVu Sans Condensed");
     }
-    if (!strcasecmp(f, "System")) return QStringLiteral("DejaVu Sans");
+    if (!strcasecmp(f, "System") || !strcasecmp(f, "Symbol")) return QStringLiteral("DejaVu Sans");
     if (!strcasecmp(f, "Fixedsys") || !strcasecmp(f, "Courier") || !strcasecmp(f, "Courier New") ||
         !strcasecmp(f, "Terminal"))
         return QStringLiteral("DejaVu Sans Mono");
@@ -210,6 +210,28 @@ void Font::build(bool italic, bool underline, bool strikeOut, int width) {
         f.setLetterSpacing(QFont::AbsoluteSpacing, kFixedsysCell - natural);
     }
     qfont_ = std::make_unique<QFont>(f);
+}
+
+bool Font::isSymbol() const {
+    return !strcasecmp(face_.c_str(), "Symbol");
+}
+
+QString fontText(const char* cp1252, const Font* font, int length) {
+    QString s = toQ(cp1252, length);
+    if (!font || !font->isSymbol()) return s;
+    // The letters of the Symbol font's layout, A to Z and a to z.
+    static const char16_t kUpper[] =
+        u"\u0391\u0392\u03A7\u0394\u0395\u03A6\u0393\u0397\u0399\u03D1\u039A\u039B\u039C"
+        u"\u039D\u039F\u03A0\u0398\u03A1\u03A3\u03A4\u03A5\u03C2\u03A9\u039E\u03A8\u0396";
+    static const char16_t kLower[] =
+        u"\u03B1\u03B2\u03C7\u03B4\u03B5\u03C6\u03B3\u03B7\u03B9\u03D5\u03BA\u03BB\u03BC"
+        u"\u03BD\u03BF\u03C0\u03B8\u03C1\u03C3\u03C4\u03C5\u03D6\u03C9\u03BE\u03C8\u03B6";
+    for (QChar& c : s) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z') c = QChar(kUpper[u - u'A']);
+        if (u >= u'a' && u <= u'z') c = QChar(kLower[u - u'a']);
+    }
+    return s;
 }
 
 bool Font::isValid() const {
@@ -493,7 +515,7 @@ bool Dc::textOut(int x, int y, const char* text, int length) {
     pos_ = pos_; // TA_NOUPDATECP
     if (!painter_) return true;
     beforeDraw();
-    QString s = toQ(text, length);
+    QString s = fontText(text, font_, length);
     QPainter& p = *painter_;
     p.save();
     // Device-context text is drawn without smoothing: every pixel is the text colour or untouched.
@@ -516,7 +538,7 @@ bool Dc::textOut(int x, int y, const char* text, int length) {
 Size Dc::textExtent(const char* text, int length) const {
     if (!text) return {};
     QFontMetrics m(font_->qfont());
-    return {m.horizontalAdvance(toQ(text, length)), m.height()};
+    return {m.horizontalAdvance(fontText(text, font_, length)), m.height()};
 }
 
 TextMetrics Dc::textMetrics() const {

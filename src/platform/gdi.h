@@ -70,7 +70,9 @@ enum : int { FwNormal = 400, FwBold = 700 };
 // "Helv" -> DejaVu Sans Condensed, "Fixedsys" -> DejaVu Sans Mono, "Times New Roman" -> a
 // serif face; any other face is asked of the font system as given. A negative height is
 // the character height in pixels; a positive one the cell height (ascent + descent); 0 a
-// default size. An escapement of 900 (tenths of a degree) makes text run upward.
+// default size. An escapement of 900 (tenths of a degree) makes text run upward. The face
+// "Symbol" shows the letters of a text as the Greek letters in the Symbol font's layout
+// ("D" shows a capital delta, "m" a mu) on static controls and in TextOut.
 class Font {
   public:
     Font(int height, int width, int escapement, int orientation, int weight, unsigned char italic,
@@ -87,6 +89,8 @@ class Font {
     int weight() const { return weight_; }
     int escapement() const { return escapement_; }
     const std::string& face() const { return face_; }
+    // True for the face "Symbol" (letters shown as Greek letters).
+    bool isSymbol() const;
     // The face actually used (for tests and diagnostics), and the pixel size.
     std::string resolvedFamily() const;
     int pixelSize() const;

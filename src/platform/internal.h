@@ -21,6 +21,8 @@ namespace plat {
 QString toQ(const char* cp1252, int length = -1);
 QString toQ(const std::string& cp1252);
 std::string fromQ(const QString& s);
+// The text as the font shows it: toQ, with the letters turned Greek for the face "Symbol".
+QString fontText(const char* cp1252, const Font* font, int length = -1);
 inline QColor toQColor(Rgb c) {
     return QColor(rgbRed(c), rgbGreen(c), rgbBlue(c));
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -388,6 +389,11 @@ int firstVisibleChar(EditCtl* edit) {
     if (!e) return 0;
     QRect cr = e->contentsRect();
     return e->cursorPositionAt(QPoint(cr.left() + 3, cr.center().y()));
+}
+
+std::string shownText(StaticCtl* label) {
+    auto* l = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
+    return l ? l->text().toStdString() : std::string();
 }
 
 Bitmap grab(Window* w) {

@@ -119,6 +119,9 @@ void movePointer(Window* w, Point p);
 // What a widget shows (Windows-1252), for checks of the look: the text of an edit as
 // displayed, and the first visible character position (0 when the beginning shows).
 int firstVisibleChar(EditCtl* edit);
+// The characters a static control shows, in UTF-8 (its font may show other characters than
+// its Windows-1252 text, as the face "Symbol" does).
+std::string shownText(StaticCtl* label);
 // Renders a window as it looks on screen.
 Bitmap grab(Window* w);
 

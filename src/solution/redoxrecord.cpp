@@ -75,34 +75,43 @@ void eraseText(FieldTexts& f) {
     solution::clearFields(f, {kEquation, kEnglish, kNorwegian, kPotential, kTemperature});
 }
 
-solution::StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& editor) {
-    solution::StoreOutcome out;
-    out.selectionBefore = editor.selection();
-
+bool readRecord(FieldTexts& f, RedoxRecord& r, solution::BoxTexts& boxes) {
     // An equation typed with a leading "\" shows the blank at once.
     std::string& typed = f[kEquation];
     if (!typed.empty() && typed[0] == '\\') typed[0] = ' ';
 
-    RedoxRecord r;
     r.equation = fieldText(f, kEquation, kEquationRead);
     r.potential = fieldNumberText(f, kPotential, kNumberRead);
     r.temperature = fieldNumberText(f, kTemperature, kNumberRead);
     for (const std::string* number : {&r.potential, &r.temperature}) {
         if (!number->empty() && !solution::isNumberText(*number)) {
-            out.boxes.push_back(solution::illegalNumberText());
-            return out;
+            boxes.push_back(solution::illegalNumberText());
+            return false;
         }
     }
     r.english = fieldText(f, kEnglish, kCommentLine);
     r.norwegian = fieldText(f, kNorwegian, kCommentLine);
+    return true;
+}
 
+std::string recordKey(const RedoxRecord& r) {
     // The list keeps what the file keeps.
-    out.key = r.equation.substr(0, kEquationLine);
+    return r.equation.substr(0, kEquationLine);
+}
+
+void showStoredNumbers(FieldTexts& f, const RedoxRecord& r) {
+    f[kPotential] = r.potential;
+    f[kTemperature] = r.temperature;
+}
+
+solution::StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& editor) {
+    solution::StoreOutcome out;
+    out.selectionBefore = editor.selection();
+    RedoxRecord r;
+    if (!readRecord(f, r, out.boxes)) return out;
+    out.key = recordKey(r);
     out.write = editor.add(op, out.key, redoxRecordLines(r));
-    if (*out.write == listfile::WriteStatus::Ok) {
-        f[kPotential] = r.potential;
-        f[kTemperature] = r.temperature;
-    }
+    if (*out.write == listfile::WriteStatus::Ok) showStoredNumbers(f, r);
     return out;
 }
 

@@ -59,6 +59,18 @@ void showRecord(solution::FieldTexts& fields, const std::string& entry);
 // "Fjerne tekst": empties the five fields.
 void eraseText(solution::FieldTexts& fields);
 
+// The record the fields give for "Før", "Etter" and "Erstatte": an equation typed with a
+// leading "\" shows a blank in its place at once; E° and the temperature are taken without
+// their blanks and must be numbers when given. False, with the number box in `boxes`, when
+// one is not.
+bool readRecord(solution::FieldTexts& fields, RedoxRecord& record, solution::BoxTexts& boxes);
+
+// The key the list and the file keep of a record: its equation cut to the file's limit.
+std::string recordKey(const RedoxRecord& record);
+
+// E° and the temperature of a stored record back into their fields, without their blanks.
+void showStoredNumbers(solution::FieldTexts& fields, const RedoxRecord& record);
+
 // "Før", "Etter", "Erstatte": the number check of E° and the temperature, then the write
 // through `editor` (whose selection is the list box's). E° and the temperature are written
 // back without their blanks once stored.

@@ -268,7 +268,9 @@ TEST_F(SyrekonstTest, MissingFileOrOneWithoutRecordLineGetsAWholeFile) {
             EXPECT_EQ(listEntries(d.listBox(kList)), std::vector<std::string>{"HNO2"});
             EXPECT_EQ(d.listBox(kList)->curSel(), 0);
         });
-        EXPECT_EQ(dir.read(kFile), kHno2 + kEnd) << (content ? content : "no file");
+        // Lines before the first record line are no record and are kept as they were.
+        const std::string before = content ? content : "";
+        EXPECT_EQ(dir.read(kFile), before + kHno2 + kEnd) << (content ? content : "no file");
         EXPECT_TRUE(boxes.empty());
     }
 }

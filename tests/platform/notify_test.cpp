@@ -264,3 +264,48 @@ TEST_F(NotifyTest, StaticsLetClicksThroughAndKeepLeadingBlanks) {
     d->destroy();
     delete d;
 }
+
+// The face "Symbol" shows a static's letters as Greek letters while the text stays its bytes;
+// another font shows the letters again. TextOut in that face draws the Greek letter too.
+TEST_F(NotifyTest, SymbolFaceShowsLettersAsGreek) {
+    auto* label = dlg->staticText(kLabel);
+    ASSERT_NE(label, nullptr);
+    plat::Font symbol("Symbol", -12);
+    plat::Font helv("Helv", -11);
+    EXPECT_TRUE(symbol.isSymbol());
+    EXPECT_FALSE(helv.isSymbol());
+
+    dlg->setItemText(kLabel, "D");
+    EXPECT_EQ(plat::testing::shownText(label), "D");
+    label->setFont(&symbol); // set after the text: the text shows anew
+    EXPECT_EQ(plat::testing::shownText(label), "\u0394");
+    EXPECT_EQ(dlg->itemText(kLabel), "D");
+    const std::pair<const char*, const char*> cases[] = {
+        {"DG", "\u0394\u0393"}, {"-D", "-\u0394"}, {"abmw", "\u03B1\u03B2\u03BC\u03C9"}, {"1 + 2", "1 + 2"}};
+    for (const auto& [bytes, shown] : cases) {
+        dlg->setItemText(kLabel, bytes);
+        EXPECT_EQ(plat::testing::shownText(label), shown) << bytes;
+        EXPECT_EQ(dlg->itemText(kLabel), bytes);
+    }
+    label->setFont(&helv);
+    EXPECT_EQ(plat::testing::shownText(label), "1 + 2");
+    dlg->setItemText(kLabel, "D");
+    EXPECT_EQ(plat::testing::shownText(label), "D");
+    label->setFont(nullptr);
+
+    // TextOut: "D" draws another glyph than in the same family without the face; a digit
+    // draws alike.
+    auto draw = [](plat::Font& f, const char* text) {
+        plat::ImageDc dc(30, 30);
+        dc.select(&f);
+        dc.textOut(4, 4, text);
+        std::string ink;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                ink += dc.pixel(x, y) == plat::kBlack ? '#' : '.';
+        return ink;
+    };
+    plat::Font system("System", -12);
+    EXPECT_NE(draw(symbol, "D"), draw(system, "D"));
+    EXPECT_EQ(draw(symbol, "1"), draw(system, "1"));
+}
