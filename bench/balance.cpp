@@ -1,8 +1,8 @@
-// Balancing time: every equation of the shipped balancer list, and the worst cases of the
-// coefficient search (groups that only fail the charge test, so nothing prunes, up to 8
-// groups; equations without a solution), with the built-in limits (1, 10, 20) and the shipped
-// ones (1, -30, -1000000). Goal: every equation balanced or refused within 50 ms with the
-// shipped limits. The "edited" family times limits a hand-edited settings file may hold, which
+// Balancing time: every equation of the shipped balancer list (textbook equations with
+// coefficients up to 163 among them), and the worst cases of the coefficient search (groups
+// that only fail the charge test, so nothing prunes, up to 8 groups; equations without a
+// solution), with the built-in limits (1, 10, 20) and the shipped ones (1, -200, -1000000).
+// Goal: every equation balanced or refused within 50 ms with the shipped limits. The "edited" family times limits a hand-edited settings file may hold, which
 // without the budget of candidate tests would make one search run for minutes or hours: each
 // search ends at the budget (the candidates counter) as "no solution".
 #include <benchmark/benchmark.h>
@@ -20,7 +20,7 @@ struct Limits {
     const char* name;
     int min, mid, max;
 };
-const Limits kLimits[] = {{"default", 1, 10, 20}, {"shipped", 1, -30, -1000000}};
+const Limits kLimits[] = {{"default", 1, 10, 20}, {"shipped", 1, -200, -1000000}};
 const Limits kEditedLimits[] = {
     {"1,20,20", 1, 20, 20},
     {"1,30,20", 1, 30, 20},

@@ -1,6 +1,7 @@
 // Draws ATOLYN's own pictures: the 14 tool symbols of the client form's picture buttons,
-// the logo "DUVAVIDA", the frame icon "TAVO" and the Greek mu "MU_TEGN" of the
-// element-properties window. Every picture is drawn here with QPainter;
+// the logo "DUVAVIDA", the frame icon "TAVO", the Greek mu "MU_TEGN" of the
+// element-properties window and the indicator chart "INDIKAT1" (drawn from the table in
+// src/tables/indicators.h). Every picture is drawn here with QPainter;
 // none comes from another program. The PNG files it writes are committed in resources/.
 //
 // Build and run by hand (Qt 6 Gui only, no display needed):
@@ -21,6 +22,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+
+#include "../src/tables/indicators.h"
 
 namespace {
 
@@ -427,6 +430,89 @@ void drawMu(QPainter& p, int w, int h) {
     text(p, QRectF(0, 0, w, h), QString(QChar(0x03BC)), h - 2, Qt::black, false);
 }
 
+// --- Thermochemistry: the Greek capital delta "DELTA" of the symbols of reaction and formation
+// enthalpies, Gibbs energy and entropy (a 7 x 8 dialog-unit button, 12 x 13 pixels): an
+// upright triangle outlined in black, its base on the text's baseline.
+void drawDelta(QPainter& p, int w, int h) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(w / 2.0, 1.5);
+    path.lineTo(w - 1.5, h - 2.0);
+    path.lineTo(1.5, h - 2.0);
+    path.closeSubpath();
+    p.setPen(pen(Qt::black, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+// --- end thermochemistry
+// ---- Indicator chart "INDIKAT1" (INDIKATORER) ------------------------------------------------
+// Drawn pixel by pixel from the indicator table the dialog uses, in the standard 16-colour
+// palette: the pH scale strip with its ticks, then one band per indicator with its acid
+// colour, an ordered-dither transition zone and its base colour.
+
+QRgb qrgbOf(indicators::Colour c) {
+    return qRgb(c.r, c.g, c.b);
+}
+
+// The 16 colours of the standard palette.
+QList<QRgb> standardPalette() {
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+// The colour of pixel x of a band's row y (ordered 4 x 4 dither in the transition zone).
+indicators::Colour bandPixel(const indicators::Indicator& ind, int x, int y) {
+    using namespace indicators;
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    if (x <= ind.acidTo) return ind.acid;
+    if (x >= ind.baseFrom) return ind.base;
+    const double threshold = (bayer[y % 4][x % 4] + 0.5) / 16.0;
+    const double t = double(x - ind.acidTo) / double(ind.baseFrom - ind.acidTo);
+    switch (ind.transition) {
+    case Transition::TwoColours:
+        return t > threshold ? ind.base : ind.acid;
+    case Transition::MostlyGreen:
+        if (threshold < 0.5 - t) return ind.acid;
+        if (threshold > 1.5 - t) return ind.base;
+        return kGreen;
+    case Transition::RedOnColourless:
+        if (threshold < 0.15 + 0.6 * t) return kRed;
+        return threshold > 0.9 ? kYellow : kWhite;
+    }
+    return ind.acid;
+}
+
+QImage drawIndicatorChart() {
+    using namespace indicators;
+    QImage img(kChartWidth, kChartHeight, QImage::Format_Indexed8);
+    const QList<QRgb> palette = standardPalette();
+    img.setColorTable(palette);
+    auto put = [&](int x, int y, Colour c) { img.setPixel(x, y, uint(palette.indexOf(qrgbOf(c)))); };
+    for (int y = 0; y < kScaleRows; ++y)
+        for (int x = 0; x < kChartWidth; ++x) {
+            const bool tick = (x % kPixelsPerPh == 0 || x == kChartWidth - 1) && y >= kScaleRows / 2;
+            put(x, y, tick ? kBlack : kLightGrey);
+        }
+    for (int i = 0; i < kCount; ++i)
+        for (int y = bandTop(i); y < bandTop(i) + kBandRows; ++y)
+            for (int x = 0; x < kChartWidth; ++x)
+                put(x, y, bandPixel(kIndicators[i], x, y));
+    return img;
+}
+
+bool saveImage(const std::string& dir, const char* name, const QImage& img) {
+    const std::string path = dir + "/" + name + ".png";
+    if (!img.save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s %dx%d\n", path.c_str(), img.width(), img.height());
+    return true;
+}
+// ---- end of the indicator chart --------------------------------------------------------------
+
 bool save(const std::string& dir, const char* name, int w, int h, const std::function<void(QPainter&)>& draw,
           bool transparent = false) {
     QImage img(w, h, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -465,5 +551,9 @@ int main(int argc, char** argv) {
     ok &= save(
         dir, "TAVO", 32, 32, [](QPainter& p) { drawIcon(p, 32); }, true);
     ok &= save(dir, "MU_TEGN", 12, 13, [](QPainter& p) { drawMu(p, 12, 13); });
+    // --- thermochemistry
+    ok &= save(dir, "DELTA", 12, 13, [](QPainter& p) { drawDelta(p, 12, 13); });
+    // --- end thermochemistry
+    ok &= saveImage(dir, "INDIKAT1", drawIndicatorChart()); // indicator chart (INDIKATORER)
     return ok ? 0 : 1;
 }

@@ -67,6 +67,9 @@ constexpr int kRealLine = 19;
 // Line 44 is read and written back; nothing else uses it.
 int s_line44 = 0;
 
+// The settings file existed at the last load but could not be read whole.
+bool s_fileUnread = false;
+
 enum class Kind { Int, Byte };
 
 struct NumberLine {
@@ -177,6 +180,7 @@ std::string buildLine(int line) {
 void loadsettings() {
     // Opened for reading only: a read-only settings file still supplies its values.
     plat::LineReader reader(kSettingsPath);
+    s_fileUnread = reader.failed();
     if (!reader.isOpen()) return;
 
     std::string text;
@@ -199,9 +203,15 @@ void loadsettings() {
                 *static_cast<int*>(entry->target) = value;
         }
     }
+    s_fileUnread = reader.failed();
+}
+
+bool settingsFileUnread() {
+    return s_fileUnread;
 }
 
 bool savesettings() {
+    if (s_fileUnread && plat::fileExists(kSettingsPath)) return false;
     std::vector<std::string> lines;
     lines.reserve(kLineCount);
     for (int line = 1; line <= kLineCount; ++line)
@@ -224,6 +234,7 @@ void restoreInitialValues() {
     g_dbSaveAfter = 1;
     g_dbAutoMass = 1;
     g_specFormula[0] = '\0';
+    s_fileUnread = false;
     // Every other number line starts at 0.
     for (const NumberLine& entry : kNumberLines) {
         if (entry.line <= 17 || entry.line == 34 || entry.line == 36) continue;
@@ -241,6 +252,7 @@ Snapshot snapshot() {
                                                      : *static_cast<int*>(entry.target));
     s.real = g_skDev;
     s.formula = g_specFormula;
+    s.unread = s_fileUnread;
     return s;
 }
 
@@ -258,6 +270,7 @@ void restore(const Snapshot& s) {
     const size_t length = std::min(s.formula.size(), static_cast<size_t>(kSpecFormulaSize - 1));
     std::memcpy(g_specFormula, s.formula.data(), length);
     g_specFormula[length] = '\0';
+    s_fileUnread = s.unread;
 }
 
 } // namespace settings_testing

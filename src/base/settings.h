@@ -65,18 +65,26 @@ extern int g_viewInfoMode;   // line 76: mode of the viewer's text box
 // does not supply (short file, empty line) keeps its setting's current value.
 void loadsettings();
 
+// True when the last loadsettings found the settings file but could not read it whole (no
+// read permission, a read error): the settings in memory are then not the user's.
+bool settingsFileUnread();
+
 // Writes all 100 lines from the globals through the safe rewrite, so a failed save leaves the
-// previous file as it was. Returns true when the file was written completely.
+// previous file as it was. A settings file that loadsettings could not read is never
+// replaced (the user's settings in it would be lost); it may be written again once it is
+// gone. Returns true when the file was written completely.
 bool savesettings();
 
 namespace settings_testing {
-// Puts every setting, the store-only line 44 included, back to its initial value.
+// Puts every setting, the store-only line 44 included, back to its initial value, and forgets
+// an unread settings file.
 void restoreInitialValues();
 // Every setting's value at one moment, to be put back later.
 struct Snapshot {
     std::vector<int> numbers; // the whole-number and byte lines, in line order
     float real = 0;
     std::string formula;
+    bool unread = false; // settingsFileUnread()
 };
 Snapshot snapshot();
 void restore(const Snapshot& s);

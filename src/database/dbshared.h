@@ -4,13 +4,9 @@
 // activated.
 #pragma once
 
-constexpr int kDbFormulaSize = 50; // the formula and its terminator
-
-// The formula of the record shown in the database window (at most 49 characters); the
-// formula-information window computes it.
-extern char g_dbFormula[kDbFormulaSize];
-// 1 while the formula-information window is open (it sets and clears the flag).
-extern int g_formulaInfoOpen;
+// The formula of the shown record and the formula-information window's open flag
+// (g_dbFormula, g_formulaInfoOpen) belong to the formula-information window.
+#include "engine/formulainfo.h"
 
 // The database window's next Execute: 0 search, 1 store new, 2 overwrite, 3 delete, 8 collect
 // the form for the HTML export.

@@ -812,6 +812,15 @@ void appendHeat(char* equation, float dH, bool incomplete) {
 
 } // namespace
 
+void balancetyped(const char* typed, int mode, int balMin, int balMid, int balMax, TypedBalance& out) {
+    out = TypedBalance{};
+    std::strncpy(out.equation, typed ? typed : "", kBalEquationSize - 1);
+    g_errText[0] = '\0';
+    chars::removeBlanksAndControls(out.equation);
+    out.status = eqbalance(2, out.noEnthalpy, out.noEntropy, mode, balMin, balMid, balMax, out.dH, out.dS,
+                           out.equation, out.table);
+}
+
 int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& noEntropy, int mode, int balMin,
               int balMid, int balMax, float& dH, float& dS, char* equation, char* table) {
     return eqbalanceform(kBalFullForm, option, noEnthalpy, noEntropy, mode, balMin, balMid, balMax, dH, dS,

@@ -65,6 +65,17 @@ inline constexpr BalForm kBalFullForm{kBalMaxSpecies, kBalMaxGroups, " + ", " = 
 int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& noEntropy, int mode, int balMin,
               int balMid, int balMax, float& dH, float& dS, char* equation, char* table);
 
+// One calculation of a balancing dialog: the equation as typed, every character of code 32 or
+// less left out, balanced by eqbalance with option 2 in `mode` after g_errText was emptied.
+struct TypedBalance {
+    int status = kBalOk;               // a BalStatus; g_errText holds the text when not 0
+    char equation[kBalEquationSize]{}; // the balanced equation
+    char table[kBalTableSize]{};       // its table
+    float dH = 0, dS = 0;              // thermochemistry mode: the reaction enthalpy and entropy
+    unsigned char noEnthalpy = 0, noEntropy = 0;
+};
+void balancetyped(const char* typed, int mode, int balMin, int balMid, int balMax, TypedBalance& out);
+
 // eqbalance with the limits and separators of `form`; the buffers are the same sizes.
 int eqbalanceform(const BalForm& form, unsigned char option, unsigned char& noEnthalpy,
                   unsigned char& noEntropy, int mode, int balMin, int balMid, int balMax, float& dH,

@@ -73,6 +73,19 @@ bool CSimDialogBase::OnSetCursor(plat::Window*, int, int) {
     return false;
 }
 
+std::vector<int> CSimDialogBase::TemplateIds(plat::ControlKind kind, int buttonType) const {
+    std::vector<int> ids;
+    const plat::DialogTemplate* templ = dialogTemplate();
+    if (!templ) return ids;
+    for (int i = 0; i < templ->controlCount; ++i) {
+        const plat::ControlTemplate& c = templ->controls[i];
+        if (c.kind != kind) continue;
+        if (buttonType >= 0 && static_cast<int>(c.style & plat::BsTypeMask) != buttonType) continue;
+        ids.push_back(c.id);
+    }
+    return ids;
+}
+
 void CSimDialogBase::SetEnglishTexts(const char* caption, std::initializer_list<EnglishText> texts) {
     if (!lang::english()) return;
     if (caption) setText(caption);

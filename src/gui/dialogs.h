@@ -90,6 +90,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 // Look words of the control set-up.
 enum LookColour { kGrey, kWhite, kBlueText, kBlackText };
@@ -138,6 +140,15 @@ class CSimDialogBase : public plat::Dialog {
         member.SubclassDlgItem(id, this);
         return member;
     }
+    // Attaches a new member object to template control `id` (for a dialog that gives many
+    // controls one look and keeps their objects in a list).
+    template <class C> C& AttachNew(std::vector<std::unique_ptr<C>>& members, int id) {
+        members.push_back(std::make_unique<C>());
+        return Attach(*members.back(), id);
+    }
+    // The ids of the template's controls of one kind, in template order; for buttons only
+    // those of the button type given (as plat::BsGroupBox), when one is given.
+    std::vector<int> TemplateIds(plat::ControlKind kind, int buttonType = -1) const;
     // With g_language 44: the caption (null: unchanged) and the control texts in English.
     void SetEnglishTexts(const char* caption, std::initializer_list<EnglishText> texts);
 

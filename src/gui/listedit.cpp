@@ -1,4 +1,5 @@
 #include "gui/listedit.h"
+#include "gui/equationlist.h"
 
 #include "base/language.h"
 #include "base/settings.h"
@@ -53,9 +54,10 @@ void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listf
     list->setCurSel(editor.selection());
 }
 
-std::string rewriteFailedText(int language) {
-    if (lang::english(language)) return "FILE ERROR\n\nThe list file could not be written.\nIt is unchanged.";
-    return "FILFEIL\n\nListefilen kunne ikke skrives.\nDen er uendret.";
+std::string rewriteFailedText(int language, const char* englishFile, const char* norwegianFile) {
+    if (lang::english(language))
+        return std::string("FILE ERROR\n\n") + englishFile + " could not be written.\nIt is unchanged.";
+    return std::string("FILFEIL\n\n") + norwegianFile + " kunne ikke skrives.\nDen er uendret.";
 }
 
 void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
@@ -82,12 +84,13 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 
 listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                                listfile::EditOp op, const std::string& key,
-                               const std::vector<std::string>& fields, const std::string& duplication) {
+                               const std::vector<std::string>& fields, const std::string& duplication,
+                               bool duringEnding) {
     const int sel = list->curSel();
     editor.select(sel);
     const listfile::WriteStatus status = editor.add(op, key, fields);
     if (status == listfile::WriteStatus::Ok) applyEdit(list, editor, op, sel, key);
-    tellEditStatus(owner, status, listfile::missingHighlightText(g_language, true), duplication);
+    tellEditStatus(owner, status, listfile::missingHighlightText(g_language, duringEnding), duplication);
     return status;
 }
 
@@ -112,6 +115,14 @@ void mendKeyField(plat::TemplateWindow& dlg, int id) {
     if (key.empty() || key[0] != '\\') return;
     key[0] = ' ';
     dlg.setItemText(id, key.c_str());
+}
+
+listfile::ListDescription equationListDescription(const char* path) {
+    listfile::ListDescription desc;
+    desc.path = path;
+    desc.layout = listfile::Layout::LineList;
+    desc.raisesListChanged = true;
+    return desc;
 }
 
 ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforePressed) {

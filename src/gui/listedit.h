@@ -25,8 +25,11 @@ void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor);
 void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
                const std::string& key);
 
-// The text told when a list file could not be rewritten (the file is then unchanged).
-std::string rewriteFailedText(int language);
+// The "FILE ERROR" text told when a data file could not be rewritten (the file is then
+// unchanged): the list file, or the file the two names give ("The settings file",
+// "Innstillingsfilen").
+std::string rewriteFailedText(int language, const char* englishFile = "The list file",
+                              const char* norwegianFile = "Listefilen");
 
 // Shows the box of a refused or failed edit (title "ATOLYN", OK button): the missing
 // selection, the duplicate key with `duplication` as its text, or the failed rewrite.
@@ -37,10 +40,12 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 // One add edit of the list-edit buttons ("Før", "Etter", "Erstatte") at the list box's
 // selection: the protocol checks, the rewrite, the list box kept in step, and the box of a
 // refused or failed edit. `fields` are the new record's lines (record files only);
-// `duplication` is the editor's duplicate-key text. Returns the edit's status.
+// `duplication` is the editor's duplicate-key text; `duringEnding` picks the ending of the
+// missing-highlight text (listfile::missingHighlightText). Returns the edit's status.
 listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                                listfile::EditOp op, const std::string& key,
-                               const std::vector<std::string>& fields, const std::string& duplication);
+                               const std::vector<std::string>& fields, const std::string& duplication,
+                               bool duringEnding = true);
 
 // Deletes the list box's selected entry from the list and its file ("Fjerne").
 listfile::WriteStatus deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor);
@@ -63,16 +68,17 @@ ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforeP
 
 // Runs one edit of the list-edit buttons: a delete, or an add whose key and record fields
 // `readEntry` supplies (false from it stops the edit: the dialog's own checks refused and said
-// so, and nothing is written). `duplication` is the editor's duplicate-key text. Returns the
-// edit's status.
+// so, and nothing is written). `duplication` is the editor's duplicate-key text, `duringEnding`
+// as for addEntry. Returns the edit's status.
 template <class ReadEntry>
 listfile::WriteStatus runEdit(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
-                              listfile::EditOp op, ReadEntry&& readEntry, const std::string& duplication) {
+                              listfile::EditOp op, ReadEntry&& readEntry, const std::string& duplication,
+                              bool duringEnding = true) {
     if (op == listfile::EditOp::Delete) return deleteEntry(owner, list, editor);
     std::string key;
     std::vector<std::string> fields;
     if (!readEntry(op, key, fields)) return listfile::WriteStatus::NothingToWrite;
-    return addEntry(owner, list, editor, op, key, fields, duplication);
+    return addEntry(owner, list, editor, op, key, fields, duplication, duringEnding);
 }
 
 // The controls of a list editor: the list box, the four edit buttons and the hidden writer
@@ -85,6 +91,10 @@ struct ButtonIds {
     int remove;
     int writer;
 };
+
+// The ids the record-file editors share: the list 10120, "Før" 10173, "Etter" 10174,
+// "Erstatte" 10179, the delete button 10144 and the writer 10175.
+inline constexpr ButtonIds kRecordEditorIds{10120, 10173, 10174, 10179, 10144, 10175};
 
 // A dialog that edits a data-file list with the list-edit buttons. The dialog derives from
 // ListEditorDlg<its base dialog>, gives the file's description and the button ids, loads the
@@ -118,11 +128,19 @@ template <class Base> class ListEditorDlg : public Base {
             [this](listfile::EditOp o, std::string& key, std::vector<std::string>& fields) {
                 return ReadEntry(o, key, fields);
             },
-            DuplicationText());
+            DuplicationText(), HighlightDuringEnding());
         if (status == listfile::WriteStatus::Ok) EditWritten(op);
     }
 
   protected:
+    // With g_language 44: the list-edit buttons' English texts "Before", "After", "Replace" and
+    // "Delete".
+    void SetListButtonEnglishTexts() {
+        this->SetEnglishTexts(nullptr, {{m_ids.before, "Before"},
+                                        {m_ids.after, "After"},
+                                        {m_ids.replace, "Replace"},
+                                        {m_ids.remove, "Delete"}});
+    }
     // Reads the file into the list box.
     void LoadList() {
         m_list.load();
@@ -149,6 +167,9 @@ template <class Base> class ListEditorDlg : public Base {
     virtual std::string DuplicationText() const {
         return listfile::duplicationText(g_language, "equation", "en ligning");
     }
+    // The missing-highlight text ends "highlighted during add/delete!" unless the editor says
+    // "highlighted before using add/delete options!" (false).
+    virtual bool HighlightDuringEnding() const { return true; }
     const ButtonIds& ids() const { return m_ids; }
 
   private:

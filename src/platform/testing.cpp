@@ -250,9 +250,14 @@ void dropDown(ComboBoxCtl* combo) {
 
 void chooseItem(ComboBoxCtl* combo, int index) {
     auto* cb = combo ? qobject_cast<QComboBox*>(combo->widget()) : nullptr;
-    if (!cb || index < 0 || index >= cb->count()) return;
+    if (!cb || index < 0) return;
+    // The list is opened first: a dialog may fill it when it drops down.
     dropDown(combo);
     if (!combo->isWindow()) return;
+    if (index >= cb->count()) {
+        cb->hidePopup();
+        return;
+    }
     // Picking from the open list: the entry becomes current, the list closes, the choice is told.
     {
         QSignalBlocker b(cb);

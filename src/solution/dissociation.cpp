@@ -3,9 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/balance.h"
 #include "base/numscan.h"
 #include "base/settings.h"
+#include "engine/balance.h"
+#include "solution/fieldtexts.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr BalForm kDissociationForm{6, 4, "+", "="};
 
 int splitcoef(const SolText species[4], SolText names[2], SolText coefficients[2]) {
     for (int k = 0; k < 2; ++k) {
-        const std::string ion = withoutBlanks(soltextString(species[k + 1]));
+        const std::string ion = solution::withoutBlanks(soltextString(species[k + 1]));
         const std::string token = leadingNumber(ion);
         soltext(names[k], std::string_view(ion).substr(token.size()));
         const double count = textToDouble(token.c_str());

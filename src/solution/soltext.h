@@ -1,10 +1,11 @@
-// The texts the solution tools hand to their routines, and the text checks they share.
+// The texts the solubility routines take: fixed 40-byte buffers, as the dialogs' fields hand
+// them over. Blank removal and the number check of the fields are solution/fieldtexts.h's.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// 40-byte buffers of at most 39 characters, as the dialogs' fields hand them over.
+// 40-byte buffers of at most 39 characters.
 constexpr std::size_t kSolTextSize = 40;
 using SolText = char[kSolTextSize];
 
@@ -13,13 +14,6 @@ void soltext(SolText& out, std::string_view text);
 
 // The text of a solver text (at most 39 characters even without a terminator).
 std::string soltextString(const SolText& text);
-
-// The text with every blank removed.
-std::string withoutBlanks(std::string_view text);
-
-// True when the number scanner accepts the whole text as one number (blanks removed first,
-// double range), as the number fields are checked.
-bool isNumberText(std::string_view text);
 
 // The number at the start of the text as typed ("0.5" of "0.5H2O", "2" of "2Ag+"); empty when
 // the text does not begin with a number.

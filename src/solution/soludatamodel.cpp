@@ -1,6 +1,7 @@
 #include "solution/soludatamodel.h"
 
 #include "solution/dissociation.h"
+#include "solution/fieldtexts.h"
 #include "solution/solutionrecord.h"
 #include "solution/solutiontexts.h"
 
@@ -71,21 +72,26 @@ void Model::eraseText() {
 
 std::vector<Box> Model::checkFields() {
     std::vector<Box> boxes;
+    // The formula field is read with 35 characters; one that starts with "\" gets a blank in
+    // its place, and the field shows what was read.
     std::string& formula = texts_[kFormula];
-    if (!formula.empty() && formula[0] == '\\') formula[0] = ' ';
+    if (!formula.empty() && formula[0] == '\\') {
+        formula = formula.substr(0, solution::kFormulaChars);
+        formula[0] = ' ';
+    }
 
     SolText species[4], names[2], counts[2];
     const int ids[4] = {kFormula, kCation, kAnion, kExtra};
     for (int k = 0; k < 4; ++k)
-        soltext(species[k], withoutBlanks(text(ids[k]).substr(0, kFieldChars)));
+        soltext(species[k], solution::fieldNumberText(texts_, ids[k], kFieldChars));
     splitcoef(species, names, counts);
     const int check = dissoccheck(species, counts);
     if (check == 1) boxes.push_back(Box::BalanceError);
     if (check == 2) boxes.push_back(Box::FormulaError);
 
     for (int id : {kKsp, kTemperature}) {
-        const std::string t = withoutBlanks(text(id).substr(0, kFieldChars));
-        if (!t.empty() && !isNumberText(t)) {
+        const std::string t = solution::fieldNumberText(texts_, id, kFieldChars);
+        if (!t.empty() && !solution::isNumberText(t)) {
             boxes.push_back(Box::IllegalNumber);
             break;
         }
@@ -105,8 +111,8 @@ std::vector<std::string> Model::recordLines() const {
     r.line(5) = text(kExtra);
     r.line(6) = text(kCation);
     r.line(7) = text(kAnion);
-    r.line(8) = withoutBlanks(text(kKsp).substr(0, kFieldChars));
-    r.line(9) = withoutBlanks(text(kTemperature).substr(0, kFieldChars));
+    r.line(8) = solution::fieldNumberText(texts_, kKsp, kFieldChars);
+    r.line(9) = solution::fieldNumberText(texts_, kTemperature, kFieldChars);
     return solution::storedLines(r);
 }
 
@@ -117,11 +123,13 @@ Model::StoreResult Model::store(listfile::ListEditor& editor, listfile::EditOp o
     result.checked = true;
     const std::vector<std::string> lines = recordLines();
     result.status = editor.add(op, key(), lines);
-    if (result.status == listfile::WriteStatus::Ok) {
-        texts_[kKsp] = withoutBlanks(text(kKsp).substr(0, kFieldChars));
-        texts_[kTemperature] = withoutBlanks(text(kTemperature).substr(0, kFieldChars));
-    }
+    if (result.status == listfile::WriteStatus::Ok) showStoredNumbers();
     return result;
+}
+
+void Model::showStoredNumbers() {
+    texts_[kKsp] = solution::fieldNumberText(texts_, kKsp, kFieldChars);
+    texts_[kTemperature] = solution::fieldNumberText(texts_, kTemperature, kFieldChars);
 }
 
 } // namespace soludata

@@ -3,12 +3,12 @@
 // record lines of a store (Before, After, Replace). The list and the file side are the list
 // editor's (listfile::ListEditor over solution::solutionListDescription); Delete is its remove.
 #pragma once
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/listfile.h"
+#include "solution/fieldtexts.h"
 
 namespace soludata {
 
@@ -58,6 +58,10 @@ class Model {
     // The nine lines of the record in the fields, as the file keeps them.
     std::vector<std::string> recordLines() const;
 
+    // After a written record: the Ksp and temperature fields show what was stored (blanks
+    // removed).
+    void showStoredNumbers();
+
     // Before, After or Replace at the editor's selection: the checks, then the list editor's
     // checks and rewrite. After a written record the Ksp and temperature fields show what was
     // stored (blanks removed). `checked` is false when the fields were refused.
@@ -69,7 +73,7 @@ class Model {
     StoreResult store(listfile::ListEditor& editor, listfile::EditOp op);
 
   private:
-    std::map<int, std::string> texts_;
+    solution::FieldTexts texts_;
 };
 
 } // namespace soludata

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "engine/formtext.h"
 #include "base/numscan.h"
+#include "engine/formtext.h"
 #include "solution/dissociation.h"
+#include "solution/fieldtexts.h"
 #include "solution/solubility.h"
 #include "solution/solutionrecord.h"
 #include "solution/solutiontexts.h"
@@ -139,20 +140,14 @@ const std::vector<int>& Model::controls() {
     return ids;
 }
 
-void Model::clear(std::initializer_list<int> ids) {
-    for (int id : ids)
-        texts_[id].clear();
-}
-
 Box Model::calculate() {
     // The number fields in the order they are checked; the first bad one ends the reading.
     static const int kNumberFields[] = {kKsp,          kCationConc, kAnionConc, kCommonAnion,
                                         kCommonCation, kSolvent,    kMoles,     kMass};
-    std::map<int, std::string> numbers;
+    solution::FieldTexts numbers;
     bool error = false, valueGiven = false;
     for (int id : kNumberFields) {
-        const std::string typed = text(id).substr(0, kNumberChars);
-        const std::string t = withoutBlanks(typed);
+        const std::string t = solution::fieldNumberText(texts_, id, kNumberChars);
         numbers[id] = t;
         if (t.empty()) continue;
         bool bad = false;
@@ -160,7 +155,7 @@ Box Model::calculate() {
             valueGiven = true;
             if (textToDouble(t.c_str()) <= 0) bad = true;
         }
-        if (!isNumberText(t)) bad = true;
+        if (!solution::isNumberText(t)) bad = true;
         if (bad) {
             error = true;
             break;
@@ -170,10 +165,10 @@ Box Model::calculate() {
     Box box = Box::None;
     if (!error) {
         SolubilityFields f;
-        soltext(f.species[0], withoutBlanks(text(kFormula)));
-        soltext(f.species[1], withoutBlanks(text(kCation)));
-        soltext(f.species[2], withoutBlanks(text(kAnion)));
-        soltext(f.species[3], withoutBlanks(text(kExtra)));
+        soltext(f.species[0], solution::withoutBlanks(text(kFormula)));
+        soltext(f.species[1], solution::withoutBlanks(text(kCation)));
+        soltext(f.species[2], solution::withoutBlanks(text(kAnion)));
+        soltext(f.species[3], solution::withoutBlanks(text(kExtra)));
         soltext(f.moles[0], numbers[kMoles]);
         soltext(f.moles[1], text(kCationMoles));
         soltext(f.moles[2], text(kAnionMoles));
@@ -193,7 +188,7 @@ Box Model::calculate() {
 
         solfromamount(f);
 
-        auto given = [](const SolText& t) { return !withoutBlanks(t).empty(); };
+        auto given = [](const SolText& t) { return !solution::withoutBlanks(t).empty(); };
         const bool ksp = given(f.conc[0]);
         const bool cation = given(f.conc[1]);
         const bool commonCation = given(f.conc[2]);

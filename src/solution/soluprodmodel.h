@@ -3,10 +3,11 @@
 // from "dats\datfiles\atomdata\solprod.dat". The dialog copies its controls' texts into the
 // model (ids below), runs the handler, copies the texts back and shows the box it returns.
 #pragma once
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "solution/fieldtexts.h"
 
 namespace soluprod {
 
@@ -98,9 +99,9 @@ class Model {
     static std::vector<std::string> compoundList();
 
   private:
-    void clear(std::initializer_list<int> ids);
+    void clear(std::initializer_list<int> ids) { solution::clearFields(texts_, ids); }
 
-    std::map<int, std::string> texts_;
+    solution::FieldTexts texts_;
 };
 
 } // namespace soluprod

@@ -2,11 +2,6 @@
 
 namespace solution {
 
-std::string illegalNumberText(int language) {
-    if (language == 44) return "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
-    return "TALLFEIL\n\nATOLYN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
-}
-
 std::string dissociationText(int result, int language, bool storing) {
     const bool english = language == 44;
     std::string text;

@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/settings.h"
 #include "engine/elements.h"
+#include "tables/elementtexts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,55 +24,6 @@ std::string fixed4Unless(float value, float missingAtOrBelow) {
     return value <= missingAtOrBelow ? std::string() : fixed4(value);
 }
 
-const char* acidBaseText(int code, bool english) {
-    switch (code) {
-    case 3:
-    case 4:
-        return english ? "Acidic" : "Sur";
-    case 5:
-        return english ? "Amphot." : "Amfot.";
-    case 6:
-    case 7:
-    case 8:
-        return english ? "Basic" : "Basisk";
-    default:
-        return "";
-    }
-}
-
-const char* crystalText(int code, bool english) {
-    switch (code) {
-    case 1:
-        return english ? "Cubic, face centered" : "Flatsentrert kubisk";
-    case 2:
-        return english ? "Cubic, body centered" : "Romsentrert kubisk";
-    case 3:
-        return english ? "Cubic" : "Kubisk";
-    case 4:
-        return english ? "Hexagonal" : "Heksagonal";
-    case 5:
-        return english ? "Rhombohedral" : "Rombisk";
-    case 6:
-        return "Tetragonal";
-    case 7:
-        return english ? "Orthorhombic" : "Orthorombisk";
-    case 8:
-        return english ? "Monoclinic" : "Monoklin";
-    default:
-        return "";
-    }
-}
-
-// The oxidation states up to the first 0, joined by "," ("5,4,3,2", "-2", "1,-1").
-std::string oxidationText(const ElementRecord& e) {
-    std::string out;
-    for (int i = 0; i < kOxidationSlots && e.oxidationStates[i] != 0; ++i) {
-        if (!out.empty()) out += ',';
-        out += std::to_string(static_cast<int>(e.oxidationStates[i]));
-    }
-    return out;
-}
-
 const char* const kBlanks = "   ";
 
 } // namespace
@@ -84,8 +36,7 @@ void valueTexts(int z, std::string out[kValueFieldCount]) {
     const bool english = lang::english();
     auto field = [&](int id) -> std::string& { return out[id - kFirstValueField]; };
 
-    char english_name[16];
-    field(100) = engname(english_name, z) == 1 ? english_name : e.name;
+    field(100) = elementtexts::elementName(z);
     field(101) = fixed4(e.atomicMass);
     field(102) = fixed4Unless(e.meltingPoint, -999.0f);
     field(103) = fixed4Unless(e.density, -1.0f);
@@ -94,8 +45,8 @@ void valueTexts(int z, std::string out[kValueFieldCount]) {
     field(106) = fixed4Unless(e.atomicVolume, 0.0f);
     field(107) = fixed4Unless(e.heatOfVaporisation, 0.0f);
     field(108) = fixed4Unless(e.thermalConductivity, 0.0f);
-    field(109) = acidBaseText(e.acidBaseCode, english);
-    field(110) = oxidationText(e);
+    field(109) = elementtexts::acidBaseText(e.acidBaseCode, english);
+    field(110) = elementtexts::oxidationText(e);
     field(111) = e.symbol;
     field(112) = std::to_string(z);
     field(113) = fixed4Unless(e.boilingPoint, -999.0f);
@@ -105,7 +56,7 @@ void valueTexts(int z, std::string out[kValueFieldCount]) {
     field(117) = fixed4Unless(e.specificHeat, 0.0f);
     field(118) = fixed4Unless(e.heatOfFusion, 0.0f);
     field(119) = fixed4Unless(e.electricalConductivity, 0.0f);
-    field(120) = crystalText(e.crystalStructure, english);
+    field(120) = elementtexts::crystalText(e.crystalStructure, english);
     field(121) = std::to_string(static_cast<int>(g_isotopes[z - 1].isotopeCount));
 }
 

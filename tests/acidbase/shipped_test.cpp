@@ -101,7 +101,7 @@ TEST_F(ShippedAcconst, SampleRowsAgreeWithTheSource) {
 
 // Formula + H2O = conjugate ion + H3O+ (or OH-) with every count 1.
 TEST_F(ShippedAcconst, EveryDissociationWithWaterBalances) {
-    EXPECT_EQ(g_balMid, -30);
+    EXPECT_EQ(g_balMid, -200);
     for (const std::string& key : entries) {
         const std::vector<std::string> f = lines(key);
         ASSERT_EQ(f.size(), 9u);
@@ -121,7 +121,7 @@ TEST_F(ShippedAcconst, EveryDissociationWithWaterBalances) {
 // HCO3- with their charge) and gives the equilibrium of one mole per litre.
 TEST_F(ShippedAcconst, EveryRecordPassesTheDissociationCheckAndCalculates) {
     using namespace acidbase::syrebase;
-    EXPECT_EQ(g_balMid, -30);
+    EXPECT_EQ(g_balMid, -200);
     for (const std::string& key : entries) {
         SCOPED_TRACE(key);
         const std::vector<std::string> f = lines(key);

@@ -409,46 +409,33 @@ TEST_F(BalansereTest, ListButtonsWorkFromTheKeyboardAndEnterInTheFieldCalculates
 
 TEST_F(BalansereTest, TextsFollowTheLanguage) {
     const std::string blanks66(66, ' '), blanks62(62, ' '), blanks30(30, ' ');
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
-        {44,
-         "BALANCE",
-         {{100, "Calculate"},
-          {101, "Unbalanced equation"},
-          {102, "Balanced equation"},
-          {103, "Compund" + blanks66 + "Mol" + blanks30 + "Mass (g)"},
-          {110, "Examples:"},
-          {111, "Unbalanced chemical equations"},
-          {10146, "Before"},
-          {10149, "After"},
-          {10179, "Replace"},
-          {10145, "Delete"},
-          {112, "Add equation"},
-          {115, "Edit list box (add/delete equation)"},
-          {2, "Close"}}},
-        {47,
-         "BALANSERE",
-         {{100, "Beregn"},
-          {101, "Ubalansert ligning"},
-          {102, "Balansert ligning"},
-          {103, "Forbindelse" + blanks62 + "Mol" + blanks30 + "Masse (g)"},
-          {110, "Eksempler:"},
-          {111, "Ubalanserte kjemiske ligninger"},
-          {10146, "F\xF8r"},
-          {10149, "Etter"},
-          {10179, "Erstatte"},
-          {10145, "Fjerne"},
-          {112, "Legge til ny ligning"},
-          {115, "Editere listeboks (ny ligning)"},
-          {2, "Lukk"}}},
-    };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_BalansereDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
+    const listbox::ButtonIds& ids = listbox::kEquationListIds;
+    using testsupport::withListButtons;
+    h.expectLanguageTexts<Cwm_BalansereDlg>(
+        Run_BALANSERE,
+        {{44, "BALANCE",
+          withListButtons(44, ids,
+                          {{100, "Calculate"},
+                           {101, "Unbalanced equation"},
+                           {102, "Balanced equation"},
+                           {103, "Compund" + blanks66 + "Mol" + blanks30 + "Mass (g)"},
+                           {110, "Examples:"},
+                           {111, "Unbalanced chemical equations"},
+                           {112, "Add equation"},
+                           {115, "Edit list box (add/delete equation)"},
+                           {2, "Close"}})},
+         {47, "BALANSERE",
+          withListButtons(47, ids,
+                          {{100, "Beregn"},
+                           {101, "Ubalansert ligning"},
+                           {102, "Balansert ligning"},
+                           {103, "Forbindelse" + blanks62 + "Mol" + blanks30 + "Masse (g)"},
+                           {110, "Eksempler:"},
+                           {111, "Ubalanserte kjemiske ligninger"},
+                           {112, "Legge til ny ligning"},
+                           {115, "Editere listeboks (ny ligning)"},
+                           {2, "Lukk"}})}},
+        [](Cwm_BalansereDlg& d) {
             for (int id : {104, 105, 106, 107, 108, 109})
                 EXPECT_EQ(d.itemText(id), std::to_string(id - 103));
             EXPECT_EQ(d.defaultId(), 100);
@@ -456,7 +443,6 @@ TEST_F(BalansereTest, TextsFollowTheLanguage) {
             EXPECT_FALSE(d.button(1)->isVisible());
             EXPECT_FALSE(d.button(10148)->isEnabled());
         });
-    }
 }
 
 TEST_F(BalansereTest, EscapeAndCloseEndTheDialogWithCancel) {

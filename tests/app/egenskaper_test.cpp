@@ -4,6 +4,7 @@
 #include "base/settings.h"
 #include "engine/elements.h"
 #include "platform/testing.h"
+#include "support/dialog_qt.h"
 #include "support/globals.h"
 #include "support/workdir.h"
 #include "tables/egenskaper_data.h"
@@ -26,24 +27,6 @@ using testsupport::TempWorkDir;
 
 constexpr const char* kAtomData = "dats/datfiles/atomdata/";
 
-// A stand-in for the periodic table: a modal dialog with one element button.
-const plat::ControlTemplate kTableControls[] = {
-    {101, plat::ControlKind::Button, plat::BsPushButton | plat::WsTabStop, "Fe", 2, 20, 19, 12},
-    {2, plat::ControlKind::Button, plat::BsPushButton | plat::WsTabStop, "Lukk", 60, 2, 36, 12},
-};
-const plat::DialogTemplate kTableTemplate{"EGTABLESTANDIN",
-                                          "PERIODESYSTEMET",
-                                          55,
-                                          55,
-                                          120,
-                                          60,
-                                          "Helv",
-                                          8,
-                                          plat::WsCaption | plat::WsSysMenu,
-                                          0,
-                                          kTableControls,
-                                          static_cast<int>(std::size(kTableControls))};
-
 std::string shipped(const char* name) {
     std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/datfiles/atomdata/" + name, std::ios::binary);
     std::ostringstream ss;
@@ -57,7 +40,8 @@ const int kHeadingIds[] = {184, 185, 558, 559, 560, 561, 562, 563, 564,
 class EgenskaperTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        plat::registerTemplate(&kTableTemplate);
+        // A stand-in for the periodic table: a modal dialog with one element button.
+        testsupport::registerStandIn("EGTABLESTANDIN", "PERIODESYSTEMET", {{101, "Fe"}, {2, "Lukk"}});
         plat::testing::reset();
         g_language = 47;
         g_elementBoxMode = 0;

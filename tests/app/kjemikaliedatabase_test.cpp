@@ -10,6 +10,7 @@
 #include "database/dbrecord.h"
 #include "database/dbshared.h"
 #include "database/ui/kjemikaliedatabase.h"
+#include "engine/ui/formelinfo.h"
 #include "platform/testing.h"
 #include "support/dialog_qt.h"
 
@@ -650,10 +651,12 @@ TEST_F(KjemikaliedatabaseTest, HtmlDataSheetOfTheForm) {
 TEST_F(KjemikaliedatabaseTest, FormulaAndDataSheetButtonsOpenTheirWindows) {
     run([&](Dlg& d) {
         d.button(10081)->simulatePress();
+        ASSERT_NE(g_formulaInfoWnd, nullptr);
+        EXPECT_EQ(std::string(g_dbFormula), d.itemText(dbform::kFormFormula));
         d.button(10058)->simulatePress();
     });
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Cannot create dialog box  FORMELINFO",
-                                               "Cannot create dialog box  DATABLAD"}));
+    EXPECT_EQ(g_formulaInfoWnd, nullptr) << "the formula window closes with the database window";
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Cannot create dialog box  DATABLAD"}));
 }
 
 // The shipped database: a search for ethanol and its data sheet, which finds its pictures.

@@ -353,43 +353,29 @@ TEST_F(Molclc2Test, KeysPressTheFocusedButtonAndEnterElsewhereDoesNothing) {
 }
 
 TEST_F(Molclc2Test, TextsFollowTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
-        {44,
-         "MOLECULAR CALCULATOR - NAME AND FORMULA",
-         {{2, "Close"},
-          {kBefore, "Before"},
-          {kAfter, "After"},
-          {kReplace, "Replace"},
-          {kDelete, "Delete"},
-          {10176, "Erase text"},
-          {109, "Edit list box"},
-          {110, "Add name"},
-          {111, "Name :"},
-          {112, "Formula :"}}},
-        {47,
-         "MOLEKYLKALKULATOR - NAVN OG FORMLER",
-         {{2, "Lukk"},
-          {kBefore, "F\xF8r"},
-          {kAfter, "Etter"},
-          {kReplace, "Erstatte"},
-          {kDelete, "Slette"},
-          {10176, "Fjerne tekstfeltinnhold"},
-          {109, "Editere listeboks"},
-          {110, "Legge til nytt navn"},
-          {111, "Navn :"},
-          {112, "Formel :"}}},
-    };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_MOLCLC2Dlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            EXPECT_EQ(g_listChanged, 0); // loading leaves the flag alone
-        });
-    }
+    const listbox::ButtonIds& ids = listbox::kRecordEditorIds;
+    using testsupport::withListButtons;
+    h.expectLanguageTexts<Cwm_MOLCLC2Dlg>(Run_MOLCLC2,
+                                          {{44, "MOLECULAR CALCULATOR - NAME AND FORMULA",
+                                            withListButtons(44, ids,
+                                                            {{2, "Close"},
+                                                             {10176, "Erase text"},
+                                                             {109, "Edit list box"},
+                                                             {110, "Add name"},
+                                                             {111, "Name :"},
+                                                             {112, "Formula :"}})},
+                                           {47, "MOLEKYLKALKULATOR - NAVN OG FORMLER",
+                                            withListButtons(47, ids,
+                                                            {{2, "Lukk"},
+                                                             {10176, "Fjerne tekstfeltinnhold"},
+                                                             {109, "Editere listeboks"},
+                                                             {110, "Legge til nytt navn"},
+                                                             {111, "Navn :"},
+                                                             {112, "Formel :"}},
+                                                            "Slette")}},
+                                          [](Cwm_MOLCLC2Dlg&) {
+                                              EXPECT_EQ(g_listChanged, 0); // loading leaves the flag alone
+                                          });
 }
 
 } // namespace

@@ -19,7 +19,7 @@ struct Limits {
 };
 constexpr Limits kDefault{1, 10, 20};
 constexpr Limits kMid20{1, 20, 20};
-constexpr Limits kShipped{1, -30, -1000000};
+constexpr Limits kShipped{1, -200, -1000000};
 
 struct Outcome {
     int status = 0;
@@ -290,9 +290,13 @@ TEST_F(Balance, PassesCoverTheBoxesAndShells) {
         {4, kDefault, 13033},
         {2, kMid20, 460},
         {3, kMid20, 8841},
-        {1, kShipped, 30},
-        {2, kShipped, 990},
-        {3, kShipped, 28861},
+        {1, {1, -30, -1000000}, 30},
+        {2, {1, -30, -1000000}, 990},
+        {3, {1, -30, -1000000}, 28861},
+        // The shipped limits: multipliers up to 200 for one or two groups, 100 for three.
+        {1, kShipped, 200},
+        {2, kShipped, 40600},
+        {3, kShipped, 990100},
         // Negative BALMAX, two groups: -200 gives the end 15 (BALMID 14), -500 the capped end 21.
         {2, {1, -20, -200}, 13 * 13 + 13 + 13 * 2 + 2 + 14 + 14},
         {2, {1, -20, -500}, 460},

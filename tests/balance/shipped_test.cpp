@@ -61,7 +61,7 @@ class ShippedData : public ::testing::Test {
 
 TEST_F(ShippedData, SettingsCarryTheBoundedSearchLimits) {
     EXPECT_EQ(g_balMin, 1);
-    EXPECT_EQ(g_balMid, -30);
+    EXPECT_EQ(g_balMid, -200);
     EXPECT_EQ(g_balMax, -1000000);
 }
 
@@ -76,6 +76,27 @@ TEST_F(ShippedData, EveryBalancerEquationBalances) {
         std::string result;
         unsigned char noH, noS;
         EXPECT_EQ(balance(line, 0, result, noH, noS), 0) << line << ": " << result;
+    }
+}
+
+// Textbook equations whose coefficients reach far beyond the built-in limits: hexadecane and
+// tristearin (a fat) burning, sucrose with saltpetre.
+TEST_F(ShippedData, LargeTextbookCoefficientsBalance) {
+    const struct {
+        const char* equation;
+        const char* balanced;
+    } cases[] = {
+        {"C16H34+O2>CO2+H2O", "2C16H34 + 49O2 = 32CO2 + 34H2O"},
+        {"C57H110O6+O2>CO2+H2O", "2C57H110O6 + 163O2 = 114CO2 + 110H2O"},
+        {"C12H22O11+KNO3>K2CO3+N2+CO2+H2O", "5C12H22O11 + 48KNO3 = 24K2CO3 + 24N2 + 36CO2 + 55H2O"},
+    };
+    auto lines = listfile::readEntries("dats\\datfiles\\atomdata\\balequ.dat", listfile::Layout::LineList, 0);
+    for (const auto& c : cases) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.equation), lines.end()) << c.equation;
+        std::string result;
+        unsigned char noH, noS;
+        EXPECT_EQ(balance(c.equation, 0, result, noH, noS), 0) << c.equation;
+        EXPECT_EQ(result, c.balanced);
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(ShippedRedox, RecordsAreWholeAndTheirNumbersValid) {
 }
 
 TEST_F(ShippedRedox, EveryHalfReactionBalancesAsWritten) {
-    EXPECT_EQ(g_balMid, -30);
+    EXPECT_EQ(g_balMid, -200);
     for (const std::string& entry : redox::loadHalfCellLists().entries) {
         std::string balanced;
         ASSERT_EQ(redox::cellReaction(entry, "", 0, balanced), 0) << entry << ": " << balanced;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "base/files.h"
 #include "support/workdir.h"
 
@@ -312,6 +314,49 @@ TEST_F(Settings, AFailedSaveKeepsThePreviousFile) {
     }
 }
 
+// A settings file that exists but cannot be read at start-up holds the user's settings,
+// which are then not in memory: saving must not replace it with the values in memory.
+TEST_F(Settings, AnUnreadableFileIsNeverReplacedBySaving) {
+    const std::string users = join(fileLines({{3, "44"}, {17, "33"}, {30, "3"}}));
+    dir.write(kFile, users);
+    const std::string host = dir.path() + "/" + kFile;
+    ASSERT_EQ(::chmod(host.c_str(), 0), 0);
+    const bool child = testsupport::runAsOrdinaryUser(dir, [] {
+        loadsettings();
+        // No value was read; saving is refused and says so.
+        return settingsFileUnread() && g_language == 47 && g_balMax == 20 && !savesettings();
+    });
+    EXPECT_TRUE(child);
+    ASSERT_EQ(::chmod(host.c_str(), 0644), 0);
+    EXPECT_EQ(dir.read(kFile), users);
+    EXPECT_FALSE(dir.exists("dats/settpar.dat.tmp"));
+}
+
+TEST_F(Settings, AFileThatFailedToReadIsKeptUntilItIsGone) {
+    const std::string users = join(fileLines({{3, "44"}}));
+    dir.write(kFile, users);
+    plat::testing::injectFileFault(FileFault::Read);
+    loadsettings();
+    EXPECT_TRUE(settingsFileUnread());
+    EXPECT_EQ(g_language, 47);
+    g_balMax = 40;
+    EXPECT_FALSE(savesettings());
+    EXPECT_FALSE(savesettings());
+    EXPECT_EQ(dir.read(kFile), users);
+
+    // Once the file is gone, the settings in memory are saved.
+    ASSERT_TRUE(plat::removeFile("dats\\settpar.dat"));
+    ASSERT_TRUE(savesettings());
+    EXPECT_EQ(splitCrLf(dir.read(kFile))[17 - 1], "40");
+
+    // A file read whole is saved over as before.
+    loadsettings();
+    EXPECT_FALSE(settingsFileUnread());
+    g_balMax = 41;
+    ASSERT_TRUE(savesettings());
+    EXPECT_EQ(splitCrLf(dir.read(kFile))[17 - 1], "41");
+}
+
 TEST_F(Settings, AFileThatCannotBeCreatedWritesNothing) {
     TempWorkDir empty; // no dats folder: the file cannot be created
     EXPECT_FALSE(savesettings());
@@ -334,7 +379,7 @@ TEST_F(Settings, ShippedFileLoadsAndRoundTripsByteIdentically) {
     EXPECT_EQ(g_mmMod, 3);
     EXPECT_EQ(g_skDef, 8);
     EXPECT_EQ(g_balMin, 1);
-    EXPECT_EQ(g_balMid, -30);
+    EXPECT_EQ(g_balMid, -200);
     EXPECT_EQ(g_balMax, -1000000);
     EXPECT_EQ(g_skDev, 1.1f);
     EXPECT_EQ(g_dbSaveAfter, 1);

@@ -1,10 +1,11 @@
 // The shipped solubility products: the file reads with the program's own readers, every record's
 // dissociation balances with the shipped balancing limits, and the dialog calculates every
 // compound; sample values agree with the source.
-#include "engine/listfile.h"
 #include "base/numscan.h"
 #include "base/settings.h"
+#include "engine/listfile.h"
 #include "solution/dissociation.h"
+#include "solution/fieldtexts.h"
 #include "solution/soluprodmodel.h"
 #include "solution/solutionrecord.h"
 #include "support/workdir.h"
@@ -49,7 +50,7 @@ class ShippedSolprod : public ::testing::Test {
 } // namespace
 
 TEST_F(ShippedSolprod, EveryRecordDissociatesAsWritten) {
-    ASSERT_EQ(g_balMid, -30);
+    ASSERT_EQ(g_balMid, -200);
     ASSERT_EQ(keys_.size(), 94u);
     for (const std::string& key : keys_) {
         SCOPED_TRACE(key);
@@ -90,7 +91,7 @@ TEST_F(ShippedSolprod, RecordsFollowTheLayout) {
         EXPECT_NE(r.line(2), "");
         EXPECT_NE(r.line(3), "");
         EXPECT_EQ(r.line(4), "");
-        EXPECT_TRUE(isNumberText(r.line(8)));
+        EXPECT_TRUE(solution::isNumberText(r.line(8)));
         EXPECT_GT(textToDouble(r.line(8).c_str()), 0);
         EXPECT_EQ(r.line(9), "25");
     }

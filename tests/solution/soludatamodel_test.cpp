@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace soludata;
@@ -202,4 +203,28 @@ TEST_F(SoludataModel, MissingFileGetsAValidFile) {
     other.eraseText();
     for (int id : Model::controls())
         EXPECT_EQ(other.text(id), "") << id;
+}
+
+// With real permissions: a folder the user may not write keeps solprod.dat byte for byte, and
+// the store reports the failed rewrite (the dialog then tells the user).
+TEST_F(SoludataModel, UnwritableFolderKeepsTheFile) {
+    TempWorkDir dir;
+    const std::string before = crlf({"\\"}) + agclRecord();
+    dir.write(kHostFile, before);
+    ASSERT_EQ(::chmod("dats/datfiles/atomdata", 0555), 0);
+    const bool refused = testsupport::runAsOrdinaryUser(dir, [] {
+        listfile::ListEditor editor = loadedEditor();
+        Model m;
+        typeAgCl(m);
+        m.setText(kFormula, "AgBr");
+        m.setText(kAnion, "Br-");
+        m.setText(kKsp, "5.0 e-13");
+        const Model::StoreResult r = m.store(editor, EditOp::After);
+        return r.checked && r.status == WriteStatus::RewriteFailed &&
+               editor.entries() == std::vector<std::string>{"AgCl"} && m.text(kKsp) == "5.0 e-13";
+    });
+    ::chmod("dats/datfiles/atomdata", 0755);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(dir.read(kHostFile), before);
+    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
 }

@@ -1,5 +1,7 @@
 #include "support/dialog_qt.h"
 
+#include <deque>
+
 namespace testsupport {
 
 DialogHarness::DialogHarness() {
@@ -19,6 +21,40 @@ DialogHarness::~DialogHarness() {
 void DialogHarness::clearBoxes() {
     boxes.clear();
     titles.clear();
+}
+
+void registerStandIn(const char* name, const char* caption, const ControlTexts& buttons) {
+    // The template and its texts live as long as the registration: to the end of the run.
+    struct StandIn {
+        std::string name, caption;
+        ControlTexts buttons;
+        std::vector<plat::ControlTemplate> controls;
+        plat::DialogTemplate templ{};
+    };
+    static std::deque<StandIn> standIns;
+    StandIn& s = standIns.emplace_back();
+    s.name = name;
+    s.caption = caption;
+    s.buttons = buttons;
+    int x = 4;
+    for (const auto& [id, text] : s.buttons) {
+        s.controls.push_back({id, plat::ControlKind::Button, plat::BsPushButton | plat::WsTabStop,
+                              text.c_str(), x, 4, 40, 14});
+        x += 44;
+    }
+    s.templ = {s.name.c_str(),
+               s.caption.c_str(),
+               10,
+               10,
+               x + 4,
+               22,
+               "Helv",
+               8,
+               plat::WsCaption | plat::WsSysMenu,
+               0,
+               s.controls.data(),
+               static_cast<int>(s.controls.size())};
+    plat::registerTemplate(&s.templ);
 }
 
 std::vector<std::string> listEntries(plat::ListBoxCtl* list) {

@@ -30,6 +30,19 @@
 
 namespace testsupport {
 
+// Expected texts of controls, by id (Windows-1252).
+using ControlTexts = std::vector<std::pair<int, std::string>>;
+
+// A dialog's caption and control texts in one language.
+struct LanguageTexts {
+    int language;
+    std::string caption;
+    ControlTexts texts;
+};
+
+// Expects the dialog's caption and the texts of the given controls.
+void expectTexts(const plat::TemplateWindow& dlg, const std::string& caption, const ControlTexts& texts);
+
 class DialogHarness {
   public:
     DialogHarness();
@@ -59,6 +72,20 @@ class DialogHarness {
         EXPECT_TRUE(ran);
     }
 
+    // Opens the module's dialog once for each case with g_language set to the case's language,
+    // and expects its caption and control texts; `more` checks what else the dialog shows.
+    template <class D>
+    void expectLanguageTexts(int (*runner)(plat::Window*), const std::vector<LanguageTexts>& cases,
+                             const std::function<void(D&)>& more = nullptr) {
+        for (const LanguageTexts& c : cases) {
+            g_language = c.language;
+            run<D>(runner, [&](D& d) {
+                expectTexts(d, c.caption, c.texts);
+                if (more) more(d);
+            });
+        }
+    }
+
     // Forgets the boxes recorded so far.
     void clearBoxes();
 
@@ -70,11 +97,12 @@ class DialogHarness {
     GlobalsScope globals_;
 };
 
+// A stand-in for the dialog of another tool (the one that opens the window under test): a
+// modal template `name` with the caption and a row of push buttons (id and text), registered
+// for the rest of the run. Run it with RunModalDialog<its dialog class>(name, parent).
+void registerStandIn(const char* name, const char* caption, const ControlTexts& buttons);
+
 // The entries of a list box, in order.
 std::vector<std::string> listEntries(plat::ListBoxCtl* list);
-
-// Expects the dialog's caption and the texts of the given controls (Windows-1252).
-using ControlTexts = std::vector<std::pair<int, std::string>>;
-void expectTexts(const plat::TemplateWindow& dlg, const std::string& caption, const ControlTexts& texts);
 
 } // namespace testsupport

@@ -1,12 +1,9 @@
 #include "engine/ui/balansere.h"
 
-#include "base/chars.h"
 #include "base/settings.h"
 #include "engine/balance.h"
-#include "engine/errtext.h"
 #include "gui/calculation.h"
 
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -17,13 +14,7 @@ using namespace plat; // style constants
 constexpr int kInput = 10006;
 constexpr int kResult = 10003;
 constexpr int kTable = 10112;
-constexpr int kList = 10120;
-constexpr int kBefore = 10146;
-constexpr int kAfter = 10149;
-constexpr int kReplace = 10179;
-constexpr int kDelete = 10145;
-constexpr int kWriter = 10148;
-constexpr listbox::ButtonIds kListButtons{kList, kBefore, kAfter, kReplace, kDelete, kWriter};
+constexpr listbox::ButtonIds kListButtons = listbox::kEquationListIds;
 
 constexpr const char* kExampleTexts[] = {
     "FeS2+O2>Fe3O4+SO2",   "2gC3H8+O2>CO2+H2O",         "C3H8+2mO2>CO2+H2O",
@@ -34,10 +25,8 @@ const ResultDisplay kDisplay{kResult, kTable};
 
 constexpr const char* kListPath = "dats\\datfiles\\atomdata\\balequ.dat";
 
-// The equation field is read with 253 characters at most for a calculation, and with 251
-// for a list entry.
+// The equation field is read with 253 characters at most for a calculation.
 constexpr int kCalcReadLimit = 254;
-constexpr int kEntryReadLimit = 252;
 
 // clang-format off
 // "Forbindelse", 62 blanks, "Mol", 30 blanks, "Masse (g)"; "Compund", 66 blanks, "Mol", 30 blanks, "Mass (g)".
@@ -67,15 +56,16 @@ const ControlTemplate kControls[] = {
     {108, ControlKind::Button, BsPushButton | WsTabStop, "5", 126, 159, 16, 13},
     {109, ControlKind::Button, BsPushButton | WsTabStop, "6", 144, 159, 16, 13},
     {111, ControlKind::Static, SsLeft, "Ubalanserte kjemiske ligninger", 8, 180, 190, 8},
-    {kList, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 8, 189, 190, 68},
+    {kListButtons.list, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 8, 189, 190,
+     68},
     {115, ControlKind::Button, BsGroupBox, "Editere listeboks (ny ligning)", 206, 178, 123, 60},
     {112, ControlKind::Button, BsGroupBox, "Legge til ny ligning", 212, 188, 111, 28},
-    {kBefore, ControlKind::Button, BsPushButton | WsTabStop, "F\xF8r", 218, 199, 48, 13},
-    {kAfter, ControlKind::Button, BsPushButton | WsTabStop, "Etter", 269, 199, 48, 13},
-    {kReplace, ControlKind::Button, BsPushButton | WsTabStop, "Erstatte", 218, 220, 48, 13},
-    {kDelete, ControlKind::Button, BsPushButton | WsTabStop, "Fjerne", 269, 220, 48, 13},
+    {kListButtons.before, ControlKind::Button, BsPushButton | WsTabStop, "F\xF8r", 218, 199, 48, 13},
+    {kListButtons.after, ControlKind::Button, BsPushButton | WsTabStop, "Etter", 269, 199, 48, 13},
+    {kListButtons.replace, ControlKind::Button, BsPushButton | WsTabStop, "Erstatte", 218, 220, 48, 13},
+    {kListButtons.remove, ControlKind::Button, BsPushButton | WsTabStop, "Fjerne", 269, 220, 48, 13},
     {2, ControlKind::Button, BsPushButton | WsTabStop, "Lukk", 282, 243, 47, 14},
-    {kWriter, ControlKind::Button, BsPushButton | WsDisabled, "filskriv", 206, 243, 40, 14, true},
+    {kListButtons.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskriv", 206, 243, 40, 14, true},
     {10154, ControlKind::Edit, WsBorder | WsDisabled, "", 206, 243, 40, 12, true},
     {114, ControlKind::Static, SsLeft | WsDisabled, "Usynlig", 206, 243, 40, 8, true},
     {1, ControlKind::Button, BsPushButton | WsDisabled, "OK", 250, 243, 28, 14, true},
@@ -112,28 +102,15 @@ void Cwm_BalansereBaseDlg::InitLook() {
 PLAT_BEGIN_MESSAGE_MAP(Cwm_BalansereDlg, Cwm_BalansereBaseDlg)
     plat::onCommand(100, &Cwm_BalansereDlg::OnCalculate),
         plat::onCommandRange(kExamples.firstId, kExamples.lastId(), &Cwm_BalansereDlg::OnExample),
-        plat::onNotify(plat::LbnSelChange, kList, &Cwm_BalansereDlg::OnListSelChange),
-        plat::onNotify(plat::LbnDblClk, kList, &Cwm_BalansereDlg::OnListDblClk),
-        LISTBOX_BUTTON_ENTRIES(Cwm_BalansereDlg, kListButtons),
+        EQUATIONLIST_ENTRIES(Cwm_BalansereDlg, kListButtons),
 PLAT_END_MESSAGE_MAP()
 
-namespace {
-
-listfile::ListDescription balequSpec() {
-    listfile::ListDescription desc;
-    desc.path = kListPath;
-    desc.layout = listfile::Layout::LineList;
-    desc.raisesListChanged = true;
-    return desc;
-}
-
-} // namespace
-
 Cwm_BalansereDlg::Cwm_BalansereDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, balequSpec(), kListButtons) {}
+    : EquationListDlg(templateName, parent, kListPath, kListButtons, kInput) {}
 
 int Cwm_BalansereDlg::UserInitDialog() {
     LoadList();
+    SetListButtonEnglishTexts();
     SetEnglishTexts("BALANCE", {
                                    {100, "Calculate"},
                                    {101, "Unbalanced equation"},
@@ -141,10 +118,6 @@ int Cwm_BalansereDlg::UserInitDialog() {
                                    {103, kHeadingEnglish},
                                    {110, "Examples:"},
                                    {111, "Unbalanced chemical equations"},
-                                   {kBefore, "Before"},
-                                   {kAfter, "After"},
-                                   {kReplace, "Replace"},
-                                   {kDelete, "Delete"},
                                    {112, "Add equation"},
                                    {115, "Edit list box (add/delete equation)"},
                                    {2, "Close"},
@@ -154,42 +127,15 @@ int Cwm_BalansereDlg::UserInitDialog() {
 
 void Cwm_BalansereDlg::OnCalculate() {
     kDisplay.begin(*this);
-    // The equation buffer holds far more than the 253 characters read.
-    char equation[kBalEquationSize] = {};
-    getItemText(kInput, equation, kCalcReadLimit);
-    g_errText[0] = '\0';
-    chars::removeBlanksAndControls(equation);
-
-    char table[kBalTableSize] = {};
-    unsigned char noEnthalpy = 0, noEntropy = 0;
-    float dH = 0, dS = 0;
-    const int status =
-        eqbalance(2, noEnthalpy, noEntropy, 0, g_balMin, g_balMid, g_balMax, dH, dS, equation, table);
-    kDisplay.end(*this, status == kBalOk, equation, table, sizeof table);
+    char typed[kCalcReadLimit] = {};
+    getItemText(kInput, typed, kCalcReadLimit);
+    TypedBalance balance;
+    balancetyped(typed, 0, g_balMin, g_balMid, g_balMax, balance);
+    kDisplay.end(*this, balance.status == kBalOk, balance.equation, balance.table, sizeof balance.table);
 }
 
 void Cwm_BalansereDlg::OnExample(int id) {
     kExamples.show(*this, id);
-}
-
-void Cwm_BalansereDlg::OnListSelChange() {
-    plat::ListBoxCtl* list = listBox(kList);
-    const int sel = list->curSel();
-    if (sel < 0) return;
-    char text[256] = {};
-    list->getText(sel, text, sizeof text);
-    setItemText(kInput, text);
-}
-
-void Cwm_BalansereDlg::OnListDblClk() {
-    OnCalculate();
-}
-
-bool Cwm_BalansereDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>&) {
-    char typed[kEntryReadLimit] = {};
-    getItemText(kInput, typed, kEntryReadLimit);
-    key = typed;
-    return true;
 }
 
 int Run_BALANSERE(plat::Window* parent) {

@@ -4,13 +4,9 @@
 // "dats\datfiles\atomdata\balequ.dat"; choosing one puts it into the input field, and the
 // list is edited in place with "Før", "Etter", "Erstatte" and "Fjerne".
 #pragma once
-#include "engine/listfile.h"
 #include "gui/dialogs.h"
-#include "gui/listedit.h"
+#include "gui/equationlist.h"
 #include "shell/ui/modules.h"
-
-#include <string>
-#include <vector>
 
 class Cwm_BalansereBaseDlg : public CSimModalDlg {
   public:
@@ -32,18 +28,14 @@ class Cwm_BalansereBaseDlg : public CSimModalDlg {
     CUserButton m_grpEdit;     // 115
 };
 
-class Cwm_BalansereDlg : public listbox::ListEditorDlg<Cwm_BalansereBaseDlg> {
+class Cwm_BalansereDlg : public listbox::EquationListDlg<Cwm_BalansereBaseDlg> {
     PLAT_DECLARE_MESSAGE_MAP()
   public:
     Cwm_BalansereDlg(const char* templateName, plat::Window* parent);
 
-    void OnCalculate();
+    void OnCalculate() override;
     void OnExample(int id);
-    void OnListSelChange();
-    void OnListDblClk();
 
   protected:
     int UserInitDialog() override;
-    // A new list entry is the equation field as typed.
-    bool ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) override;
 };

@@ -3,10 +3,7 @@
 
 #include "base/chars.h"
 #include "base/settings.h"
-#include "engine/comptable.h"
-#include "engine/dcalk.h"
-#include "engine/errtext.h"
-#include "engine/formtext.h"
+#include "engine/formulainfo.h"
 #include "engine/listfile.h"
 #include "engine/ui/molclc2.h"
 
@@ -170,18 +167,9 @@ void Cwm_MolekylkalkulatorDlg::OnCalculate() {
     getItemText(kFormula, formula, kFormulaReadLimit);
     chars::removeBlanksAndControls(formula);
 
-    FormulaCounts counts;
-    IsotopeFlags isotopeFlags;
-    AmountKind amountKind = 0;
-    float charge = 0, aux = 0;
-    const float result = dcalk(counts, 0, formula, isotopeFlags, 0, 3, amountKind, charge, aux);
-    const bool ok = result > -1;
     char line[kMassLineSize] = {};
     char table[kCompTableSize] = {};
-    if (ok) {
-        massline(&amountKind, &aux, &result, line);
-        comptable(counts, table, isotopeFlags, 0);
-    }
+    const bool ok = formularesult(formula, line, table);
     kDisplay.end(*this, ok, line, table, sizeof table);
 }
 

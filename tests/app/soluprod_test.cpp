@@ -1,0 +1,383 @@
+// The solubility-product tool through its window: examples and Calculate by button and by
+// Enter, the boxes of refused inputs, the fields a focused input empties, the compound list
+// read at every drop-down, a chosen compound loaded and calculated, the data editor opened
+// from its button, and the texts of both languages.
+#include "base/settings.h"
+#include "platform/testing.h"
+#include "solprod_file.h"
+#include "solution/soluprodmodel.h"
+#include "solution/ui/soludata.h"
+#include "solution/ui/soluprod.h"
+#include "support/dialog_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace soluprod;
+using plat::testing::Key;
+using testsupport::ControlTexts;
+using testsupport::kAgCl;
+using testsupport::kBaSO4;
+using testsupport::kCaF2;
+using testsupport::kSolprodFile;
+using testsupport::solprodFile;
+using testsupport::SolprodRecord;
+
+class SoluprodTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_language = 47;
+        g_balMin = 1;
+        g_balMid = 10;
+        g_balMax = 20;
+        dir.write(kSolprodFile, solprodFile({kAgCl, kBaSO4, kCaF2}));
+    }
+
+    void run(const std::function<void(Cwm_SOLUPRODDlg&)>& drive,
+             const std::function<void(plat::Dialog&)>& nested = nullptr) {
+        h.run<Cwm_SOLUPRODDlg>(Run_SOLUPROD, drive, nested);
+    }
+
+    // The combo box's list as it drops down.
+    static std::vector<std::string> dropDownList(Cwm_SOLUPRODDlg& d) {
+        plat::ComboBoxCtl* combo = d.comboBox(kFormula);
+        plat::testing::dropDown(combo);
+        std::vector<std::string> out;
+        for (int i = 0; i < combo->count(); ++i) {
+            std::string t;
+            combo->getLBText(i, t);
+            out.push_back(t);
+        }
+        combo->showDropDown(false);
+        return out;
+    }
+
+    testsupport::DialogHarness h;
+    testsupport::TempWorkDir& dir = h.dir;
+    std::vector<std::string>& boxes = h.boxes;
+    std::vector<std::string>& titles = h.titles;
+};
+
+TEST_F(SoluprodTest, OpensEmptyWithOneKilogramOfSolventAndNoList) {
+    run([](Cwm_SOLUPRODDlg& d) {
+        for (int id : Model::controls())
+            EXPECT_EQ(d.itemText(id), id == kSolvent ? "1" : "") << id;
+        EXPECT_EQ(d.comboBox(kFormula)->count(), 0);
+        EXPECT_EQ(d.defaultId(), 143);
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Examples 1, 2 and 6 with Calculate pressed by the mouse, by Enter in a field and by Space.
+TEST_F(SoluprodTest, ExamplesCalculateByButtonEnterAndSpace) {
+    const struct {
+        int example;
+        std::function<void(Cwm_SOLUPRODDlg&)> press;
+        ControlTexts shown;
+    } cases[] = {
+        {kExample1,
+         [](Cwm_SOLUPRODDlg& d) { plat::testing::click(d.button(143)); },
+         {{kResultKsp, "1.77E-10"},
+          {kResultCation, "1.33041E-05"},
+          {kResultAnion, "1.33041E-05"},
+          {kMoles, "6.65207E-06"},
+          {kKspCation, "Ag+"},
+          {kKspAnion, "Cl-"},
+          {kKspCationCount, ""},
+          {kResultAnionCount, ""},
+          {kSolvent, "0.5"},
+          {kKsp, "1.77E-10"}}},
+        {kExample2,
+         [](Cwm_SOLUPRODDlg& d) {
+             d.edit(kSolvent)->setFocus();
+             plat::testing::key(d.edit(kSolvent), Key::Enter);
+         },
+         {{kResultKsp, "5.00004E-51"},
+          {kResultCation, "2.15444E-17"},
+          {kResultAnion, "1.07722E-17"},
+          {kKspCation, "Ag+"},
+          {kKspAnion, "S-2"},
+          {kKspCationCount, "2"},
+          {kCationCount, "2"},
+          {kResultCationCount, "2"},
+          {kAnionCount, ""},
+          {kCationConc, ""}}},
+        {kExample6,
+         [](Cwm_SOLUPRODDlg& d) {
+             d.button(143)->setFocus();
+             plat::testing::key(d.button(143), Key::Space);
+         },
+         {{kResultKsp, "7.42E-11"},
+          {kResultCation, "7.42E-09"},
+          {kResultAnion, "0.1"},
+          {kCommonAnion, "0.1"},
+          {kKspAnion, "F-"},
+          {kKspAnionCount, "2"},
+          {kAnionCount, "2"},
+          {kResultAnionCount, "2"}}},
+    };
+    for (const auto& c : cases) {
+        run([&](Cwm_SOLUPRODDlg& d) {
+            plat::testing::click(d.button(c.example));
+            EXPECT_EQ(d.itemText(kResultKsp), "") << c.example; // an example does not calculate
+            c.press(d);
+            for (const auto& [id, text] : c.shown)
+                EXPECT_EQ(d.itemText(id), text) << "example " << c.example << ", control " << id;
+        });
+        EXPECT_TRUE(boxes.empty()) << c.example;
+    }
+}
+
+// Each refused input shows its box, titled "ATOLYN", in the language of the texts.
+TEST_F(SoluprodTest, RefusedInputsShowTheirBox) {
+    const struct {
+        int language;
+        ControlTexts typed;
+        Box box;
+    } cases[] = {
+        {47, {{kSolvent, "0"}}, Box::MissingSolvent},
+        {44, {{kKsp, "1.5x"}}, Box::IllegalNumber},
+        {47, {{kKsp, "-1"}}, Box::IllegalNumber},
+        {44, {{kFormula, "2AgCl"}}, Box::NumberedCompound},
+        {47, {{kKsp, "1E-10"}, {kCationConc, "1E-5"}}, Box::MoreThanOneValue},
+        {44, {{kCommonCation, "0.1"}}, Box::MissingKsp},
+        {47, {{kAnion, "2Cl-"}, {kKsp, "1.8E-10"}}, Box::BalanceError},
+        {44, {{kAnion, "Qq-"}, {kKsp, "1.8E-10"}}, Box::FormulaError},
+    };
+    for (const auto& c : cases) {
+        g_language = c.language;
+        h.clearBoxes();
+        run([&](Cwm_SOLUPRODDlg& d) {
+            d.setItemText(kFormula, "AgCl");
+            d.setItemText(kCation, "Ag+");
+            d.setItemText(kAnion, "Cl-");
+            for (const auto& [id, text] : c.typed)
+                d.setItemText(id, text.c_str());
+            plat::testing::click(d.button(143));
+            EXPECT_EQ(d.itemText(kResultKsp), "");
+            EXPECT_EQ(d.itemText(kKspCation), "");
+            for (const auto& [id, text] : c.typed)
+                EXPECT_EQ(d.itemText(id), text); // the inputs keep what was typed
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>{boxText(c.box, c.language)}) << static_cast<int>(c.box);
+        EXPECT_EQ(titles, std::vector<std::string>{"ATOLYN"});
+    }
+}
+
+// An input field that gets the focus (by a click or by Tab) empties the values that would
+// conflict with it and the calculated row; other fields empty nothing.
+TEST_F(SoluprodTest, FocusedInputEmptiesTheConflictingValues) {
+    const struct {
+        int focus;
+        std::vector<int> kept;
+        std::vector<int> emptied;
+    } cases[] = {
+        {kKsp, {kKsp, kCommonAnion, kSolvent}, {kMoles, kMass, kResultKsp, kResultAnion, kResultAnionCount}},
+        {kCommonCation, {kKsp, kSolvent}, {kCommonAnion, kMoles, kResultCation}},
+        {kMoles, {kSolvent}, {kKsp, kCommonAnion, kMass, kResultKsp}},
+        {kExtra, {kKsp, kCommonAnion, kMoles, kResultKsp, kResultAnion}, {}},
+    };
+    for (const auto& c : cases) {
+        run([&](Cwm_SOLUPRODDlg& d) {
+            plat::testing::click(d.button(kExample6));
+            plat::testing::click(d.button(143));
+            ASSERT_NE(d.itemText(kMoles), "");
+            ASSERT_NE(d.itemText(kResultKsp), "");
+            plat::testing::click(d.edit(c.focus));
+            for (int id : c.kept)
+                EXPECT_NE(d.itemText(id), "") << c.focus << ": " << id;
+            for (int id : c.emptied)
+                EXPECT_EQ(d.itemText(id), "") << c.focus << ": " << id;
+        });
+    }
+
+    run([](Cwm_SOLUPRODDlg& d) {
+        plat::testing::click(d.button(kExample1));
+        plat::testing::click(d.button(143));
+        d.edit(kAnion)->setFocus();
+        plat::testing::key(d.edit(kAnion), Key::Tab); // on to the undissociated component
+        EXPECT_EQ(d.itemText(kKsp), "1.77E-10");
+        d.edit(kSolvent)->setFocus();
+        plat::testing::key(d.edit(kSolvent), Key::Tab); // on to Ksp
+        EXPECT_EQ(d.itemText(kKsp), "1.77E-10");
+        EXPECT_EQ(d.itemText(kMoles), "");
+        EXPECT_EQ(d.itemText(kResultKsp), "");
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SoluprodTest, ListIsReadAtEveryDropDownAndKeepsWhatWasTyped) {
+    run([&](Cwm_SOLUPRODDlg& d) {
+        d.setItemText(kFormula, "PbI2");
+        EXPECT_EQ(dropDownList(d), (std::vector<std::string>{"AgCl", "BaSO4", "CaF2"}));
+        EXPECT_EQ(d.itemText(kFormula), "PbI2");
+        dir.write(kSolprodFile, solprodFile({kCaF2}));
+        EXPECT_EQ(dropDownList(d), std::vector<std::string>{"CaF2"});
+        dir.write(kSolprodFile, "\\\r\n");
+        EXPECT_TRUE(dropDownList(d).empty());
+        plat::removeFile("dats\\datfiles\\atomdata\\solprod.dat");
+        EXPECT_TRUE(dropDownList(d).empty());
+        EXPECT_EQ(d.itemText(kFormula), "PbI2");
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SoluprodTest, ChosenCompoundIsLoadedAndCalculated) {
+    const SolprodRecord noKsp{"PbI2", "lead iodide", "blyjodid", "", "Pb+2", "2I-", "", "25"};
+    const SolprodRecord secondAgCl{"AgCl", "second", "andre", "", "Ag+", "Cl-", "1E-6", "30"};
+    dir.write(kSolprodFile, solprodFile({kAgCl, kCaF2, noKsp, secondAgCl}));
+    const struct {
+        int entry;
+        ControlTexts shown;
+    } cases[] = {
+        {0,
+         {{kFormula, "AgCl"},
+          {kEnglishName, "silver chloride"},
+          {kNorwegianName, "s\xF8lvklorid"},
+          {kTemperature, "25"},
+          {kKsp, "1.8E-10"},
+          {kResultKsp, "1.8E-10"},
+          {kResultCation, "1.34164E-05"},
+          {kMoles, "1.34164E-05"},
+          {kSolvent, "1"}}},
+        {1,
+         {{kFormula, "CaF2"},
+          {kCation, "Ca+2"},
+          {kAnion, "2F-"},
+          {kKspAnion, "F-"},
+          {kKspAnionCount, "2"},
+          {kResultAnionCount, "2"},
+          {kResultKsp, "3.9E-11"}}},
+        // No Ksp: as Calculate without a number, only the Ksp expression stays.
+        {2,
+         {{kFormula, "PbI2"},
+          {kEnglishName, "lead iodide"},
+          {kKsp, ""},
+          {kMoles, ""},
+          {kResultKsp, ""},
+          {kKspCation, "Pb+2"},
+          {kKspAnion, "I-"},
+          {kKspAnionCount, "2"}}},
+        // The second record of a formula: the first one is loaded.
+        {3, {{kFormula, "AgCl"}, {kEnglishName, "silver chloride"}, {kKsp, "1.8E-10"}, {kTemperature, "25"}}},
+    };
+    for (const auto& c : cases) {
+        run([&](Cwm_SOLUPRODDlg& d) {
+            d.setItemText(kCommonCation, "0.5"); // emptied by the choice
+            plat::testing::chooseItem(d.comboBox(kFormula), c.entry);
+            EXPECT_EQ(d.itemText(kCommonCation), "");
+            for (const auto& [id, text] : c.shown)
+                EXPECT_EQ(d.itemText(id), text) << "entry " << c.entry << ", control " << id;
+        });
+        EXPECT_TRUE(boxes.empty()) << c.entry;
+    }
+}
+
+// "Løselighetsdata" opens the data editor on top; what it stores is in the list at the next
+// drop-down.
+TEST_F(SoluprodTest, DataButtonOpensTheEditorWhoseRecordsTheListShows) {
+    bool editorRan = false;
+    plat::Window* tool = nullptr;
+    run(
+        [&](Cwm_SOLUPRODDlg& d) {
+            tool = &d;
+            plat::testing::click(d.button(100));
+            EXPECT_TRUE(editorRan);
+            EXPECT_EQ(dropDownList(d), (std::vector<std::string>{"AgCl", "BaSO4", "PbI2", "CaF2"}));
+        },
+        [&](plat::Dialog& nested) {
+            auto* editor = dynamic_cast<Cwm_SOLUPROClicked100Dlg*>(&nested);
+            ASSERT_NE(editor, nullptr);
+            editorRan = true;
+            EXPECT_EQ(nested.owner(), tool);
+            editor->listBox(10120)->setCurSel(1);
+            editor->setItemText(10165, "PbI2");
+            editor->setItemText(10189, "Pb+2");
+            editor->setItemText(10190, "2I-");
+            plat::testing::click(editor->button(10174));
+        });
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SoluprodTest, TextsFollowTheLanguage) {
+    const struct {
+        int language;
+        const char* caption;
+        ControlTexts texts;
+    } cases[] = {
+        {44,
+         "SOLUBILITY PRODUCT",
+         {{113, "Name:"},
+          {114, "Trivial name etc:"},
+          {118, "Formula                                           Cation (+?)                           "
+                "Anion (-?) "
+                "                       crystal water etc."},
+          {110, "Undissociated component"},
+          {144, "Mass(g)"},
+          {134, "Mass (solvent)"},
+          {131, "Additional ion supply (Common Ion Effect)"},
+          {149, "Calculated values"},
+          {119, "Equation of dissociation"},
+          {143, "Calculate"},
+          {150, "Examples:"},
+          {100, "Solubility data"},
+          {2, "Close"},
+          {141, "Mol"},
+          {115, "Temp."}}},
+        {47,
+         "L\xD8SELIGHETSPRODUKT",
+         {{113, "Navn (Eng.)"},
+          {114, "Navn (No.)"},
+          {118, "Formel                                           Kation (+?)                              "
+                "Anion (-?) "
+                "                     krystallvann etc."},
+          {110, "Ikke-dissosiert komponent"},
+          {144, "Masse(g)"},
+          {134, "Masse (l\xF8sn.middel)"},
+          {131, "Eksternt ionebidrag (fellesioneffekt)"},
+          {149, "Beregnede verdier"},
+          {119, "Dissosiasjonsligning"},
+          {143, "Beregn"},
+          {150, "Eksempler:"},
+          {100, "L\xF8selighetsdata"},
+          {2, "Lukk"},
+          {141, "Mol"},
+          {115, "Temp."}}},
+    };
+    for (const auto& c : cases) {
+        g_language = c.language;
+        run([&](Cwm_SOLUPRODDlg& d) { testsupport::expectTexts(d, c.caption, c.texts); });
+    }
+}
+
+// With ATOLYN_RENDER_DIR set: pictures of a chosen hydrate and of example 2, in both
+// languages, to look at.
+TEST_F(SoluprodTest, RendersForALook) {
+    const char* out = std::getenv("ATOLYN_RENDER_DIR");
+    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
+    dir.write(kSolprodFile, solprodFile({kAgCl, testsupport::kGypsum, kCaF2}));
+    for (int language : {47, 44}) {
+        g_language = language;
+        run([&](Cwm_SOLUPRODDlg& d) {
+            const std::string suffix = "_" + std::to_string(language) + ".png";
+            plat::testing::chooseItem(d.comboBox(kFormula), 1);
+            plat::testing::pump();
+            EXPECT_TRUE(
+                plat::testing::grab(&d).save((std::string(out) + "/soluprod_hydrate" + suffix).c_str()));
+            plat::testing::click(d.button(kExample2));
+            plat::testing::click(d.button(143));
+            plat::testing::pump();
+            EXPECT_TRUE(
+                plat::testing::grab(&d).save((std::string(out) + "/soluprod_example2" + suffix).c_str()));
+        });
+    }
+}
+
+} // namespace
