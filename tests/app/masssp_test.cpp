@@ -2,6 +2,7 @@
 // focus, the record load followed by the report, the options that recalculate, the removal of
 // the measured values, the editor buttons with the spectrum kind, the experiment list with its
 // file, the texts of both languages, and the shipped experiments.
+#include "gui/listedit.h"
 #include "platform/testing.h"
 #include "spec_editors.h"
 #include "spectroscopy/ui/massirdat.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace spectest;
+using plat::testing::FileFault;
 using plat::testing::Key;
 using testsupport::listEntries;
 using Record = std::vector<std::string>;
@@ -353,6 +355,34 @@ TEST_F(MassspTest, ExperimentsAreStoredFromTheFields) {
         });
         EXPECT_EQ(h.boxes, c.boxes);
         EXPECT_EQ(read("spectral.dat"), recordFile(c.file));
+    }
+}
+
+// An experiment list that cannot be rewritten is kept as it was, with its list, and the user is
+// told; the fields keep what was typed.
+TEST_F(MassspTest, AFailedRewriteKeepsTheExperimentsAndTellsTheUser) {
+    const Record water = experimentRecord("Vann", "H2O", "100", "18 17", "3400 1640", "1.56", "");
+    const struct {
+        FileFault fault;
+        int button;
+    } cases[] = {{FileFault::Read, kDelete}, {FileFault::Open, kBefore}, {FileFault::Rename, kReplace}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        write("spectral.dat", kExperiments);
+        h.clearBoxes();
+        run([&](Cwm_MASSSPDlg& d) {
+            d.listBox(kList)->setCurSel(1);
+            fill(d, water);
+            plat::testing::injectFileFault(c.fault);
+            d.button(c.button)->simulatePress();
+            plat::testing::injectFileFault(FileFault::None);
+            EXPECT_EQ(listEntries(d.listBox(kList)), (std::vector<std::string>{"Karbonmonoksid", "Aceton"}));
+            EXPECT_EQ(d.listBox(kList)->curSel(), 1);
+            EXPECT_EQ(d.itemText(kName), "Vann");
+        });
+        EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::rewriteFailedText(47)});
+        EXPECT_EQ(read("spectral.dat"), recordFile(kExperiments));
+        EXPECT_FALSE(h.dir.exists(std::string(kAtomData) + "tmp.dat"));
     }
 }
 
