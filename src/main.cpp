@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <strings.h>
 #include <system_error>
@@ -54,9 +55,41 @@ bool enterWorkingFolder() {
     return true;
 }
 
+// Opens the window of a modeless module, with its sample, from the window that owns it (which
+// is opened first in the same way; a modal owner runs, and the window opens inside its loop),
+// or from the frame; `use` gets the window, which is closed afterwards.
+void openWithOwner(const ModuleEntry& module, plat::Window* frame,
+                   const std::function<void(plat::Window*)>& use) {
+    const auto open = [&](plat::Window* parent) {
+        if (module.sample) module.sample();
+        if (plat::Window* w = module.openModeless(parent)) {
+            use(w);
+            if (w->isWindow()) w->destroy();
+            plat::testing::pump();
+        }
+    };
+    const ModuleEntry* owner = ownerOf(module);
+    if (!owner) {
+        open(frame);
+    } else if (owner->kind == ModuleKind::Modeless) {
+        openWithOwner(*owner, frame, open);
+    } else {
+        bool opened = false;
+        plat::testing::setModalHook([&](plat::Dialog& dlg) {
+            if (!opened) {
+                opened = true;
+                plat::testing::pump();
+                open(&dlg);
+            }
+            if (dlg.isWindow()) dlg.endDialog(plat::IdCancel);
+        });
+        owner->run(frame);
+    }
+}
+
 // Renders the main frame, or the window of a module opened from it, into a PNG file. A
 // module with a sample gets it first; a modal dialog is caught when its loop starts, a
-// modeless window once it is open.
+// modeless window once it is open (after the window that owns it).
 int render(const char* name, const char* outPath) {
     const std::string out = fs::absolute(outPath).string();
     bool saved = false;
@@ -65,15 +98,13 @@ int render(const char* name, const char* outPath) {
         plat::testing::pump();
         saved = frame && plat::testing::grab(frame).save(out.c_str());
     } else if (const ModuleEntry* module = findModule(name)) {
-        if (module->sample) module->sample();
         if (module->kind == ModuleKind::Modeless) {
-            if (plat::Window* w = module->openModeless(frame)) {
+            openWithOwner(*module, frame, [&](plat::Window* w) {
                 plat::testing::pump();
                 saved = plat::testing::grab(w).save(out.c_str());
-                w->destroy();
-                plat::testing::pump();
-            }
+            });
         } else {
+            if (module->sample) module->sample();
             plat::testing::setModalHook([&](plat::Dialog& dlg) {
                 plat::testing::pump();
                 saved = plat::testing::grab(&dlg).save(out.c_str());

@@ -5,3 +5,4 @@ int g_dbCheckField = 0;
 int g_dataSheetMode = 0;
 int g_dataSheetPackStatus = 0;
 int g_phraseTransfer = 0;
+char g_phraseText[kPhraseTextSize] = "";

@@ -22,3 +22,7 @@ extern int g_dataSheetMode;
 extern int g_dataSheetPackStatus;
 // 1 while a phrase handed over by the phrase lists waits for the data sheet.
 extern int g_phraseTransfer;
+
+// The phrases joined in the phrase lists, then the text handed over to the data sheet.
+constexpr int kPhraseTextSize = 3998; // 3997 characters and the terminator
+extern char g_phraseText[kPhraseTextSize];

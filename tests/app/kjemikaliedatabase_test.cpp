@@ -9,6 +9,7 @@
 #include "database/dbexec.h"
 #include "database/dbrecord.h"
 #include "database/dbshared.h"
+#include "database/ui/datablad.h"
 #include "database/ui/kjemikaliedatabase.h"
 #include "engine/ui/formelinfo.h"
 #include "platform/testing.h"
@@ -654,9 +655,12 @@ TEST_F(KjemikaliedatabaseTest, FormulaAndDataSheetButtonsOpenTheirWindows) {
         ASSERT_NE(g_formulaInfoWnd, nullptr);
         EXPECT_EQ(std::string(g_dbFormula), d.itemText(dbform::kFormFormula));
         d.button(10058)->simulatePress();
+        ASSERT_NE(g_dataSheetWnd, nullptr);
+        EXPECT_EQ(g_dataSheetWnd->owner(), &d);
     });
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(g_formulaInfoWnd, nullptr) << "the formula window closes with the database window";
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Cannot create dialog box  DATABLAD"}));
+    EXPECT_EQ(g_dataSheetWnd, nullptr) << "the data sheet closes with the database window";
 }
 
 // The shipped database: a search for ethanol and its data sheet, which finds its pictures.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,33 @@ inline std::string named(const std::string& name, const std::string& formula = "
 }
 
 inline const char* kFolder = "dats/datfiles/kjemdb/";
+
+// The bytes of a file the program ships (relPath below data/dats/, "/" separators).
+inline std::string shipped(const std::string& relPath) {
+    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + relPath, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Lines split at CR LF; a lone CR or LF, or a last line without CR LF, is reported.
+inline std::vector<std::string> crlfLines(const std::string& bytes, bool* bad) {
+    std::vector<std::string> lines;
+    *bad = false;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            *bad = true;
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        if (lines.back().find_first_of("\r\n") != std::string::npos) *bad = true;
+        start = end + 2;
+    }
+    return lines;
+}
 
 // The working folder of one test: the list file names the given database files (base
 // names with "???", under dats\datfiles\kjemdb\) between a comment and the end marker.

@@ -15,33 +15,9 @@
 
 namespace {
 
+using dbtest::crlfLines;
 using dbtest::DbTest;
-
-std::string shipped(const std::string& relPath) {
-    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + relPath, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Lines split at CR LF; a lone CR or LF, or a last line without CR LF, is reported.
-std::vector<std::string> crlfLines(const std::string& bytes, bool* bad) {
-    std::vector<std::string> lines;
-    *bad = false;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            *bad = true;
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        if (lines.back().find_first_of("\r\n") != std::string::npos) *bad = true;
-        start = end + 2;
-    }
-    return lines;
-}
+using dbtest::shipped;
 
 using Record = std::vector<std::string>; // lines 1-200, index 0 = line 1
 

@@ -5,6 +5,7 @@
 #include "database/dbexporthtml.h"
 #include "database/dbrecord.h"
 #include "database/dbshared.h"
+#include "database/ui/datablad.h"
 #include "engine/errtext.h"
 #include "gui/listedit.h"
 
@@ -395,6 +396,8 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(bool fromStart) {
     const Ask ask = [this](const char* text, Buttons buttons) { return answerOf(box(this, text, buttons)); };
     StoreOutcome outcome = StoreOutcome::Stored;
     if (g_dbPendingOp > 0) {
+        // The data sheet's text as the window shows it now, whatever activation came before.
+        if (g_dbPendingOp != 3) PackDataSheetNow();
         const StoreResult stored = store(ReadForm(), ask);
         outcome = stored.outcome;
         if (outcome == StoreOutcome::Failed) {
@@ -602,8 +605,11 @@ void Cwm_KjemikaliedatabaseDlg::OnExecute() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::RefreshDataSheet() {
+    // The data sheet unpacks the record's text when it is brought forward and activated; one
+    // that was active already unpacks here.
     g_dataSheetMode = 2;
-    button(kDataSheet)->simulatePress();
+    OnDataSheet();
+    UnpackDataSheetIfWaiting();
     g_dataSheetMode = 1;
 }
 

@@ -67,3 +67,16 @@ ToolRunner runnerOf(const char* templateName) {
     const ModuleEntry* m = findModule(templateName);
     return m ? m->run : nullptr;
 }
+
+const ModuleEntry* ownerOf(const ModuleEntry& module) {
+    static const struct {
+        const char* name;
+        const char* owner;
+    } owners[] = {
+        {"DATABLAD", "KJEMIKALIEDATABASE"},
+        {"PLAKAT", "DATABLAD"},
+    };
+    for (const auto& o : owners)
+        if (strcasecmp(module.name, o.name) == 0) return findModule(o.owner);
+    return nullptr;
+}

@@ -50,3 +50,7 @@ std::span<const ModuleEntry> modules();
 const ModuleEntry* findModule(const char* templateName);
 // The runner of a template name, or null.
 ToolRunner runnerOf(const char* templateName);
+// The module whose window opens a modeless module's window and owns it, when the window is
+// opened only from there (the data sheet from the database, the phrase lists from the data
+// sheet); null otherwise. "atolyn --render" opens the owner first.
+const ModuleEntry* ownerOf(const ModuleEntry& module);

@@ -1,0 +1,239 @@
+// The phrase lists: categories and files, joining the selected phrases, the edits that rewrite
+// a list's file, a failed rewrite, and the lists and symbol lists the program ships.
+#include "database/datasheet.h"
+#include "database/db_support.h"
+#include "database/phraselist.h"
+
+#include "base/files.h"
+#include "support/workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace phraselist;
+
+constexpr const char* kFirstAid = "dats/datfiles/fastedit/fhjelp.dat";
+
+TEST(PhraseCategories, FilesAndTheListAWindowOpensOn) {
+    EXPECT_EQ(pathOf(0), "DATS\\datfiles\\fastedit\\fare.dat");
+    EXPECT_EQ(pathOf(1), "DATS\\datfiles\\fastedit\\rsetn.dat");
+    EXPECT_EQ(pathOf(8), "DATS\\datfiles\\fastedit\\destruer.dat");
+    EXPECT_EQ(pathOf(9), "");
+    const struct { int setting, opens; } cases[] = {{0, 1}, {9, 1}, {-3, 1}, {1, 1}, {5, 5}, {8, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(openingCategory(c.setting), c.opens) << c.setting;
+    for (int k = 0; k < kCategories; ++k)
+        EXPECT_EQ(kCategoryTable[k].category, k);
+}
+
+TEST(PhraseJoin, SelectedPhrasesInListOrderBelowTheLimit) {
+    const std::vector<std::string> phrases = {"A. ", "B. ", "C. ", std::string(3993, 'L'), "D. "};
+    const struct {
+        const char* what;
+        std::vector<bool> selected;
+        std::string text;
+        bool overflow;
+    } cases[] = {
+        {"none", {false, false, false, false, false}, "", false},
+        {"list order", {true, false, true, false, false}, "A. C. ", false},
+        {"a long one skipped, a later one kept", {true, true, false, true, true}, "A. B. D. ", true},
+        {"the long one alone", {false, false, false, true, false}, std::string(3993, 'L'), false},
+        {"short selection vector", {false, true}, "B. ", false},
+    };
+    for (const auto& c : cases) {
+        const Joined j = join(phrases, c.selected);
+        EXPECT_EQ(j.text, c.text) << c.what;
+        EXPECT_EQ(j.overflow, c.overflow) << c.what;
+    }
+    EXPECT_TRUE(transferFits(3989, 0));
+    EXPECT_FALSE(transferFits(3000, 990));
+}
+
+class PhraseListFile : public ::testing::Test {
+  protected:
+    void SetUp() override { dir.write(kFirstAid, testsupport::crlf({"one ", "two ", "three "})); }
+    void TearDown() override { plat::testing::injectFileFault(plat::testing::FileFault::None); }
+
+    PhraseList loaded() {
+        PhraseList list;
+        list.load(5);
+        return list;
+    }
+    testsupport::TempWorkDir dir;
+};
+
+TEST_F(PhraseListFile, InsertsBeforeAndAfterTheOneSelected) {
+    const struct {
+        Where where;
+        std::vector<bool> selected;
+        EditStatus status;
+        std::vector<std::string> lines;
+        int at;
+    } cases[] = {
+        {Where::Before, {false, true, false}, EditStatus::Ok, {"one ", "new ", "two ", "three "}, 1},
+        {Where::After, {false, true, false}, EditStatus::Ok, {"one ", "two ", "new ", "three "}, 2},
+        {Where::After, {false, false, true}, EditStatus::Ok, {"one ", "two ", "three ", "new "}, 3},
+        {Where::Before, {false, false, false}, EditStatus::NeedsOneSelected, {"one ", "two ", "three "}, -1},
+        {Where::After, {true, false, true}, EditStatus::NeedsOneSelected, {"one ", "two ", "three "}, -1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        PhraseList list = loaded();
+        int at = -1;
+        EXPECT_EQ(list.insert(c.where, c.selected, "new ", &at), c.status);
+        EXPECT_EQ(list.phrases(), c.lines);
+        EXPECT_EQ(at, c.at);
+        EXPECT_EQ(dir.read(kFirstAid), testsupport::crlfLines(c.lines));
+    }
+}
+
+TEST_F(PhraseListFile, AnEmptyListTakesAPhraseWithoutASelection) {
+    for (const char* bytes : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+        if (bytes)
+            dir.write(kFirstAid, bytes);
+        else
+            plat::removeFile(kFirstAid);
+        PhraseList list = loaded();
+        ASSERT_TRUE(list.phrases().empty());
+        int at = -1;
+        EXPECT_EQ(list.insert(Where::After, {}, "first ", &at), EditStatus::Ok);
+        EXPECT_EQ(at, 0);
+        EXPECT_EQ(dir.read(kFirstAid), "first \r\n");
+    }
+}
+
+TEST_F(PhraseListFile, RemovesTheSelectedAndRewritesAlsoWhenNoneIs) {
+    const struct {
+        std::vector<bool> selected;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{false, false, false}, {"one ", "two ", "three "}},
+        {{true, false, true}, {"two "}},
+        {{true, true, true}, {}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        dir.write(kFirstAid, "one \ntwo \r\nthree "); // rewritten with CR LF, also unchanged
+        PhraseList list = loaded();
+        EXPECT_EQ(list.remove(c.selected), EditStatus::Ok);
+        EXPECT_EQ(list.phrases(), c.lines);
+        EXPECT_EQ(dir.read(kFirstAid), testsupport::crlfLines(c.lines));
+    }
+}
+
+TEST_F(PhraseListFile, AFailedRewriteKeepsTheFileAndTheList) {
+    const std::string before = dir.read(kFirstAid);
+    for (const auto fault : {plat::testing::FileFault::Open, plat::testing::FileFault::Write,
+                             plat::testing::FileFault::Close, plat::testing::FileFault::Rename}) {
+        PhraseList list = loaded();
+        plat::testing::injectFileFault(fault);
+        EXPECT_EQ(list.insert(Where::Before, {true, false, false}, "new ", nullptr),
+                  EditStatus::RewriteFailed);
+        plat::testing::injectFileFault(fault);
+        EXPECT_EQ(list.remove({true, false, false}), EditStatus::RewriteFailed);
+        EXPECT_EQ(list.phrases(), (std::vector<std::string>{"one ", "two ", "three "}));
+        EXPECT_EQ(dir.read(kFirstAid), before);
+    }
+}
+
+TEST_F(PhraseListFile, LinesAreReadUpTo253Characters) {
+    dir.write(kFirstAid, testsupport::crlf({std::string(300, 'p')}));
+    EXPECT_EQ(loaded().phrases(), std::vector<std::string>{std::string(253, 'p')});
+}
+
+// The lists the program ships, line by line.
+std::string shipped(const std::string& name) {
+    return dbtest::shipped("datfiles/fastedit/" + name);
+}
+
+std::vector<std::string> shippedLines(const std::string& name) {
+    bool bad = false;
+    const std::vector<std::string> lines = dbtest::crlfLines(shipped(name), &bad);
+    EXPECT_FALSE(bad) << name << ": a line not ended by CR LF";
+    return lines;
+}
+
+TEST(ShippedPhraseLists, EveryListLoadsWithPhrasesEndingInABlank) {
+    for (const Category& c : kCategoryTable) {
+        const std::vector<std::string> lines = shippedLines(c.file);
+        ASSERT_FALSE(lines.empty()) << c.file;
+        for (const std::string& line : lines) {
+            ASSERT_GE(line.size(), 2u) << c.file;
+            EXPECT_LE(line.size(), 253u) << c.file << ": " << line;
+            EXPECT_EQ(line.back(), ' ') << c.file << ": " << line;
+            EXPECT_NE(line[line.size() - 2], ' ') << c.file << ": " << line;
+            EXPECT_EQ(line.find_first_of("|\r\n\x7"), std::string::npos) << c.file << ": " << line;
+            for (const char ch : line) // Windows-1252: no UTF-8 lead bytes of Latin letters
+                EXPECT_NE(static_cast<unsigned char>(ch), 0xC3) << c.file << ": " << line;
+        }
+        testsupport::TempWorkDir dir;
+        dir.write(std::string("dats/datfiles/fastedit/") + c.file, shipped(c.file));
+        PhraseList list;
+        list.load(c.category);
+        EXPECT_EQ(list.phrases(), lines) << c.file;
+        if (c.category >= 3) {
+            EXPECT_GE(lines.size(), 10u) << c.file;
+            EXPECT_LE(lines.size(), 30u) << c.file;
+        }
+    }
+}
+
+TEST(ShippedPhraseLists, StatementsAsTheOfficialTextsWordThem) {
+    const struct {
+        const char* file;
+        const char* line;
+    } cases[] = {
+        {"rsetn.dat", "H225 Meget brannfarlig v\xE6ske og damp. "},
+        {"rsetn.dat", "H301 Giftig ved svelging. "},
+        {"rsetn.dat", "H314 Gir alvorlige etseskader p\xE5 hud og \xF8yne. "},
+        {"rsetn.dat", "H319 Gir alvorlig \xF8yeirritasjon. "},
+        {"rsetn.dat", "H400 Meget giftig for liv i vann. "},
+        {"ssetn.dat", "P102 Oppbevares utilgjengelig for barn. "},
+        {"ssetn.dat", "P280 Benytt vernehansker/vernekl\xE6r/vernebriller/ansiktsskjerm. "},
+        {"ssetn.dat",
+         "P305+P351+P338 VED KONTAKT MED \xD8YNENE: Skyll forsiktig med vann i flere minutter. "
+         "Fjern eventuelle kontaktlinser dersom dette enkelt lar seg gj\xF8re. Fortsett skyllingen. "},
+        {"fare.dat", "GHS02 Flamme "},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = shippedLines(c.file);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.line;
+    }
+    // Codes in order and each once: hazard statements first, then the EU ones.
+    const std::vector<std::string> h = shippedLines("rsetn.dat");
+    for (std::size_t k = 1; k < h.size(); ++k) {
+        const std::string a = h[k - 1].substr(0, h[k - 1].find(' ')), b = h[k].substr(0, h[k].find(' '));
+        EXPECT_TRUE(a.size() < b.size() || (a.size() == b.size() && a < b)) << a << " " << b;
+    }
+    EXPECT_EQ(shippedLines("fare.dat").size(), 9u);
+}
+
+TEST(ShippedSymbolLists, TheEuSymbolsAndNone) {
+    const struct {
+        int list;
+        const char* file;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {0, "fsyhelse.dat", {"", "Tx", "T", "C", "Xn", "Xi"}},
+        {1, "fsybrann.dat", {"", "E", "O", "Fx", "F"}},
+        {2, "fsymiljo.dat", {"", "N"}},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempWorkDir dir;
+        dir.write(std::string("dats/datfiles/fastedit/") + c.file, shipped(c.file));
+        const std::vector<std::string> items = datasheet::readSymbolList(datasheet::kSymbolListPaths[c.list]);
+        EXPECT_EQ(items, shippedLines(c.file)) << c.file; // no item needs cutting
+        std::vector<std::string> codes;
+        for (const std::string& item : items)
+            codes.push_back(datasheet::storedCode(datasheet::symbolCode(item)));
+        EXPECT_EQ(codes, c.codes) << c.file;
+        EXPECT_EQ(items[0], "Ingen") << c.file;
+    }
+}
+
+} // namespace
