@@ -400,6 +400,22 @@ TEST_F(MolviewDlgTest, PointModeDrawsPointsWhileTurning) {
     });
 }
 
+// The grey panel is the background of the size buttons' group boxes: their frames show on it.
+TEST_F(MolviewDlgTest, GroupBoxFramesShowOnThePanel) {
+    run([&](Dlg& d) {
+        const plat::Bitmap w = shown(d);
+        for (int id : {105, 107, 108}) {
+            const plat::Rect r = d.button(id)->windowRect();
+            const Point topLeft = d.screenToClient({r.left, r.top});
+            const int midY = topLeft.y + r.height() / 2;
+            int framePixels = 0;
+            for (int x = topLeft.x; x < topLeft.x + 4; ++x)
+                framePixels += w.pixel(x, midY) != plat::kLightGrey;
+            EXPECT_GT(framePixels, 0) << id;
+        }
+    });
+}
+
 TEST_F(MolviewDlgTest, OpenButtonShowsItsPictureOnARaisedFace) {
     run([&](Dlg& d) {
         const plat::Bitmap picture = plat::loadBitmap("TBOPEN");
