@@ -1,8 +1,9 @@
 // Draws ATOLYN's own pictures: the 14 tool symbols of the client form's picture buttons,
 // the logo "DUVAVIDA", the frame icon "TAVO", the Greek mu "MU_TEGN" of the
-// element-properties window and the indicator chart "INDIKAT1" (drawn from the table in
-// src/tables/indicators.h). Every picture is drawn here with QPainter;
-// none comes from another program. The PNG files it writes are committed in resources/.
+// element-properties window, the indicator chart "INDIKAT1" (drawn from the table in
+// src/tables/indicators.h) and the curve-fit tool's print button "TBPRINT". Every picture is
+// drawn here with QPainter; none comes from another program. The PNG files it writes are
+// committed in resources/.
 //
 // Build and run by hand (Qt 6 Gui only, no display needed):
 //   g++ -std=c++20 -fPIC -O1 tools/gen_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/gen_pictures
@@ -512,6 +513,43 @@ bool saveImage(const std::string& dir, const char* name, const QImage& img) {
     return true;
 }
 // ---- end of the indicator chart --------------------------------------------------------------
+// --- Curve-fit tool: print button -------------------------------------------------------
+// "TBPRINT": a printer with a sheet coming out, for the plot's print button (a 32 x 20
+// dialog-unit picture button: the face inside its 3-D frame is 50 x 27 pixels).
+void drawPrinter(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    // The sheet fed in at the back.
+    p.setPen(pen(kDark, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(16.5, 2.5, 17, 9));
+    // The body with its paper slot and a green lamp.
+    QLinearGradient body(0, 9, 0, 21);
+    body.setColorAt(0, QColor(150, 150, 160));
+    body.setColorAt(1, QColor(80, 80, 90));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(7.5, 9.5, 35, 12), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRect(QRectF(13, 14, 24, 2));
+    p.setBrush(QColor(40, 200, 60));
+    p.drawEllipse(QPointF(38.5, 13), 1.3, 1.3);
+    // The printed sheet coming out in front, with a small curve on it.
+    p.setPen(pen(kDark, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(14.5, 15.5, 21, 10));
+    QPainterPath c;
+    for (int i = 0; i <= 16; ++i) {
+        const double x = 17 + i, y = 24 - 6.5 * (1 - std::exp(-i / 5.0));
+        if (i == 0)
+            c.moveTo(x, y);
+        else
+            c.lineTo(x, y);
+    }
+    p.setPen(pen(QColor(200, 0, 0), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(c);
+}
+// --- end of the curve-fit tool's pictures -----------------------------------------------
 
 // ---- Molecule viewer: the open button "TBOPEN" (MOLVIEW) -----------------------------------
 // An open folder with a molecule of three balls rising out of it, on the 43 x 23 pixel face of
@@ -597,6 +635,8 @@ int main(int argc, char** argv) {
     ok &= save(dir, "DELTA", 12, 13, [](QPainter& p) { drawDelta(p, 12, 13); });
     // --- end thermochemistry
     ok &= saveImage(dir, "INDIKAT1", drawIndicatorChart()); // indicator chart (INDIKATORER)
+    // Curve-fit tool
+    ok &= save(dir, "TBPRINT", 50, 27, drawPrinter);
     ok &= save(dir, "TBOPEN", 43, 23, drawOpen); // molecule viewer (MOLVIEW)
     return ok ? 0 : 1;
 }

@@ -39,15 +39,3 @@ struct ResultDisplay {
     // code-99 text between runs, and the arrow cursor comes back.
     void end(plat::TemplateWindow& dlg, bool ok, const char* line, char* table, size_t tableSize) const;
 };
-
-// The texts of a GUI-free model of a dialog's handlers (a class with a static controls() list
-// of ids, text(id) and setText(id, text)): copied from the controls before a handler runs, and
-// back after it into the controls whose text it changed.
-template <class Model> void copyToModel(const plat::TemplateWindow& dlg, Model& model) {
-    for (int id : Model::controls())
-        model.setText(id, dlg.itemText(id));
-}
-template <class Model> void copyFromModel(plat::TemplateWindow& dlg, const Model& model) {
-    for (int id : Model::controls())
-        if (dlg.itemText(id) != model.text(id)) dlg.setItemText(id, model.text(id).c_str());
-}

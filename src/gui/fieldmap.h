@@ -26,3 +26,16 @@ void writeFields(plat::TemplateWindow& dlg, const FieldMap& fields);
 
 // Shows each text in a box titled "ATOLYN" with an OK button and no icon, in order.
 void showBoxes(plat::Window* owner, const std::vector<std::string>& texts);
+
+// The same for a model that keeps its texts itself (a class with a static controls() list of
+// ids, text(id) and setText(id, text)).
+template <class Model> void copyToModel(const plat::TemplateWindow& dlg, Model& model) {
+    for (const auto& [id, text] : readFields(dlg, Model::controls()))
+        model.setText(id, text);
+}
+template <class Model> void copyFromModel(plat::TemplateWindow& dlg, const Model& model) {
+    FieldMap fields;
+    for (int id : Model::controls())
+        fields[id] = model.text(id);
+    writeFields(dlg, fields);
+}

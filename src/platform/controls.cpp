@@ -543,15 +543,7 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
         w->hide();
     else
         w->show();
-    if (t.kind == ControlKind::Button && (style & BsTypeMask) == BsGroupBox) {
-        // A group box lies under the controls it frames, but above a static panel that holds
-        // it whole (the panel is its background).
-        w->lower();
-        for (QObject* o : parent->children())
-            if (auto* panel = dynamic_cast<StaticWidget*>(o);
-                panel && panel->geometry().contains(w->geometry()))
-                panel->lower();
-    }
+    if (t.kind == ControlKind::Button && (style & BsTypeMask) == BsGroupBox) w->lower();
     return w;
 }
 

@@ -354,6 +354,20 @@ bool TemplateWindow::build(const char* name, Window* parent, bool topLevel, bool
         order_.push_back(c.get());
         owned_.push_back(std::move(c));
     }
+    // A static without text that holds other controls whole is a panel they stand on (on
+    // Windows they paint over it): it goes beneath every control, the group boxes too.
+    for (int i = 0; i < templ_->controlCount; ++i) {
+        const ControlTemplate& t = templ_->controls[i];
+        QWidget* panel = order_[i]->widget();
+        if (t.kind != ControlKind::Static || (t.text && *t.text) || !panel) continue;
+        for (Control* other : order_) {
+            if (other != order_[i] && other->widget() &&
+                panel->geometry().contains(other->widget()->geometry())) {
+                panel->lower();
+                break;
+            }
+        }
+    }
     return true;
 }
 

@@ -6,9 +6,11 @@
 #include <iterator>
 
 #include "base/numscan.h"
+#include "base/settings.h"
 #include "engine/formtext.h"
 #include "solution/dissociation.h"
 #include "solution/solutionrecord.h"
+#include "solution/solutiontexts.h"
 #include "solution/weakacid.h"
 
 namespace acidbase {
@@ -55,16 +57,9 @@ const Texts kBoxTexts[] = {
      "SYRE: pH<=7 og [H3O+]>=1E-7\nBASE: pH>=7 og [OH-]>=1E-7"},
     // IllegalNumber: solution::illegalNumberText()
     {nullptr, nullptr},
-    // BalanceError
-    {"BALANCE ERROR IN DISSOC. EXPR.\n\nDissoc. expr. not in balance!",
-     "BALANSERINGSFEIL I DISSOSIASJONSUTTRYKKET\n\nATOLYN har registrert at dissosiasjonsutrykket "
-     "inneholder feile koeffisienter.!"},
-    // FormulaError
-    {"FORMULA ERROR OR UNSOLVED DISSOC. EXPR.\n\nPossible errors:\n1) Unknown/missing token/symbols in "
-     "dissoc. expr.\n2) Dissoc. expr. not in balance.",
-     "FORMELFEIL I ELLER UL\xD8SBART DISSOSIASJONSUTTRYKK\n\nF\xF8lgende feil er sannsynlig\n1) "
-     "Ukjente/manglende tegn/symboler i et eller flere av dissosiasjonsutrykkets felter.\n2) "
-     "Dissosiasjonsutrykket er ikke balansert."},
+    // BalanceError, FormulaError: solution::dissociationText()
+    {nullptr, nullptr},
+    {nullptr, nullptr},
     // UnknownCombination
     {"UNKNOWN COMBINATION OF NUMBERS\n\nPossible errors:\nNumber fields contain to few numbers, to many "
      "numbers,\nor unknown combination of numb.",
@@ -102,13 +97,20 @@ int dissociationCheck(const DissociationTexts& texts) {
     return dissoccheck(species, counts);
 }
 
+// The dissociation check's answer (1 or 2) of a box that reports it, else 0.
+int dissociationResult(Box box) {
+    return box == Box::BalanceError ? 1 : box == Box::FormulaError ? 2 : 0;
+}
+
 std::string boxText(Box box) {
     if (box == Box::IllegalNumber) return solution::illegalNumberText();
+    if (const int r = dissociationResult(box)) return solution::dissociationText(r, g_language, false);
     const Texts& t = kBoxTexts[static_cast<int>(box)];
     return englishTexts() ? t.english : t.norwegian;
 }
 
 std::string storeRefusedText(Box box) {
+    if (const int r = dissociationResult(box)) return solution::dissociationText(r, g_language, true);
     return (englishTexts() ? "ILLEGAL ADD/REPLACE! " : "INGEN LAGRING! ") + boxText(box);
 }
 

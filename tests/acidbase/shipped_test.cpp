@@ -9,6 +9,7 @@
 #include "solution/acidbase.h"
 #include "solution/fieldtexts.h"
 #include "support/workdir.h"
+#include "support/shipped.h"
 
 #include <cstring>
 #include <fstream>
@@ -22,18 +23,11 @@ using testsupport::TempWorkDir;
 
 namespace {
 
-std::string shipped(const std::string& rel) {
-    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + rel, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class ShippedAcconst : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* f : {"settpar.dat", "datfiles/atomdata/acconst.dat"})
-            dir.write(std::string("dats/") + f, shipped(f));
+            dir.write(std::string("dats/") + f, testsupport::shippedFile(f));
         loadsettings();
         entries = listfile::readEntries(acidbase::kConstantsFile, listfile::Layout::RecordFile, 1);
     }
@@ -50,7 +44,7 @@ class ShippedAcconst : public ::testing::Test {
 };
 
 TEST_F(ShippedAcconst, ThirtyEightRecordsWithValidConstants) {
-    const std::string bytes = shipped("datfiles/atomdata/acconst.dat");
+    const std::string bytes = testsupport::shippedFile("datfiles/atomdata/acconst.dat");
     ASSERT_EQ(bytes.substr(0, 3), "\\\r\n");
     ASSERT_EQ(bytes.substr(bytes.size() - 3), "\\\r\n");
     std::size_t lineCount = 0;

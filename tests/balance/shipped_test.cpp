@@ -7,6 +7,7 @@
 #include "engine/listfile.h"
 #include "engine/thermodata.h"
 #include "support/workdir.h"
+#include "support/shipped.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,19 +21,12 @@ using testsupport::TempWorkDir;
 
 namespace {
 
-std::string shipped(const std::string& rel) {
-    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + rel, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class ShippedData : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* f : {"settpar.dat", "datfiles/atomdata/balequ.dat", "datfiles/atomdata/thermequ.dat",
                               "datfiles/atomdata/thermody.dat"})
-            dir_.write(std::string("dats/") + f, shipped(f));
+            dir_.write(std::string("dats/") + f, testsupport::shippedFile(f));
         loadsettings();
         g_language = 44;
     }
@@ -177,7 +171,7 @@ TEST_F(ShippedData, ThermochemicalDataParsesAndAgreesWithTheSource) {
 TEST_F(ShippedData, FilesAreCarriageReturnLineFeedText) {
     for (const char* f : {"datfiles/atomdata/balequ.dat", "datfiles/atomdata/thermequ.dat",
                           "datfiles/atomdata/thermody.dat"}) {
-        std::string bytes = shipped(f);
+        std::string bytes = testsupport::shippedFile(f);
         SCOPED_TRACE(f);
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");

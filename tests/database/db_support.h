@@ -16,6 +16,7 @@
 #include "engine/errtext.h"
 #include "base/files.h"
 #include "base/settings.h"
+#include "support/shipped.h"
 #include "support/workdir.h"
 
 namespace dbtest {
@@ -54,30 +55,11 @@ inline std::string named(const std::string& name, const std::string& formula = "
 inline const char* kFolder = "dats/datfiles/kjemdb/";
 
 // The bytes of a file the program ships (relPath below data/dats/, "/" separators).
-inline std::string shipped(const std::string& relPath) {
-    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + relPath, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+inline std::string shipped(const std::string& relPath) { return testsupport::shippedFile(relPath); }
 
 // Lines split at CR LF; a lone CR or LF, or a last line without CR LF, is reported.
 inline std::vector<std::string> crlfLines(const std::string& bytes, bool* bad) {
-    std::vector<std::string> lines;
-    *bad = false;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            *bad = true;
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        if (lines.back().find_first_of("\r\n") != std::string::npos) *bad = true;
-        start = end + 2;
-    }
-    return lines;
+    return testsupport::splitCrLf(bytes, bad);
 }
 
 // The working folder of one test: the list file names the given database files (base

@@ -3,6 +3,7 @@
 #include "viewer_support.h"
 
 #include "engine/elements.h"
+#include "support/shipped.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using viewertest::ViewerTest;
 
-std::string shipped(const std::string& rel) {
-    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + rel, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::vector<std::string> shippedMolecules() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(std::string(ATOLYN_DATA_DIR) + "/pdb"))
@@ -37,9 +31,9 @@ class ShippedViewerData : public ViewerTest {
   protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        dir.write("dats/mwpara.dat", shipped("mwpara.dat"));
+        dir.write("dats/mwpara.dat", testsupport::shippedFile("mwpara.dat"));
         for (const std::string& name : shippedMolecules())
-            dir.write("dats/pdb/" + name, shipped("pdb/" + name));
+            dir.write("dats/pdb/" + name, testsupport::shippedFile("pdb/" + name));
     }
 
     // The atom counts per element symbol of the loaded file.

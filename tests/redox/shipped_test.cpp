@@ -7,6 +7,7 @@
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
 #include "support/workdir.h"
+#include "support/shipped.h"
 
 #include <cctype>
 #include <fstream>
@@ -19,18 +20,11 @@ using testsupport::TempWorkDir;
 
 namespace {
 
-std::string shipped(const std::string& rel) {
-    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + rel, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class ShippedRedox : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* f : {"settpar.dat", "datfiles/atomdata/redox.dat"})
-            dir.write(std::string("dats/") + f, shipped(f));
+            dir.write(std::string("dats/") + f, testsupport::shippedFile(f));
         loadsettings();
     }
     void TearDown() override { settings_testing::restoreInitialValues(); }
@@ -38,7 +32,7 @@ class ShippedRedox : public ::testing::Test {
 };
 
 TEST_F(ShippedRedox, RecordsAreWholeAndTheirNumbersValid) {
-    const std::string bytes = shipped("datfiles/atomdata/redox.dat");
+    const std::string bytes = testsupport::shippedFile("datfiles/atomdata/redox.dat");
     ASSERT_EQ(bytes.substr(0, 3), "\\\r\n");
     ASSERT_EQ(bytes.substr(bytes.size() - 3), "\\\r\n");
     std::size_t lines = 0;

@@ -9,6 +9,7 @@
 #include "solution/soluprodmodel.h"
 #include "solution/solutionrecord.h"
 #include "support/workdir.h"
+#include "support/shipped.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,18 +20,11 @@ using testsupport::TempWorkDir;
 
 namespace {
 
-std::string shipped(const std::string& rel) {
-    std::ifstream in(std::string(ATOLYN_DATA_DIR) + "/" + rel, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class ShippedSolprod : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* f : {"settpar.dat", "datfiles/atomdata/solprod.dat"})
-            dir_.write(std::string("dats/") + f, shipped(f));
+            dir_.write(std::string("dats/") + f, testsupport::shippedFile(f));
         loadsettings();
         g_language = 44;
         keys_ = solution::solutionList(solution::kSolprodFile);
@@ -72,7 +66,7 @@ TEST_F(ShippedSolprod, EveryRecordDissociatesAsWritten) {
 }
 
 TEST_F(ShippedSolprod, RecordsFollowTheLayout) {
-    const std::string bytes = shipped("datfiles/atomdata/solprod.dat");
+    const std::string bytes = testsupport::shippedFile("datfiles/atomdata/solprod.dat");
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(0, 3), "\\\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "\\\r\n");

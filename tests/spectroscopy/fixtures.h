@@ -37,6 +37,17 @@ inline std::vector<std::string> msRecord(const std::string& formula, const std::
     return {formula, mass, "", assignment, "", "", "", "", ""};
 }
 
+// Field lines of an experiment: name, formula, tolerance count, empty, MS, IR, empty, 1H,
+// 13C, ten empty lines.
+inline std::vector<std::string> experimentRecord(const std::string& name, const std::string& formula,
+                                                 const std::string& tolerance, const std::string& ms,
+                                                 const std::string& ir, const std::string& h1,
+                                                 const std::string& c13) {
+    std::vector<std::string> lines{name, formula, tolerance, "", ms, ir, "", h1, c13};
+    lines.resize(19);
+    return lines;
+}
+
 // A record file's bytes (CR LF line ends).
 inline std::string recordFile(const std::vector<std::vector<std::string>>& records) {
     std::string out;

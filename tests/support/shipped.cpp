@@ -20,6 +20,8 @@ std::string readFileBytes(const std::string& path) {
     return ss.str();
 }
 
+std::string shippedFile(std::string_view relPath) { return readFileBytes(shippedPath(relPath)); }
+
 std::vector<std::string> splitCrLf(std::string_view bytes, bool* badLineEnd) {
     std::vector<std::string> lines;
     *badLineEnd = false;

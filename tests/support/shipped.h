@@ -13,6 +13,9 @@ std::string shippedPath(std::string_view relPath);
 // A file's bytes exactly; empty when it is missing.
 std::string readFileBytes(const std::string& path);
 
+// The bytes of a shipped data file given relative to data/dats; empty when it is missing.
+std::string shippedFile(std::string_view relPath);
+
 // Splits at CR LF. A lone CR or LF, or a last line without its CR LF, sets *badLineEnd.
 std::vector<std::string> splitCrLf(std::string_view bytes, bool* badLineEnd);
 

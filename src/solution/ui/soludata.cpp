@@ -1,7 +1,7 @@
 #include "solution/ui/soludata.h"
 
 #include "base/settings.h"
-#include "gui/calculation.h"
+#include "gui/fieldmap.h"
 #include "platform/services.h"
 #include "solution/soludatamodel.h"
 #include "solution/solutionrecord.h"

@@ -1,7 +1,7 @@
 #include "solution/ui/soluprod.h"
 
 #include "base/settings.h"
-#include "gui/calculation.h"
+#include "gui/fieldmap.h"
 #include "platform/services.h"
 
 #include <iterator>
