@@ -1,9 +1,9 @@
 // Draws ATOLYN's own pictures: the 14 tool symbols of the client form's picture buttons,
 // the logo "DUVAVIDA", the frame icon "TAVO", the Greek mu "MU_TEGN" of the
 // element-properties window, the indicator chart "INDIKAT1" (drawn from the table in
-// src/tables/indicators.h) and the curve-fit tool's print button "TBPRINT". Every picture is
-// drawn here with QPainter; none comes from another program. The PNG files it writes are
-// committed in resources/.
+// src/tables/indicators.h), the curve-fit tool's print button "TBPRINT" and the molecule
+// viewer's open button "TBOPEN". Every picture is drawn here with QPainter; none comes from
+// another program. The PNG files it writes are committed in resources/.
 //
 // Build and run by hand (Qt 6 Gui only, no display needed):
 //   g++ -std=c++20 -fPIC -O1 tools/gen_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/gen_pictures
