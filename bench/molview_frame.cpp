@@ -13,31 +13,21 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/settings.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
 #include "plotting/molview.h"
 #include "plotting/pdbreader.h"
-#include "base/settings.h"
+#include "plotting/ui/molviewdlg.h"
 
 namespace {
 
-// The paint of the drawing area: the erased background, the atoms, the frame.
+// The paint of the drawing area: the erased background (the dialog's white), then the
+// viewer's own drawing of the atoms and the frame.
 void paintFrame(plat::Dc& dc, const AtomEllipse* boxes, int n) {
     const ViewParams& v = g_viewParams;
     dc.fillRect(plat::Rect{0, 0, v.areaWidth, v.areaHeight}, plat::stockBrush(plat::StockBrush::White));
-    plat::Pen outline(plat::PsSolid, 1, plat::kBlack);
-    plat::Pen* oldPen = dc.select(&outline);
-    for (int i = 0; i < n; ++i) {
-        const AtomEllipse& e = boxes[i];
-        plat::Brush fill(plat::rgb(e.red, e.green, e.blue));
-        plat::Brush* oldBrush = dc.select(&fill);
-        dc.ellipse(e.left, e.top, e.right, e.bottom);
-        dc.select(oldBrush);
-    }
-    dc.moveTo(0, v.areaHeight);
-    dc.lineTo(v.areaWidth, v.areaHeight);
-    dc.lineTo(v.areaWidth, 0);
-    dc.select(oldPen);
+    DrawMolecule(dc, boxes, n);
 }
 
 void BM_TurnFrame(benchmark::State& state) {

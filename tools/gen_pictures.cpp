@@ -1,9 +1,9 @@
 // Draws ATOLYN's own pictures: the 14 tool symbols of the client form's picture buttons,
 // the logo "DUVAVIDA", the frame icon "TAVO", the Greek mu "MU_TEGN" of the
 // element-properties window, the indicator chart "INDIKAT1" (drawn from the table in
-// src/tables/indicators.h) and the curve-fit tool's print button "TBPRINT". Every picture is
-// drawn here with QPainter; none comes from another program. The PNG files it writes are
-// committed in resources/.
+// src/tables/indicators.h), the curve-fit tool's print button "TBPRINT" and the molecule
+// viewer's open button "TBOPEN". Every picture is drawn here with QPainter; none comes from
+// another program. The PNG files it writes are committed in resources/.
 //
 // Build and run by hand (Qt 6 Gui only, no display needed):
 //   g++ -std=c++20 -fPIC -O1 tools/gen_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/gen_pictures
@@ -551,6 +551,48 @@ void drawPrinter(QPainter& p) {
 }
 // --- end of the curve-fit tool's pictures -----------------------------------------------
 
+// ---- Molecule viewer: the open button "TBOPEN" (MOLVIEW) -----------------------------------
+// An open folder with a molecule of three balls rising out of it, on the 43 x 23 pixel face of
+// a 28 x 18 dialog-unit picture button.
+void drawOpen(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor edge(120, 80, 10);
+    // The folder's back with its tab.
+    QPainterPath back;
+    back.moveTo(3.5, 20.5);
+    back.lineTo(3.5, 7.5);
+    back.lineTo(5.5, 5.5);
+    back.lineTo(12.5, 5.5);
+    back.lineTo(14.5, 7.5);
+    back.lineTo(27.5, 7.5);
+    back.lineTo(27.5, 20.5);
+    back.closeSubpath();
+    p.setPen(pen(edge, 1.0));
+    p.setBrush(QColor(230, 180, 60));
+    p.drawPath(back);
+    // The molecule: a bond pair of balls behind the front flap.
+    p.setPen(pen(QColor(70, 70, 70), 1.6));
+    p.drawLine(QPointF(20, 9), QPointF(29, 6));
+    p.drawLine(QPointF(29, 6), QPointF(36, 11));
+    sphere(p, QPointF(20, 9), 3.2, QColor(220, 30, 30));
+    sphere(p, QPointF(36, 11), 3.2, QColor(40, 80, 230));
+    sphere(p, QPointF(29, 6), 4.2, QColor(70, 70, 70));
+    // The front flap, opened towards the viewer.
+    QPainterPath front;
+    front.moveTo(3.5, 20.5);
+    front.lineTo(8.5, 11.5);
+    front.lineTo(33.5, 11.5);
+    front.lineTo(28.5, 20.5);
+    front.closeSubpath();
+    QLinearGradient g(QPointF(0, 11), QPointF(0, 21));
+    g.setColorAt(0, QColor(255, 225, 120));
+    g.setColorAt(1, QColor(235, 185, 65));
+    p.setPen(pen(edge, 1.0));
+    p.setBrush(g);
+    p.drawPath(front);
+}
+// ---- end of the molecule viewer -------------------------------------------------------------
+
 bool save(const std::string& dir, const char* name, int w, int h, const std::function<void(QPainter&)>& draw,
           bool transparent = false) {
     QImage img(w, h, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -595,5 +637,6 @@ int main(int argc, char** argv) {
     ok &= saveImage(dir, "INDIKAT1", drawIndicatorChart()); // indicator chart (INDIKATORER)
     // Curve-fit tool
     ok &= save(dir, "TBPRINT", 50, 27, drawPrinter);
+    ok &= save(dir, "TBOPEN", 43, 23, drawOpen); // molecule viewer (MOLVIEW)
     return ok ? 0 : 1;
 }
