@@ -315,8 +315,10 @@ def c_float(text):
 # (francium is +1 only; xenon forms +2, +4, +6 and +8).
 OXIDATION_FIXES = {87: [1], 54: [2, 4, 6, 8]}
 
-# bodr's niobium configuration lacks its 5s electron (its electrons must add up to Z).
-CONFIG_FIXES = {41: "[Kr]4d^4 5s^1"}
+# bodr's niobium configuration lacks its 5s electron (its electrons must add up to Z), and
+# its technetium one has a 5s electron moved into 4d: the ground state is 4d5 5s2 (NIST
+# Atomic Spectra Database, ground levels: Tc I 6S5/2).
+CONFIG_FIXES = {41: "[Kr]4d^4 5s^1", 43: "[Kr]4d^5 5s^2"}
 
 CORE_ELECTRONS = {"He": 2, "Ne": 10, "Ar": 18, "Kr": 36, "Xe": 54, "Rn": 86}
 

@@ -297,6 +297,7 @@ TEST(ElectronConfigTable, EveryConfigurationHoldsZElectrons) {
             << g_electronConfig[z - 1].configuration;
     }
     EXPECT_STREQ(g_electronConfig[40].configuration, "[Kr]4d^4 5s^1");             // niobium
+    EXPECT_STREQ(g_electronConfig[42].configuration, "[Kr]4d^5 5s^2");             // technetium
     EXPECT_STREQ(g_electronConfig[82].configuration, "[Xe]4f^14 5d^10 6s^2 6p^3"); // bismuth
 }
 
