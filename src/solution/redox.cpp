@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numscan.h"
+#include "base/settings.h"
 #include "engine/balance.h"
 #include "engine/errtext.h"
 #include "engine/formtext.h"
 #include "engine/listfile.h"
 #include "engine/texthelp.h"
-#include "base/numscan.h"
-#include "base/settings.h"
 #include "solution/redoxrecord.h"
 
 namespace redox {
@@ -298,10 +298,13 @@ BoxTexts equilibriumConstant(FieldTexts& f) {
         if (!std::isfinite(row.value[missing])) return {calculationErrorText()};
         f[ids[missing]] = gText(row.value[missing]);
     }
-    // K also when all three were filled; the box follows then.
-    const float k = solution::toSingle(std::exp(lnK));
-    if (!std::isfinite(k)) return {calculationErrorText()};
-    f[kK] = gText(k);
+    // K also when all three were filled; the box follows then. K is held in single precision,
+    // but above ln K 88 (a two-electron cell of more than 1.14 V) it lies beyond that range,
+    // and below ln K -87 under it: such a K is written from the double value.
+    const double kValue = std::exp(static_cast<double>(lnK));
+    if (!std::isfinite(kValue) || kValue == 0.0) return {calculationErrorText()};
+    const float k = solution::toSingle(kValue);
+    f[kK] = std::isnormal(k) ? gText(k) : gText(kValue);
     if (row.emptyCount == 0) return {calculationErrorText()};
     return {};
 }

@@ -1,9 +1,9 @@
 // The electrochemistry window's computations over its field texts: the turn of a half-cell,
 // E°cell, the cell reaction with its options, the two thermodynamic rows, the examples, the
 // option toggles and the half-cell lists.
+#include "base/settings.h"
 #include "engine/errtext.h"
 #include "engine/listfile.h"
-#include "base/settings.h"
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
 #include "support/workdir.h"
@@ -297,8 +297,14 @@ TEST_F(Redoks, EquilibriumRowComputesLnKAndK) {
         {"298.15", "5000", "1", true, "298.15", "5000", "1", "2.71828"},
         {"298.15", "", "", true, "298.15", "", "", ""},
         {"298.15", "5 000", "x", true, "298.15", "5 000", "x", ""},
-        // e^100 is beyond the single range: -dG written, K not, the box.
-        {"298.15", "", "100", true, "298.15", "247897", "100", ""},
+        // K beyond the single range either way (a cell of more than a volt, a strongly
+        // non-spontaneous one) is written from the double value, with all its digits.
+        {"298.15", "", "100", false, "298.15", "247897", "100", "2.68812E+43"},
+        {"298.15", "300000", "", false, "298.15", "300000", "121.018", "3.60932E+52"},
+        {"298.15", "", "-100", false, "298.15", "-247897", "-100", "3.72008E-44"},
+        // Beyond the double range: ln K written, K not, the box.
+        {"298.15", "", "800", true, "298.15", "1.98318E+06", "800", ""},
+        {"298.15", "", "-800", true, "298.15", "-1.98318E+06", "-800", ""},
     };
     for (const Case& c : cases) {
         FieldTexts g{{kTemperature, c.t}, {kMinusDeltaG, c.g}, {kLnK, c.lnK}, {kK, ""}};
