@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/formtext.h"
 #include "base/numscan.h"
+#include "engine/formtext.h"
 #include "solution/fieldtexts.h"
 
 namespace {
@@ -70,11 +70,15 @@ double concentrationAtNarrowed(const char* p, bool base) {
     return concentrationAt(solution::toSingle(read(p)), base);
 }
 
-// The positive root x of x (x + s) / (C - x) = K, in single precision.
+// The positive root x of x (x + s) / (C - x) = K, in single precision. (w + d) / 2 is taken
+// as 2 K C / (d - w), the same root: the difference of w and d, nearly equal when K + s is
+// large against the root (a fairly strong acid, a dilute solution), would leave nothing of it
+// in single precision, not even its sign.
 float root(double k, double c, double s) {
     const float w = solution::toSingle(-(k + s));
     const float w2 = w * w;
     const float d = solution::toSingle(std::sqrt(static_cast<double>(w2) + 4.0 * k * c));
+    if (d - w > 0.0f) return solution::toSingle(2.0 * k * c / static_cast<double>(d - w));
     float r = (w + d) / 2.0f;
     if (r < 0.0f) r = (w - d) / 2.0f;
     return r;
