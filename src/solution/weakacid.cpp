@@ -71,9 +71,9 @@ double concentrationAtNarrowed(const char* p, bool base) {
 }
 
 // The positive root x of x (x + s) / (C - x) = K, in single precision. (w + d) / 2 is taken
-// as 2 K C / (d - w), the same root: the difference of w and d, nearly equal when K + s is
-// large against the root (a fairly strong acid, a dilute solution), would leave nothing of it
-// in single precision, not even its sign.
+// as 2 K C / (d - w), the same root: when K + s is large against the root (a fairly strong
+// acid, a dilute solution, a strong buffer) w is nearly -d, and their sum would leave nothing
+// of the root in single precision, not even its sign.
 float root(double k, double c, double s) {
     const float w = solution::toSingle(-(k + s));
     const float w2 = w * w;
