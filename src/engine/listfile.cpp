@@ -18,6 +18,13 @@ std::string fieldText(std::string_view typed) {
     return s;
 }
 
+std::string oneLine(std::string_view typed) {
+    std::string s(typed);
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
 std::string cutLine(std::string_view line, size_t lineLimit) {
     if (lineLimit > 0 && line.size() > lineLimit - 1) line = line.substr(0, lineLimit - 1);
     return std::string(line);
@@ -127,7 +134,7 @@ EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditO
     out.reserve(lines.size() + newLines.size() + 2);
     bool written = false;
     if (layout == Layout::LineList) {
-        const std::string newLine = newLines.empty() ? std::string() : newLines.front();
+        const std::string newLine = newLines.empty() ? std::string() : oneLine(newLines.front());
         for (int i = 0; i < int(lines.size()); ++i) {
             if (!del && i == t) {
                 out.push_back(newLine);
@@ -144,7 +151,7 @@ EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditO
         int r = -1;
         auto writeRecord = [&] {
             for (const auto& f : newLines)
-                out.push_back(fieldText(f));
+                out.push_back(fieldText(oneLine(f)));
             out.push_back("\\");
             written = true;
         };
@@ -251,8 +258,10 @@ bool ListEditor::show(int index, std::vector<std::string>& fields) const {
 
 WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::vector<std::string>& fields) {
     if (op == EditOp::Delete) return remove();
-    // A record file stores its key line as every field: never with a leading "\".
-    const std::string key = desc_.layout == Layout::RecordFile ? fieldText(typedKey) : typedKey;
+    // The key is listed as it is stored: on one line, and in a record file never with a
+    // leading "\".
+    const std::string key =
+        desc_.layout == Layout::RecordFile ? fieldText(oneLine(typedKey)) : oneLine(typedKey);
     switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op)) {
     case AddCheck::MissingHighlight:
         return WriteStatus::MissingHighlight;

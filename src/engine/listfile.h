@@ -35,6 +35,11 @@ bool isRecordLine(std::string_view line);
 // can never be taken for a record line.
 std::string fieldText(std::string_view typed);
 
+// A typed entry or field as one line of its file: each carriage return or line feed (a text
+// pasted into a one-line field may hold them) becomes a blank, as the field shows it, so the
+// entry cannot spill into further lines or records.
+std::string oneLine(std::string_view typed);
+
 // Case-insensitive whole-text comparison of the list's exact-match search (ASCII and the
 // Windows-1252 letters).
 using chars::equalsIgnoreCase;

@@ -338,6 +338,13 @@ TEST_F(MassspTest, ExperimentsAreStoredFromTheFields) {
          experimentRecord("Aceton", "C3H6O", "150", "58", "", "", ""),
          {kExperiments[0], experimentRecord("Aceton", "C3H6O", "150", "58", "", "", "")},
          {}},
+        {"a pasted line break stays within its field",
+         kAfter,
+         1,
+         experimentRecord("Vann\r\nis", "H2O", "100", "18 17\n\\\n15", "", "", ""),
+         {kExperiments[0], kExperiments[1],
+          experimentRecord("Vann  is", "H2O", "100", "18 17 \\ 15", "", "", "")},
+         {}},
         {"delete", kDelete, 0, water, {kExperiments[1]}, {}},
     };
     for (const auto& c : cases) {

@@ -514,6 +514,25 @@ TEST(ListEditorFile, RecordKeyWithLeadingBackslashIsStoredWithABlank) {
     EXPECT_EQ(fields, (Lines{" Key", " v"}));
 }
 
+// A line break typed or pasted into a one-line field is stored as a blank, as the field shows
+// it: the entry stays on its line and cannot start a record of its own.
+TEST(ListEditorFile, LineBreaksOfATypedEntryStayOnItsLine) {
+    TempWorkDir dir;
+    dir.write(kBalequHost, crlf({"A"}));
+    ListEditor lines(lineSpec());
+    lines.load();
+    EXPECT_EQ(lines.add(EditOp::After, "B\r\nC", {"B\r\nC"}), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kBalequHost), crlf({"A", "B  C"}));
+    EXPECT_EQ(lines.entries(), (Lines{"A", "B  C"}));
+
+    dir.write(kRecHost, crlf({"\\"}));
+    ListEditor records(recordSpec());
+    records.load();
+    EXPECT_EQ(records.add(EditOp::After, "K\n1", {"K\n1", "v1\n\\\nv2"}), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "K 1", "v1 \\ v2", "\\"}));
+    EXPECT_EQ(records.entries(), (Lines{"K 1"}));
+}
+
 // A list file that exists but cannot be read is never rewritten: an edit would otherwise
 // replace all of it with the one new entry. File and list stay as they were.
 TEST(ListEditorFile, UnreadableFileIsNeverReplaced) {
