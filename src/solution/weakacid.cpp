@@ -70,15 +70,16 @@ double concentrationAtNarrowed(const char* p, bool base) {
     return concentrationAt(solution::toSingle(read(p)), base);
 }
 
-// The positive root x of x (x + s) / (C - x) = K, in single precision. (w + d) / 2 is taken
-// as 2 K C / (d - w), the same root: when K + s is large against the root (a fairly strong
-// acid, a dilute solution, a strong buffer) w is nearly -d, and their sum would leave nothing
-// of the root in single precision, not even its sign.
+// The positive root x of x (x + s) / (C - x) = K, in single precision. When K + s is large
+// against the root (a fairly strong acid, a dilute solution, a strong buffer) w is nearly -d,
+// and their sum would leave nothing of the root in single precision, not even its sign; there
+// (w + d) / 2 is taken as 2 K C / (d - w), the same root. Elsewhere the sum loses at most one
+// bit and is kept as it is.
 float root(double k, double c, double s) {
     const float w = solution::toSingle(-(k + s));
     const float w2 = w * w;
     const float d = solution::toSingle(std::sqrt(static_cast<double>(w2) + 4.0 * k * c));
-    if (d - w > 0.0f) return solution::toSingle(2.0 * k * c / static_cast<double>(d - w));
+    if (d - w > 0.0f && w + d < 0.5f * d) return solution::toSingle(2.0 * k * c / static_cast<double>(d - w));
     float r = (w + d) / 2.0f;
     if (r < 0.0f) r = (w - d) / 2.0f;
     return r;
