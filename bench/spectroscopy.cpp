@@ -23,7 +23,7 @@ namespace {
 // A private working folder: the shipped lists, or 1000-record lists made from them.
 struct WorkFolder {
     explicit WorkFolder(bool large) {
-        char tmpl[] = "/tmp/atolyn-bench-spec-XXXXXX";
+        char tmpl[] = "/tmp/atolyn-bench-spectra-XXXXXX";
         if (mkdtemp(tmpl) == nullptr) std::abort();
         path = tmpl;
         fs::create_directories(path / "dats/datfiles/atomdata");

@@ -104,7 +104,7 @@ long long cutChoices(float start, float mass, float hi, long long count, long lo
 // The odometer over the groups for one measured mass.
 class Search {
   public:
-    Search(const std::vector<spec::MsEnumeration::Group>& groups, const std::vector<long long>& choices,
+    Search(const std::vector<spectro::MsEnumeration::Group>& groups, const std::vector<long long>& choices,
            float start, float lo, float hi, bool showIso, std::string& out)
         : groups_(groups), choices_(choices), start_(start), lo_(lo), hi_(hi), showIso_(showIso), out_(out),
           counts_(groups.size(), 0) {}
@@ -270,15 +270,15 @@ class Search {
             }
             formula_ = plain;
         }
-        const std::string mass = spec::gText(s);
+        const std::string mass = spectro::gText(s);
         out_ += mass;
         if (mass.size() < 10)
             out_.append(10 - mass.size(), ' ');
         else if (mass.size() > 10)
             out_.append(10, ' ');
-        spec::appendFormulaWithTabs(out_, formula_);
+        spectro::appendFormulaWithTabs(out_, formula_);
         out_ += " \n";
-        if (out_.size() > spec::kEnumTextLimit) {
+        if (out_.size() > spectro::kEnumTextLimit) {
             out_ += "....... \n";
             done_ = true;
         }
@@ -289,7 +289,7 @@ class Search {
         long long index;
     };
 
-    const std::vector<spec::MsEnumeration::Group>& groups_;
+    const std::vector<spectro::MsEnumeration::Group>& groups_;
     const std::vector<long long>& choices_;
     float start_, lo_, hi_;
     bool showIso_;
@@ -308,7 +308,7 @@ class Search {
 
 } // namespace
 
-namespace spec {
+namespace spectro {
 
 int MsEnumeration::prepare(const char* formula, bool showIso) {
     showIso_ = showIso;
@@ -379,11 +379,11 @@ void MsEnumeration::run(float mass, float tolerance, std::string& out) const {
     Search(groups_, choices, start_, lo, hi, showIso_, out).run(combinations);
 }
 
-} // namespace spec
+} // namespace spectro
 
 int msfragenum(const char* formula, std::string& valueText, int showIso, float tolerance, float mass) {
     valueText.clear();
-    spec::MsEnumeration enumeration;
+    spectro::MsEnumeration enumeration;
     const int error = enumeration.prepare(formula, showIso != 0);
     if (error != 0) return error;
     enumeration.run(mass, tolerance, valueText);

@@ -37,7 +37,7 @@ bool holdsDigit(const std::vector<std::string>& lines, int lineNumber) {
 
 // The value padded with blanks to 10 characters; a longer one is followed by ten blanks.
 void appendMass(std::string& out, float mass) {
-    const std::string text = spec::gText(mass);
+    const std::string text = spectro::gText(mass);
     out += text;
     if (text.size() < 10)
         out.append(10 - text.size(), ' ');
@@ -64,7 +64,7 @@ const char* nmrListPath(int language, SpecKind kind) {
     return language == 47 ? "dats\\datfiles\\atomdata\\nohnmr.dat" : "dats\\datfiles\\atomdata\\enhnmr.dat";
 }
 
-namespace spec {
+namespace spectro {
 
 MsFragList::MsFragList(const char* path) {
     forEachRecord(path, [this](const std::vector<std::string>& lines) {
@@ -241,20 +241,20 @@ int MatchList::assign(std::string& out, std::vector<bool>& marks, int minCount, 
     return 0;
 }
 
-} // namespace spec
+} // namespace spectro
 
 int msfraglookup(std::string& valueText, std::vector<bool>& marks, const char* listPath, float mass,
                  float tolerance) {
-    return spec::MsFragList(listPath).lookup(valueText, marks, mass, tolerance);
+    return spectro::MsFragList(listPath).lookup(valueText, marks, mass, tolerance);
 }
 
 int irassign(std::string& valueText, const char* listPath, std::vector<bool>& marks, int minCount, float x,
              const std::vector<float>& values) {
-    return spec::MatchList(listPath, spec::MatchList::Kind::Ir, values).assign(valueText, marks, minCount, x);
+    return spectro::MatchList(listPath, spectro::MatchList::Kind::Ir, values).assign(valueText, marks, minCount, x);
 }
 
 int nmrassign(std::string& valueText, const char* listPath, std::vector<bool>& marks, int minCount, float x,
               const std::vector<float>& values) {
-    return spec::MatchList(listPath, spec::MatchList::Kind::Nmr, values)
+    return spectro::MatchList(listPath, spectro::MatchList::Kind::Nmr, values)
         .assign(valueText, marks, minCount, x);
 }

@@ -67,9 +67,9 @@ int specassign(const char* toleranceText, char* formula, char* report, const cha
         const std::vector<float> values = readMeasuredValues(text, kind == kSpecMs || kind == kSpecIr);
 
         // Each list is read, and each formula prepared, once for all values of the kind.
-        std::optional<spec::MsEnumeration> enumeration;
-        std::optional<spec::MsFragList> fragments;
-        std::optional<spec::MatchList> matches;
+        std::optional<spectro::MsEnumeration> enumeration;
+        std::optional<spectro::MsFragList> fragments;
+        std::optional<spectro::MatchList> matches;
         if (!values.empty()) {
             if (kind == kSpecMs && g_specIterate == 0) {
                 enumeration.emplace();
@@ -77,9 +77,9 @@ int specassign(const char* toleranceText, char* formula, char* report, const cha
             } else if (kind == kSpecMs) {
                 fragments.emplace(msFragListPath(language));
             } else if (kind == kSpecIr) {
-                matches.emplace(irListPath(language), spec::MatchList::Kind::Ir, values);
+                matches.emplace(irListPath(language), spectro::MatchList::Kind::Ir, values);
             } else {
-                matches.emplace(nmrListPath(language, kind), spec::MatchList::Kind::Nmr, values);
+                matches.emplace(nmrListPath(language, kind), spectro::MatchList::Kind::Nmr, values);
             }
         }
         for (const float x : values) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace spec {
+namespace spectro {
 
 // Limits of the text made for one measured value.
 inline constexpr size_t kEnumTextLimit = 944;   // enumeration: "....... " once passed
@@ -91,4 +91,4 @@ class MatchList {
     std::vector<float> numbers_;
 };
 
-} // namespace spec
+} // namespace spectro

@@ -61,7 +61,7 @@ std::vector<float> readMeasuredValues(const char* text, bool positiveOnly) {
     return values;
 }
 
-namespace spec {
+namespace spectro {
 
 std::string gText(float value) {
     char text[64];
@@ -118,4 +118,4 @@ bool isMarked(const std::vector<bool>& marks, size_t record) {
     return record < marks.size() && marks[record];
 }
 
-} // namespace spec
+} // namespace spectro

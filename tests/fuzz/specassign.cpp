@@ -37,7 +37,7 @@ std::string record(std::initializer_list<const char*> lines, size_t total) {
 
 // Two records per list and language, one of them cut short.
 void makeLists() {
-    char tmpl[] = "/tmp/atolyn-fuzz-spec-XXXXXX";
+    char tmpl[] = "/tmp/atolyn-fuzz-spectra-XXXXXX";
     if (mkdtemp(tmpl) == nullptr || chdir(tmpl) != 0) std::abort();
     std::system("mkdir -p dats/datfiles/atomdata");
     const std::string ir = record({"C=O", "", "c", "1700", "1725", "1000", "1300", "2700", "2850"}, 19) +

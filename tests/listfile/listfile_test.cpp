@@ -27,7 +27,7 @@ void makeDataFolder() {
     std::filesystem::create_directories("dats/datfiles/atomdata");
 }
 
-ListDescription lineSpec() {
+ListDescription lineList() {
     ListDescription s;
     s.path = kBalequ;
     s.layout = Layout::LineList;
@@ -36,7 +36,7 @@ ListDescription lineSpec() {
 }
 
 // Two field lines per record, the key on line 1.
-ListDescription recordSpec() {
+ListDescription recordList() {
     ListDescription s;
     s.path = "dats\\datfiles\\atomdata\\rec.dat";
     s.layout = Layout::RecordFile;
@@ -330,7 +330,7 @@ TEST(ListEditorFile, EditsRewriteByteIdenticallyAndRaiseTheFlag) {
     TempWorkDir dir;
     const std::string original = crlf({"FeS2+O2>Fe3O4+SO2", "CH4+O2>CO2+H2O", "H2+O2>H2O"});
     dir.write(kBalequHost, original);
-    ListEditor ed(lineSpec());
+    ListEditor ed(lineList());
     ed.load();
     ASSERT_EQ(ed.entries().size(), 3u);
     EXPECT_EQ(ed.selection(), 0);
@@ -368,7 +368,7 @@ TEST(ListEditorFile, EditsRewriteByteIdenticallyAndRaiseTheFlag) {
 TEST(ListEditorFile, DeleteOnEmptyListRaisesFlagAndWritesNothing) {
     TempWorkDir dir;
     makeDataFolder();
-    ListEditor ed(lineSpec());
+    ListEditor ed(lineList());
     ed.load();
     g_listChanged = 0;
     EXPECT_EQ(ed.remove(), WriteStatus::NothingToWrite);
@@ -388,7 +388,7 @@ TEST(ListEditorFile, EntryAddedToMissingOrEmptyFileIsStored) {
     TempWorkDir dir;
     makeDataFolder();
     // Missing line list.
-    ListEditor lines(lineSpec());
+    ListEditor lines(lineList());
     lines.load();
     EXPECT_EQ(lines.add(EditOp::After, "H2+O2>H2O"), WriteStatus::Ok);
     EXPECT_EQ(dir.read(kBalequHost), crlf({"H2+O2>H2O"}));
@@ -399,7 +399,7 @@ TEST(ListEditorFile, EntryAddedToMissingOrEmptyFileIsStored) {
     dir.write(kRecHost, "");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        ListEditor rec(recordSpec());
+        ListEditor rec(recordList());
         rec.load();
         EXPECT_TRUE(rec.entries().empty());
         EXPECT_EQ(rec.add(EditOp::Before, "Key", {"Key", "v"}), WriteStatus::Ok);
@@ -420,8 +420,8 @@ TEST(ListEditorFile, EntryAddedToMissingOrEmptyFileIsStored) {
 TEST(ListEditorFile, OnlyEntryDeletedLeavesABlankRecordWhereTheListKeepsOne) {
     TempWorkDir dir;
     const std::string blank = crlf({"\\", "", "", "\\"});
-    ListDescription spec = recordSpec();
-    spec.keepsBlankRecord = true;
+    ListDescription desc = recordList();
+    desc.keepsBlankRecord = true;
     const struct {
         const char* name;
         std::string file;
@@ -433,7 +433,7 @@ TEST(ListEditorFile, OnlyEntryDeletedLeavesABlankRecordWhereTheListKeepsOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dir.write(kRecHost, c.file);
-        ListEditor ed(spec);
+        ListEditor ed(desc);
         ed.load();
         ASSERT_EQ(ed.entries(), c.entries);
         ASSERT_EQ(ed.selection(), 0);
@@ -444,7 +444,7 @@ TEST(ListEditorFile, OnlyEntryDeletedLeavesABlankRecordWhereTheListKeepsOne) {
     }
     // Of several records the last is deleted as in any record file.
     dir.write(kRecHost, crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\"}));
-    ListEditor ed(spec);
+    ListEditor ed(desc);
     ed.load();
     ed.select(1);
     EXPECT_EQ(ed.remove(), WriteStatus::Ok);
@@ -471,7 +471,7 @@ TEST(ListEditorFile, FailedRewriteKeepsTheFileAndTheList) {
     for (FileFault fault : {FileFault::Open, FileFault::Write, FileFault::Close, FileFault::Rename}) {
         SCOPED_TRACE(int(fault));
         dir.write(kRecHost, original);
-        ListEditor ed(recordSpec());
+        ListEditor ed(recordList());
         ed.load();
         ed.select(1);
         plat::testing::injectFileFault(fault);
@@ -490,7 +490,7 @@ TEST(ListEditorFile, LongLinesAreCopiedWhole) {
     const std::string longName(400, 'n');
     const std::string original = crlf({"\\", "K1", longName, "\\", "K2", "v2", "\\"});
     dir.write(kRecHost, original);
-    ListEditor ed(recordSpec());
+    ListEditor ed(recordList());
     ed.load();
     EXPECT_EQ(ed.entries(), (Lines{"K1", "K2"}));
     ed.select(1);
@@ -504,7 +504,7 @@ TEST(ListEditorFile, LongLinesAreCopiedWhole) {
 TEST(ListEditorFile, RecordKeyWithLeadingBackslashIsStoredWithABlank) {
     TempWorkDir dir;
     dir.write(kRecHost, crlf({"\\"}));
-    ListEditor ed(recordSpec());
+    ListEditor ed(recordList());
     ed.load();
     EXPECT_EQ(ed.add(EditOp::After, "\\Key", {"\\Key", "\\v"}), WriteStatus::Ok);
     EXPECT_EQ(dir.read(kRecHost), crlf({"\\", " Key", " v", "\\"}));
@@ -519,14 +519,14 @@ TEST(ListEditorFile, RecordKeyWithLeadingBackslashIsStoredWithABlank) {
 TEST(ListEditorFile, LineBreaksOfATypedEntryStayOnItsLine) {
     TempWorkDir dir;
     dir.write(kBalequHost, crlf({"A"}));
-    ListEditor lines(lineSpec());
+    ListEditor lines(lineList());
     lines.load();
     EXPECT_EQ(lines.add(EditOp::After, "B\r\nC", {"B\r\nC"}), WriteStatus::Ok);
     EXPECT_EQ(dir.read(kBalequHost), crlf({"A", "B  C"}));
     EXPECT_EQ(lines.entries(), (Lines{"A", "B  C"}));
 
     dir.write(kRecHost, crlf({"\\"}));
-    ListEditor records(recordSpec());
+    ListEditor records(recordList());
     records.load();
     EXPECT_EQ(records.add(EditOp::After, "K\n1", {"K\n1", "v1\n\\\nv2"}), WriteStatus::Ok);
     EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "K 1", "v1 \\ v2", "\\"}));
@@ -557,7 +557,7 @@ TEST(ListEditorFile, UnreadableFileIsNeverReplaced) {
         const char* host = c.record ? kRecHost : kBalequHost;
         const std::string& original = c.record ? recordFile : lineFile;
         dir.write(host, original);
-        ListEditor ed(c.record ? recordSpec() : lineSpec());
+        ListEditor ed(c.record ? recordList() : lineList());
         if (c.unreadableAtLoad) plat::testing::injectFileFault(FileFault::Read);
         ed.load();
         const Lines entries = ed.entries();
@@ -585,7 +585,7 @@ TEST(ListEditorFile, FileWithoutReadPermissionIsNeverReplaced) {
     dir.write(kBalequHost, original);
     ASSERT_EQ(::chmod(kBalequHost, 0200), 0);
     const bool refused = testsupport::runAsOrdinaryUser(dir, [] {
-        ListEditor ed(lineSpec());
+        ListEditor ed(lineList());
         ed.load();
         return ed.entries().empty() && ed.add(EditOp::After, "N2+H2>NH3") == WriteStatus::RewriteFailed &&
                ed.lastRewrite() == plat::RewriteStatus::ReadFailed && ed.entries().empty();
@@ -601,7 +601,7 @@ TEST(ListEditorFile, SymlinkedListFileIsEditedAtItsTarget) {
     dir.write("shared/balequ.dat", crlf({"H2+O2>H2O"}));
     makeDataFolder();
     std::filesystem::create_symlink("../../../shared/balequ.dat", kBalequHost);
-    ListEditor ed(lineSpec());
+    ListEditor ed(lineList());
     ed.load();
     EXPECT_EQ(ed.add(EditOp::After, "N2+H2>NH3"), WriteStatus::Ok);
     EXPECT_TRUE(std::filesystem::is_symlink(kBalequHost));
