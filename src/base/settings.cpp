@@ -147,6 +147,19 @@ const char* keyText(int line) {
     }
 }
 
+int valueOf(const NumberLine& entry) {
+    if (entry.kind == Kind::Byte) return *static_cast<unsigned char*>(entry.target);
+    return *static_cast<int*>(entry.target);
+}
+
+// A byte line keeps the low eight bits of the value.
+void setValue(const NumberLine& entry, int value) {
+    if (entry.kind == Kind::Byte)
+        *static_cast<unsigned char*>(entry.target) = static_cast<unsigned char>(value & 0xFF);
+    else
+        *static_cast<int*>(entry.target) = value;
+}
+
 const NumberLine* numberLine(int line) {
     for (const NumberLine& entry : kNumberLines) {
         if (entry.line == line) return &entry;
@@ -168,10 +181,7 @@ std::string buildLine(int line) {
     if (const char* key = keyText(line)) return key;
     if (line == kRealLine) return formatReal(g_skDev);
     if (line == kFormulaLine) return std::string(g_specFormula);
-    if (const NumberLine* entry = numberLine(line)) {
-        if (entry->kind == Kind::Byte) return std::to_string(*static_cast<unsigned char*>(entry->target));
-        return std::to_string(*static_cast<int*>(entry->target));
-    }
+    if (const NumberLine* entry = numberLine(line)) return std::to_string(valueOf(*entry));
     return "0";
 }
 
@@ -196,11 +206,7 @@ void loadsettings() {
             std::memcpy(g_specFormula, text.data(), length);
             g_specFormula[length] = '\0';
         } else if (const NumberLine* entry = numberLine(line)) {
-            int value = textToInt(text.c_str());
-            if (entry->kind == Kind::Byte)
-                *static_cast<unsigned char*>(entry->target) = static_cast<unsigned char>(value & 0xFF);
-            else
-                *static_cast<int*>(entry->target) = value;
+            setValue(*entry, textToInt(text.c_str()));
         }
     }
     s_fileUnread = reader.failed();
@@ -221,35 +227,19 @@ bool savesettings() {
 
 namespace settings_testing {
 
+namespace {
+// Every setting as the program starts, taken before anything can change it.
+const Snapshot s_initial = snapshot();
+} // namespace
+
 void restoreInitialValues() {
-    g_language = lang::kNorwegian;
-    g_mmMod = 3;
-    g_mmStr = 0;
-    g_skMulti = 0;
-    g_skDef = 8;
-    g_balMin = 1;
-    g_balMid = 10;
-    g_balMax = 20;
-    g_skDev = 1.1f;
-    g_dbSaveAfter = 1;
-    g_dbAutoMass = 1;
-    g_specFormula[0] = '\0';
-    s_fileUnread = false;
-    // Every other number line starts at 0.
-    for (const NumberLine& entry : kNumberLines) {
-        if (entry.line <= 17 || entry.line == 34 || entry.line == 36) continue;
-        if (entry.kind == Kind::Byte)
-            *static_cast<unsigned char*>(entry.target) = 0;
-        else
-            *static_cast<int*>(entry.target) = 0;
-    }
+    restore(s_initial);
 }
 
 Snapshot snapshot() {
     Snapshot s;
     for (const NumberLine& entry : kNumberLines)
-        s.numbers.push_back(entry.kind == Kind::Byte ? *static_cast<unsigned char*>(entry.target)
-                                                     : *static_cast<int*>(entry.target));
+        s.numbers.push_back(valueOf(entry));
     s.real = g_skDev;
     s.formula = g_specFormula;
     s.unread = s_fileUnread;
@@ -260,11 +250,7 @@ void restore(const Snapshot& s) {
     size_t i = 0;
     for (const NumberLine& entry : kNumberLines) {
         if (i >= s.numbers.size()) break;
-        const int v = s.numbers[i++];
-        if (entry.kind == Kind::Byte)
-            *static_cast<unsigned char*>(entry.target) = static_cast<unsigned char>(v);
-        else
-            *static_cast<int*>(entry.target) = v;
+        setValue(entry, s.numbers[i++]);
     }
     g_skDev = s.real;
     const size_t length = std::min(s.formula.size(), static_cast<size_t>(kSpecFormulaSize - 1));
