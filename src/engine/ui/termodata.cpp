@@ -7,6 +7,7 @@
 #include "engine/thermodata.h"
 #include "platform/services.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -28,7 +29,6 @@ constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
 // Field limits: the formula is first read with 35 characters (to replace a leading "\" in the
 // field), then with 251 like the names; a value with 37 for the checks and the conversion and
 // with 35 for the file.
-constexpr int kFormulaFixLimit = 36;
 constexpr int kTextLimit = 252;
 constexpr int kValueLimit = 38;
 constexpr int kValueStoreLimit = 36;
@@ -150,12 +150,7 @@ std::string Cwm_TERMODATADlg::DuplicationText() const {
 bool Cwm_TERMODATADlg::ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) {
     // A formula typed with a leading "\" gets a blank in its place, in the field at once (the
     // field then keeps the first 35 characters).
-    char shortFormula[kFormulaFixLimit] = {};
-    getItemText(kFormula, shortFormula, kFormulaFixLimit);
-    if (shortFormula[0] == '\\') {
-        shortFormula[0] = ' ';
-        setItemText(kFormula, shortFormula);
-    }
+    listbox::mendKeyField(*this, kFormula);
 
     char formula[kTextLimit] = {};
     getItemText(kFormula, formula, kTextLimit);
@@ -203,21 +198,19 @@ bool Cwm_TERMODATADlg::ReadEntry(listfile::EditOp op, std::string& key, std::vec
 }
 
 void Cwm_TERMODATADlg::OnListDblClk() {
-    const int sel = listBox(kListButtons.list)->curSel();
-    std::vector<std::string> fields;
-    if (sel < 0 || !editor().show(sel, fields)) return;
-    const struct {
-        int id;
-        int line;
-    } shown[] = {{kFormula, kThermoKeyLine},
-                 {kEnglishName, 3},
-                 {kNorwegianName, 4},
-                 {kFirstValue, kThermoLineDHf},
-                 {kFirstValue + 1, kThermoLineDGf},
-                 {kFirstValue + 2, kThermoLineS},
-                 {kFirstValue + 3, kThermoLineCp}};
-    for (const auto& s : shown)
-        setItemText(s.id, fields[s.line - 1].c_str());
+    // The field of each record line (0: a line no field shows).
+    static constexpr auto kFieldOfLine = [] {
+        std::array<int, kThermoFieldCount> field{};
+        field[kThermoKeyLine - 1] = kFormula;
+        field[2] = kEnglishName;
+        field[3] = kNorwegianName;
+        field[kThermoLineDHf - 1] = kFirstValue;
+        field[kThermoLineDGf - 1] = kFirstValue + 1;
+        field[kThermoLineS - 1] = kFirstValue + 2;
+        field[kThermoLineCp - 1] = kFirstValue + 3;
+        return field;
+    }();
+    ShowSelectedRecord(kFieldOfLine);
 }
 
 void Cwm_TERMODATADlg::OnEraseText() {
