@@ -41,14 +41,12 @@ template <class Base> class EquationListDlg : public ListEditorDlg<Base> {
   protected:
     // A new entry is the equation field as typed, blanks included (251 characters at most).
     bool ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>&) override {
-        char typed[kEntryReadLimit] = {};
-        this->getItemText(m_equationId, typed, kEntryReadLimit);
-        key = typed;
+        key = fieldText(*this, m_equationId, kEntryCharLimit);
         return true;
     }
 
   private:
-    static constexpr int kEntryReadLimit = 252;
+    static constexpr int kEntryCharLimit = 251;
     int m_equationId;
 };
 
