@@ -1,6 +1,7 @@
 #include "tables/ui/convert.h"
 
 #include "base/settings.h"
+#include "gui/fieldmap.h"
 #include "tables/unitconv.h"
 
 #include <iterator>
@@ -221,12 +222,7 @@ void Cwm_CONVERTDlg::OnFieldFocus(int id) {
 void Cwm_CONVERTDlg::OnConvert() {
     const unitconv::UnitGroup* group = unitconv::groupOf(g_convertField);
     if (!group) return;
-    unitconv::FieldTexts texts;
-    char text[unitconv::kFieldReadLimit + 1];
-    for (int field : group->fields) {
-        getItemText(field, text, sizeof text);
-        texts[field] = text;
-    }
+    FieldMap texts = readFields(*this, group->fields);
     switch (unitconv::convert(g_convertField, texts)) {
     case unitconv::Outcome::NumberError:
         plat::messageBox(this, unitconv::numberErrorText(g_language), "ATOLYN", plat::MbOk);

@@ -1,6 +1,7 @@
 #include "tables/ui/gaseq1.h"
 
 #include "base/settings.h"
+#include "gui/fieldmap.h"
 #include "tables/gaslaw.h"
 
 #include <iterator>
@@ -216,17 +217,10 @@ void Cwm_GASEQ1Dlg::OnFieldFocus(int id) {
 }
 
 void Cwm_GASEQ1Dlg::OnCalculate() {
-    gaslaw::FieldTexts texts;
-    char text[gaslaw::kFieldReadLimit + 1];
-    for (int field : gaslaw::lawFields(g_gasLaw)) {
-        getItemText(field, text, sizeof text);
-        texts[field] = text;
-    }
-    const gaslaw::FieldTexts read = texts;
+    FieldMap texts = readFields(*this, gaslaw::lawFields(g_gasLaw));
     switch (gaslaw::solve(g_gasLaw, texts)) {
     case gaslaw::Outcome::Solved: // the one field that was not given
-        for (const auto& [field, value] : texts)
-            if (value != read.at(field)) setItemText(field, value.c_str());
+        writeFields(*this, texts);
         break;
     case gaslaw::Outcome::Fields:
         plat::messageBox(this, gaslaw::fieldsErrorText(g_language), "ATOLYN", plat::MbOk);
