@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/fieldtext.h"
 #include "engine/formtext.h"
+
+using fieldtext::toSingle;
 
 namespace {
 
@@ -87,7 +90,7 @@ template <int Code> float sseOf(int n, const float* X, const float* Y, double A,
         }
         sum += r * r;
     }
-    return failed ? -1.0f : fitfloat(sum);
+    return failed ? -1.0f : toSingle(sum);
 }
 
 // R² from the SSE, as the refinement leaves it.
@@ -98,7 +101,7 @@ float r2FromSse(int n, const float* Y, float sse) {
         sy += Y[i];
         syy += static_cast<double>(Y[i]) * Y[i];
     }
-    return fitfloat(1.0 - n * static_cast<double>(sse) / (n * syy - sy * sy));
+    return toSingle(1.0 - n * static_cast<double>(sse) / (n * syy - sy * sy));
 }
 
 // Straight line through the transformed points of codes 4 to 8. The sums are accumulated in
@@ -164,10 +167,10 @@ int fitline(const float* X, const float* Y, int n, int code, float& A, float& B,
         if (a >= 100.0) return 1;
         a = std::exp(a);
     }
-    A = fitfloat(a);
-    B = fitfloat(b);
+    A = toSingle(a);
+    B = toSingle(b);
     C = 0.0f;
-    r2 = fitfloat(r);
+    r2 = toSingle(r);
     sse = fitsse(code, n, X, Y, A, B, C);
     if (code == 5 || code == 6) fitrefine(n, code, X, Y, A, B, sse, r2);
     return sse == -1.0f ? 1 : 0;
@@ -208,8 +211,8 @@ template <int Code> class RefineSse {
             else
                 failed2 = true;
         }
-        sse1 = failed1 ? -1.0f : fitfloat(sum1);
-        sse2 = failed2 ? -1.0f : fitfloat(sum2);
+        sse1 = failed1 ? -1.0f : toSingle(sum1);
+        sse2 = failed2 ? -1.0f : toSingle(sum2);
     }
 
   private:
@@ -302,7 +305,7 @@ void refine(int n, const float* X, const float* Y, float& A, float& B, float& ss
             for (int which = 0; which < 2 && !stop; ++which) {
                 float& width = which == 0 ? widthA : widthB;
                 float& coef = which == 0 ? a : b;
-                width = fitfloat(width / divisor);
+                width = toSingle(width / divisor);
                 if (width == 0.0f) continue;
                 const float up = coef + width;
                 const float down = coef - width;
@@ -413,11 +416,11 @@ int fitrational(int n, const float* X, const float* Y, float& A, float& B, float
     if (qyy == 0.0 || allEqual(Y, n)) return -1;
     const double r = s == 0.0 ? 1.0 : 1.0 - n * s / qyy;
     if (r < 0.0) return -1;
-    A = fitfloat(a);
-    B = fitfloat(b);
-    C = fitfloat(c);
-    sse = fitfloat(s);
-    r2 = fitfloat(r);
+    A = toSingle(a);
+    B = toSingle(b);
+    C = toSingle(c);
+    sse = toSingle(s);
+    r2 = toSingle(r);
     return 0;
 }
 
@@ -455,11 +458,11 @@ int fitquadratic(int n, const float* X, const float* Y, float& A, float& B, floa
         s += r * r;
     }
     if (qyy == 0.0 || allEqual(Y, n)) return -1;
-    A = fitfloat(a);
-    B = fitfloat(b);
-    C = fitfloat(c);
-    sse = fitfloat(s);
-    r2 = fitfloat((b * qxy + c * q2y) / qyy);
+    A = toSingle(a);
+    B = toSingle(b);
+    C = toSingle(c);
+    sse = toSingle(s);
+    r2 = toSingle((b * qxy + c * q2y) / qyy);
     return 0;
 }
 

@@ -9,22 +9,13 @@
 // model as "Y=A/X+B"). Points, coefficients and statistics are single-precision floats.
 // Nothing here allocates, keeps state or writes anything but its results.
 #pragma once
-#include <cfloat>
 #include <cstddef>
-#include <limits>
 
 constexpr int kFitMaxPoints = 202;         // points a fit is given at most
 constexpr int kFitBest = 1;                // fit code: the best of codes 4 to 10
 constexpr int kFitNone = 2;                // fit code: no fit
 constexpr std::size_t kFitTextSize = 100;  // the caller's equation and R² buffers
 constexpr std::size_t kFitResultSize = 40; // the caller's SSE buffer (one of its result texts)
-
-// A double stored as a float; beyond the float range it becomes an infinity of its sign.
-inline float fitfloat(double v) {
-    if (v > FLT_MAX) return std::numeric_limits<float>::infinity();
-    if (v < -FLT_MAX) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
 
 // Fits one code (4 to 10). Returns 0 for a fit, with A, B, C (C is 0 for codes 4 to 8), the
 // sum of squared residuals and R²; 1 for no fit (all X equal or fewer than two points, all Y

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "base/fieldtext.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 
@@ -60,7 +61,7 @@ bool readPoints(const char* data, int length, float* X, float* Y, int& n) {
         int position = 0;
         double value = 0.0;
         if (numscan(token, scanned, 0, 1, next, typeClass, position, value) != 0) return false;
-        const float v = fitfloat(value);
+        const float v = fieldtext::toSingle(value);
         if (!haveX) {
             pendingX = v;
             haveX = true;
@@ -153,8 +154,8 @@ void axisTicks(float lo, float hi, float s, bool yAxis, const Frame& f, int* tic
     const double factor = q <= 2.0 ? 0.2 : q <= 2.5 ? 0.25 : q <= 5.0 ? 0.5 : 1.0;
     const double step = factor * unit;
 
-    float t = lo >= 0.0f ? fitfloat(lo + step - std::fmod(static_cast<double>(lo), unit))
-                         : fitfloat(lo + std::fabs(std::fmod(static_cast<double>(lo), step)));
+    float t = lo >= 0.0f ? fieldtext::toSingle(lo + step - std::fmod(static_cast<double>(lo), unit))
+                         : fieldtext::toSingle(lo + std::fabs(std::fmod(static_cast<double>(lo), step)));
     if (static_cast<double>(t) - unit == lo) t = lo;
 
     const double top = hi + 0.001 * s;
@@ -177,7 +178,7 @@ void axisTicks(float lo, float hi, float s, bool yAxis, const Frame& f, int* tic
             last = index;
             ++index;
         }
-        t = fitfloat(static_cast<double>(t) + step);
+        t = fieldtext::toSingle(static_cast<double>(t) + step);
     }
 }
 
@@ -288,7 +289,7 @@ void fittedCurve(const FitResult& fit, const Frame& f, float* curve) {
             continue;
         }
         const double v = (y - f.ymin) * f.height / f.dy;
-        const float py = v <= 0.0 ? bottom : v >= f.height ? top : fitfloat(f.bottom - v);
+        const float py = v <= 0.0 ? bottom : v >= f.height ? top : fieldtext::toSingle(f.bottom - v);
         table.add(column, py);
     }
 

@@ -37,7 +37,7 @@ std::string dataField(std::string_view line) {
     for (char c : line) {
         if (c != kLineBreak) {
             out += c;
-        } else if (line.size() + breaks < 7677) {
+        } else if (line.size() + breaks < kLineLimit) {
             out += "\r\n";
             ++breaks;
         } else {

@@ -1,5 +1,6 @@
 #include "plotting/plotstate.h"
 
+#include "base/fieldtext.h"
 #include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
@@ -57,7 +58,7 @@ int loadedFitEntry(int code) {
 
 float axisValue(std::string_view text) {
     const std::string s(text);
-    return fitfloat(textToDouble(s.c_str()));
+    return fieldtext::toSingle(textToDouble(s.c_str()));
 }
 
 void axisCheck(const std::array<std::string, 4>& fields) {

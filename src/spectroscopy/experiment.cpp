@@ -7,7 +7,6 @@
 #include "spectroscopy/specassign.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -17,12 +16,6 @@ namespace {
 
 std::string cut(const std::string& text, size_t limit) {
     return text.substr(0, std::min(text.size(), limit));
-}
-
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
 }
 
 // Field lines of a record that the dialog shows (1-based line numbers).
@@ -78,13 +71,13 @@ void takeSettings(const Fields& loaded) {
 std::string minimumCountLeft(const std::string& typed, int& setting) {
     const int value = textToInt(cut(typed, kToleranceLimit).c_str());
     setting = value > 0 ? value : 1;
-    return decimal(setting);
+    return std::to_string(setting);
 }
 
 std::string toleranceCountLeft(const std::string& typed) {
     const int value = textToInt(cut(typed, kToleranceLimit).c_str());
     g_specElectrons = value < 0 ? 0 : value;
-    return decimal(g_specElectrons);
+    return std::to_string(g_specElectrons);
 }
 
 void formulaLeft(const std::string& typed) {

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/dcalk.h"
+#include "base/fieldtext.h"
 #include "base/numscan.h"
+#include "engine/dcalk.h"
 #include "spectroscopy/specassign.h"
 
 int g_spectrumKind = 0;
@@ -31,10 +32,7 @@ std::string cut(const std::string& text, size_t limit) {
 
 // A number field as the checks read it: its first 35 characters without blanks.
 std::string checkedText(const std::string& field) {
-    std::string text;
-    for (const char c : cut(field, kNumberFieldLimit))
-        if (c != ' ') text += c;
-    return text;
+    return fieldtext::withoutBlanks(cut(field, kNumberFieldLimit));
 }
 
 // The number scanner's verdict on a checked text. False for a number error: the scanner

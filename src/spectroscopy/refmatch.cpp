@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/fieldtext.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 #include "spectroscopy/specassign.h"
@@ -17,7 +18,7 @@ constexpr size_t kDigitSearch = 40;
 
 float lineValue(const std::vector<std::string>& lines, int lineNumber) {
     if (lineNumber < 1 || lineNumber > static_cast<int>(lines.size())) return 0.0f;
-    return static_cast<float>(textToDouble(lines[lineNumber - 1].c_str()));
+    return fieldtext::toSingle(textToDouble(lines[lineNumber - 1].c_str()));
 }
 
 const std::string& lineText(const std::vector<std::string>& lines, int lineNumber) {
@@ -250,7 +251,8 @@ int msfraglookup(std::string& valueText, std::vector<bool>& marks, const char* l
 
 int irassign(std::string& valueText, const char* listPath, std::vector<bool>& marks, int minCount, float x,
              const std::vector<float>& values) {
-    return spectro::MatchList(listPath, spectro::MatchList::Kind::Ir, values).assign(valueText, marks, minCount, x);
+    return spectro::MatchList(listPath, spectro::MatchList::Kind::Ir, values)
+        .assign(valueText, marks, minCount, x);
 }
 
 int nmrassign(std::string& valueText, const char* listPath, std::vector<bool>& marks, int minCount, float x,

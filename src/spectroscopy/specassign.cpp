@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/fieldtext.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 #include "spectroscopy/specassign.h"
@@ -45,7 +46,7 @@ std::string specHeader(SpecKind kind) {
 int specassign(const char* toleranceText, char* formula, char* report, const char* const valueTexts[4],
                const int minCounts[3]) {
     const float tolerance =
-        static_cast<float>((toleranceText != nullptr ? textToDouble(toleranceText) : 0.0) * kElectronMass);
+        fieldtext::toSingle((toleranceText != nullptr ? textToDouble(toleranceText) : 0.0) * kElectronMass);
     if (formula != nullptr) {
         char* out = formula;
         for (const char* in = formula; *in != '\0'; ++in)

@@ -2,6 +2,7 @@
 // assignment line is made of.
 #include <cstdio>
 
+#include "base/fieldtext.h"
 #include "base/files.h"
 #include "base/numscan.h"
 #include "spectroscopy/specassign.h"
@@ -33,7 +34,7 @@ std::vector<float> readMeasuredValues(const char* text, bool positiveOnly) {
         if (c == '\0' || c == ' ' || c == '\t' || c == ',') {
             if (length > 0 && hasDigit) {
                 token[length] = '\0';
-                const float v = static_cast<float>(textToDouble(token));
+                const float v = fieldtext::toSingle(textToDouble(token));
                 if (!positiveOnly || v > 0.0f) {
                     values.push_back(v);
                     if (static_cast<int>(values.size()) == kMaxMeasuredValues) break;

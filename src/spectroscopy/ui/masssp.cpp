@@ -10,8 +10,8 @@
 #include "spectroscopy/ui/refeditor.h"
 
 #include <array>
-#include <cstdio>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -201,16 +201,6 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_MASSSPDlg, Cwm_MASSSPBaseDlg)
         plat::onNotify(plat::EnKillFocus, kFormula, &Cwm_MASSSPDlg::OnFormulaLeft),
 PLAT_END_MESSAGE_MAP()
 
-namespace {
-
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-} // namespace
-
 Cwm_MASSSPDlg::Cwm_MASSSPDlg(const char* templateName, plat::Window* parent)
     : ListEditorDlg(templateName, parent, speclists::experimentList(), kListButtons) {}
 
@@ -231,16 +221,16 @@ int Cwm_MASSSPDlg::UserInitDialog() {
     setButtonTexts(*this);
 
     setItemText(kFormula, g_specFormula);
-    setItemText(kTolerance, decimal(g_specElectrons).c_str());
+    setItemText(kTolerance, std::to_string(g_specElectrons).c_str());
     button(kIterate)->setCheck(g_specIterate == 0 ? plat::BstChecked : plat::BstUnchecked);
     button(kShowIso)->setCheck(g_specShowIso == 1 ? plat::BstChecked : plat::BstUnchecked);
     const int shown = experiment::hitPercentButton(g_specHitPercent);
     for (size_t i = 0; i < kHitButtons.size(); ++i)
         button(kHitButtons[i])
             ->setCheck(static_cast<int>(i) == shown ? plat::BstChecked : plat::BstUnchecked);
-    setItemText(kMinIr, decimal(g_specMinLinesIr).c_str());
-    setItemText(kMinH, decimal(g_specMinLinesH).c_str());
-    setItemText(kMinC, decimal(g_specMinLinesC).c_str());
+    setItemText(kMinIr, std::to_string(g_specMinLinesIr).c_str());
+    setItemText(kMinH, std::to_string(g_specMinLinesH).c_str());
+    setItemText(kMinC, std::to_string(g_specMinLinesC).c_str());
     return 1;
 }
 
