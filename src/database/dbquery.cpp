@@ -59,16 +59,8 @@ bool isNumberText(const char* text) {
 // Normalises a formula value for fields 11 and 39: the compact formula of its composition,
 // for field 39 without counts. False when the formula does not calculate.
 bool normaliseFormula(char* value, int field) {
-    char formula[kNormalisedFormulaSize];
-    std::strcpy(formula, value);
-    IsotopeFlags flags = {};
-    AmountKind kind = 0;
-    float charge = 0.0f;
-    float aux = 0.0f;
-    const float mass = dcalk(g_dbComposition, g_mmStr, formula, flags, 1, g_mmMod, kind, charge, aux);
-    if (!(mass > 0.0f)) return false;
     char compact[kCompTableSize];
-    comptable(g_dbComposition, compact, flags, 1);
+    if (!(dbcomposition(value, compact) > 0.0f)) return false;
     if (field == kDbFieldQualitative) qualformula(compact);
     if (std::strlen(compact) > std::size_t(kDbValueMax)) compact[0] = '\0';
     std::strcpy(value, compact);

@@ -188,6 +188,18 @@ void cleanField(char* slot) {
 
 } // namespace
 
+float dbcomposition(const char* formula, char (&compact)[kCompTableSize]) {
+    char text[kNormalisedFormulaSize];
+    std::strcpy(text, formula);
+    IsotopeFlags flags = {};
+    AmountKind kind = 0;
+    float charge = 0.0f;
+    float aux = 0.0f;
+    const float mass = dcalk(g_dbComposition, g_mmStr, text, flags, 1, g_mmMod, kind, charge, aux);
+    if (mass > 0.0f) comptable(g_dbComposition, compact, flags, 1);
+    return mass;
+}
+
 void dbprepare() {
     for (int field = 2; field <= kDbLongTextLine; ++field) {
         g_dbRecord.slot[field][kDbSlotSize - 1] = '\0';
@@ -199,16 +211,10 @@ void dbprepare() {
         if (!emptyOrBlank(g_dbRecord.slot[field])) setcase(g_dbRecord.slot[field], 0);
     }
 
-    float mass = -1.0f;
-    char* formulaField = g_dbRecord.slot[kDbFieldFormula];
+    const char* formulaField = g_dbRecord.slot[kDbFieldFormula];
     if (!emptyOrBlank(formulaField)) {
-        char formula[kNormalisedFormulaSize];
-        std::strcpy(formula, formulaField);
-        IsotopeFlags flags = {};
-        AmountKind kind = 0;
-        float charge = 0.0f;
-        float aux = 0.0f;
-        mass = dcalk(g_dbComposition, g_mmStr, formula, flags, 1, g_mmMod, kind, charge, aux);
+        char compact[kCompTableSize];
+        const float mass = dbcomposition(formulaField, compact);
         if (mass > 0.0f) {
             if (g_dbAutoMass == 1) {
                 char text[64];
@@ -216,8 +222,6 @@ void dbprepare() {
                 setSlot(kDbFieldMass, text);
             }
             // Derived formulas are stored only when a file line gives them back whole.
-            char compact[kCompTableSize];
-            comptable(g_dbComposition, compact, flags, 1);
             const bool fits = std::strlen(compact) <= std::size_t(kDbFieldMax);
             setSlot(kDbFieldCompact, fits ? compact : "");
             qualformula(compact);

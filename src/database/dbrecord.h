@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/comptable.h"
 #include "engine/dcalk.h"
 
 constexpr int kDbSlots = 201;       // slot k holds line k of a record
@@ -60,6 +61,11 @@ extern char g_dbFileName[kDbFileNameSize]; // base name of the file last opened 
 
 // Element counts of the formula last normalised or derived.
 extern FormulaCounts g_dbComposition;
+
+// Calculates `formula` (at most kNormalisedFormulaSize - 1 characters) into g_dbComposition
+// and returns its formula mass; when the mass is above 0, `compact` receives the compact
+// formula (elements in order of atomic number), else it is left as it is.
+float dbcomposition(const char* formula, char (&compact)[kCompTableSize]);
 
 // The list file of database files.
 inline constexpr std::string_view kDbListPath = "dats\\opendats.dat";

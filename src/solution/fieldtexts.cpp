@@ -4,6 +4,12 @@
 
 namespace solution {
 
+const std::string& FieldModel::text(int id) const {
+    static const std::string empty;
+    const auto it = texts_.find(id);
+    return it == texts_.end() ? empty : it->second;
+}
+
 bool englishTexts() {
     return g_language == 44;
 }

@@ -12,8 +12,6 @@ namespace {
 // Fields other than the names are read up to 37 characters.
 constexpr std::size_t kFieldChars = 37;
 
-const std::string kEmpty;
-
 } // namespace
 
 std::string boxText(Box box, int language) {
@@ -34,15 +32,6 @@ std::string duplicationText(int language) {
 
 std::string missingHighlightText(int language) {
     return listfile::missingHighlightText(language, true);
-}
-
-const std::string& Model::text(int id) const {
-    const auto it = texts_.find(id);
-    return it == texts_.end() ? kEmpty : it->second;
-}
-
-void Model::setText(int id, std::string_view text) {
-    texts_[id] = std::string(text);
 }
 
 const std::vector<int>& Model::controls() {

@@ -33,10 +33,8 @@ std::string boxText(Box box, int language);
 std::string duplicationText(int language);
 std::string missingHighlightText(int language);
 
-class Model {
+class Model : public solution::FieldModel {
   public:
-    const std::string& text(int id) const;
-    void setText(int id, std::string_view text);
     // Every control the model reads or writes, for copying texts to and from the dialog.
     static const std::vector<int>& controls();
 
@@ -71,9 +69,6 @@ class Model {
         listfile::WriteStatus status = listfile::WriteStatus::NothingToWrite;
     };
     StoreResult store(listfile::ListEditor& editor, listfile::EditOp op);
-
-  private:
-    solution::FieldTexts texts_;
 };
 
 } // namespace soludata

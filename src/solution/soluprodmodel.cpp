@@ -17,8 +17,6 @@ namespace {
 // A number field is read up to 37 characters.
 constexpr std::size_t kNumberChars = 37;
 
-const std::string kEmpty;
-
 std::string number(double value) {
     char text[kSolTextSize];
     formatG(text, sizeof text, value);
@@ -91,15 +89,6 @@ std::string boxText(Box box, int language) {
 
 Model::Model() {
     texts_[kSolvent] = "1";
-}
-
-const std::string& Model::text(int id) const {
-    const auto it = texts_.find(id);
-    return it == texts_.end() ? kEmpty : it->second;
-}
-
-void Model::setText(int id, std::string_view text) {
-    texts_[id] = std::string(text);
 }
 
 const std::vector<int>& Model::controls() {

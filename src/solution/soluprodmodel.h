@@ -70,13 +70,11 @@ enum class Box {
 // Norwegian, in Windows-1252. Empty for Box::None.
 std::string boxText(Box box, int language);
 
-class Model {
+class Model : public solution::FieldModel {
   public:
     // The texts as the dialog opens: the solvent mass "1", everything else empty.
     Model();
 
-    const std::string& text(int id) const;
-    void setText(int id, std::string_view text);
     // Every control the model reads or writes, for copying texts to and from the dialog.
     static const std::vector<int>& controls();
 
@@ -100,8 +98,6 @@ class Model {
 
   private:
     void clear(std::initializer_list<int> ids) { solution::clearFields(texts_, ids); }
-
-    solution::FieldTexts texts_;
 };
 
 } // namespace soluprod

@@ -26,6 +26,7 @@
 namespace {
 
 using dbtest::Fields;
+using testsupport::comboEntries;
 using Dlg = Cwm_KjemikaliedatabaseDlg;
 
 // The record a store would write for a name and a formula, with the fields it derives.
@@ -143,16 +144,6 @@ class KjemikaliedatabaseTest : public ::testing::Test {
         d.setItemText(id, text);
         d.item(10017)->setFocus();
         plat::testing::pump();
-    }
-
-    static std::vector<std::string> comboEntries(plat::ComboBoxCtl* combo) {
-        std::vector<std::string> out;
-        for (int i = 0; i < combo->count(); ++i) {
-            std::string t;
-            combo->getLBText(i, t);
-            out.push_back(t);
-        }
-        return out;
     }
 
     testsupport::DialogHarness h;

@@ -49,12 +49,7 @@ class SoluprodTest : public ::testing::Test {
     static std::vector<std::string> dropDownList(Cwm_SOLUPRODDlg& d) {
         plat::ComboBoxCtl* combo = d.comboBox(kFormula);
         plat::testing::dropDown(combo);
-        std::vector<std::string> out;
-        for (int i = 0; i < combo->count(); ++i) {
-            std::string t;
-            combo->getLBText(i, t);
-            out.push_back(t);
-        }
+        std::vector<std::string> out = testsupport::comboEntries(combo);
         combo->showDropDown(false);
         return out;
     }

@@ -22,6 +22,7 @@ using namespace acidbase::syrebase;
 using acidbase::Box;
 using acidbase::boxText;
 using plat::testing::Key;
+using testsupport::comboEntries;
 using testsupport::crlf;
 
 constexpr const char* kFile = "dats/datfiles/atomdata/acconst.dat";
@@ -56,16 +57,6 @@ class SyrebaseTest : public ::testing::Test {
     testsupport::TempWorkDir& dir = h.dir;
     std::vector<std::string>& boxes = h.boxes;
 };
-
-std::vector<std::string> comboEntries(plat::ComboBoxCtl* combo) {
-    std::vector<std::string> out;
-    for (int i = 0; i < combo->count(); ++i) {
-        std::string t;
-        combo->getLBText(i, t);
-        out.push_back(t);
-    }
-    return out;
-}
 
 void expectResultsEmpty(const Cwm_SYREBASEDlg& d, const std::string& what) {
     for (int id : kResults)

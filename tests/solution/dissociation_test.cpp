@@ -1,8 +1,9 @@
 #include "solution/dissociation.h"
 
+#include "base/settings.h"
 #include "engine/balance.h"
 #include "engine/errtext.h"
-#include "base/settings.h"
+#include "support/globals.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -10,25 +11,13 @@
 
 namespace {
 
-// Keeps the settings a test changes.
+// The settings a test changes return at its end.
 class Dissociation : public ::testing::Test {
   protected:
-    void SetUp() override {
-        min_ = g_balMin;
-        mid_ = g_balMid;
-        max_ = g_balMax;
-        language_ = g_language;
-        g_language = 44;
-    }
-    void TearDown() override {
-        g_balMin = min_;
-        g_balMid = mid_;
-        g_balMax = max_;
-        g_language = language_;
-    }
+    void SetUp() override { g_language = 44; }
 
   private:
-    int min_ = 1, mid_ = 10, max_ = 20, language_ = 47;
+    testsupport::GlobalsScope globals_;
 };
 
 int check(const char* compound, const char* ion1, const char* ion2, const char* extra) {

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "solution/solutionrecord.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <filesystem>
@@ -23,14 +24,10 @@ const char* kHostFile = "dats/datfiles/atomdata/solprod.dat";
 
 class SoludataModel : public ::testing::Test {
   protected:
-    void SetUp() override {
-        language_ = g_language;
-        g_language = 44;
-    }
-    void TearDown() override { g_language = language_; }
+    void SetUp() override { g_language = 44; }
 
   private:
-    int language_ = 47;
+    testsupport::GlobalsScope globals_;
 };
 
 std::string agclRecord() {

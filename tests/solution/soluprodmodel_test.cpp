@@ -1,6 +1,7 @@
 #include "solution/soluprodmodel.h"
 
 #include "base/settings.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,10 @@ using Texts = std::map<int, std::string>;
 class SoluprodModel : public ::testing::Test {
   protected:
     void SetUp() override {
-        language_ = g_language;
-        min_ = g_balMin;
-        mid_ = g_balMid;
-        max_ = g_balMax;
         g_language = 44;
         g_balMin = 1;
         g_balMid = -30;
         g_balMax = -1000000;
-    }
-    void TearDown() override {
-        g_language = language_;
-        g_balMin = min_;
-        g_balMid = mid_;
-        g_balMax = max_;
     }
 
     // The texts named in `expected`; with othersEmpty every other text must be empty.
@@ -47,7 +38,7 @@ class SoluprodModel : public ::testing::Test {
     }
 
   private:
-    int language_ = 47, min_ = 1, mid_ = 10, max_ = 20;
+    testsupport::GlobalsScope globals_;
 };
 
 std::string record(const std::string& formula, const std::string& english, const std::string& anion,

@@ -67,6 +67,16 @@ std::vector<std::string> listEntries(plat::ListBoxCtl* list) {
     return out;
 }
 
+std::vector<std::string> comboEntries(plat::ComboBoxCtl* combo) {
+    std::vector<std::string> out;
+    for (int i = 0; i < combo->count(); ++i) {
+        std::string t;
+        combo->getLBText(i, t);
+        out.push_back(t);
+    }
+    return out;
+}
+
 void expectTexts(const plat::TemplateWindow& dlg, const std::string& caption, const ControlTexts& texts) {
     EXPECT_EQ(dlg.text(), caption);
     for (const auto& [id, text] : texts)

@@ -104,5 +104,7 @@ void registerStandIn(const char* name, const char* caption, const ControlTexts& 
 
 // The entries of a list box, in order.
 std::vector<std::string> listEntries(plat::ListBoxCtl* list);
+// The entries of a combo box's list, in order.
+std::vector<std::string> comboEntries(plat::ComboBoxCtl* combo);
 
 } // namespace testsupport
