@@ -8,6 +8,7 @@
 //   writeFields(*this, f);
 //   showBoxes(this, outcome.boxes);
 #pragma once
+#include "base/fieldtext.h"
 #include "platform/dialog.h"
 
 #include <map>
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-using FieldMap = std::map<int, std::string>;
+using FieldMap = fieldtext::FieldTexts;
 
 // The texts of the given controls (a combo box gives its edit text), as they stand.
 FieldMap readFields(const plat::TemplateWindow& dlg, std::span<const int> ids);
