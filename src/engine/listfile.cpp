@@ -85,7 +85,8 @@ RecordMap mapRecords(const std::vector<std::string>& lines, const ListDescriptio
 
 namespace {
 
-ListDescription describe(std::string_view path, Layout layout, int keyLine, int fieldCount, size_t lineLimit) {
+ListDescription describe(std::string_view path, Layout layout, int keyLine, int fieldCount,
+                         size_t lineLimit) {
     ListDescription desc;
     desc.path = std::string(path);
     desc.layout = layout;
@@ -96,7 +97,8 @@ ListDescription describe(std::string_view path, Layout layout, int keyLine, int 
 }
 
 // The entries of the file and the record lines read; `reader` tells whether it could be read.
-std::vector<std::string> readEntriesOf(const ListDescription& desc, base::LineReader& reader, int* recordLines) {
+std::vector<std::string> readEntriesOf(const ListDescription& desc, base::LineReader& reader,
+                                       int* recordLines) {
     std::vector<std::string> entries;
     RecordScanner scanner(desc);
     std::string line;
@@ -182,13 +184,11 @@ std::vector<std::string> copyLines(const std::vector<std::string>& lines, const 
         if (insert && !written) out.push_back(newLine);
         return out;
     }
-    bool endsWithRecordLine = false;
     auto writeRecord = [&] {
         for (const auto& f : newLines)
             out.push_back(fieldText(oneLine(f)));
         out.push_back("\\");
         written = true;
-        endsWithRecordLine = true;
     };
     if (insert && target < 0) {
         out.push_back("\\");
@@ -197,15 +197,13 @@ std::vector<std::string> copyLines(const std::vector<std::string>& lines, const 
     RecordScanner scanner(desc);
     for (const std::string& line : lines) {
         const RecordScanner::Step step = scanner.next(line);
-        if (!dropped(step.record)) {
-            out.push_back(line);
-            endsWithRecordLine = step.recordLine;
-        }
+        if (!dropped(step.record)) out.push_back(line);
         if (insert && !written && step.recordLine && step.record == target) writeRecord();
     }
     if (insert && !written) {
-        // The file lacked the record line the new record belongs after (no closing line).
-        if (!endsWithRecordLine) out.push_back("\\");
+        // The file ends before the record line the new record belongs after (it lacks its
+        // closing line): one takes its place.
+        out.push_back("\\");
         writeRecord();
     }
     return out;

@@ -73,7 +73,8 @@ void followEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, list
 }
 
 std::string readFailedText(int language, std::string_view path) {
-    if (lang::english(language)) return "FILE ERROR\n\nThe list file could not be read:\n" + std::string(path);
+    if (lang::english(language))
+        return "FILE ERROR\n\nThe list file could not be read:\n" + std::string(path);
     return "FILFEIL\n\nListefilen kunne ikke leses:\n" + std::string(path);
 }
 

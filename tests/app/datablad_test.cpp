@@ -481,8 +481,9 @@ TEST_F(DataSheetTest, AnUnreadablePhraseFileIsToldAndKept) {
         p.button(10145)->simulatePress();
         EXPECT_EQ(read("rsetn.dat"), risk);
         // The file as it is now read.
-        EXPECT_EQ(testsupport::listEntries(p.listBox(10091)),
-                  (std::vector<std::string>{"H225 Meget brannfarlig. ", "H301 Giftig. ", "H319 Irriterer. "}));
+        EXPECT_EQ(
+            testsupport::listEntries(p.listBox(10091)),
+            (std::vector<std::string>{"H225 Meget brannfarlig. ", "H301 Giftig. ", "H319 Irriterer. "}));
     });
     base::testing::injectFileFault(base::testing::FileFault::None);
     EXPECT_EQ(h.boxes, std::vector<std::string>{"FILFEIL\n\nListefilen kunne ikke leses:\n"
@@ -496,8 +497,8 @@ TEST_F(DataSheetTest, APastedLineBreakStaysInItsPhrase) {
         clickItem(p.listBox(10091), 2);
         p.setItemText(10147, "H400 Meget giftig\r\nfor liv i vann. ");
         p.button(10149)->simulatePress();
-        const std::vector<std::string> after = {"H225 Meget brannfarlig. ", "H301 Giftig. ", "H319 Irriterer. ",
-                                                "H400 Meget giftig  for liv i vann. "};
+        const std::vector<std::string> after = {"H225 Meget brannfarlig. ", "H301 Giftig. ",
+                                                "H319 Irriterer. ", "H400 Meget giftig  for liv i vann. "};
         EXPECT_EQ(testsupport::listEntries(p.listBox(10091)), after);
         EXPECT_EQ(read("rsetn.dat"), testsupport::crlfLines(after));
     });

@@ -158,18 +158,33 @@ TEST_F(PhraseListFile, EditsKeepTheLinesTheyDoNotTouch) {
         EditStatus status;
         std::vector<std::string> lines;
     } cases[] = {
-        {"remove another", [](PhraseList& l) { return l.remove({false, true, false}); }, EditStatus::Ok,
+        {"remove another",
+         [](PhraseList& l) {
+             return l.remove({false, true, false});
+         },
+         EditStatus::Ok,
          {"one ", longLine}},
         {"insert after another",
-         [](PhraseList& l) { return l.insert(Where::After, {true, false, false}, "new "); }, EditStatus::Ok,
+         [](PhraseList& l) {
+             return l.insert(Where::After, {true, false, false}, "new ");
+         },
+         EditStatus::Ok,
          {"one ", "new ", "two ", longLine}},
         {"insert before the long one",
-         [](PhraseList& l) { return l.insert(Where::Before, {false, false, true}, "new "); }, EditStatus::Ok,
+         [](PhraseList& l) {
+             return l.insert(Where::Before, {false, false, true}, "new ");
+         },
+         EditStatus::Ok,
          {"one ", "two ", "new ", longLine}},
         {"a pasted line break",
-         [](PhraseList& l) { return l.insert(Where::After, {true, false, false}, "A.\r\nB. "); }, EditStatus::Ok,
+         [](PhraseList& l) {
+             return l.insert(Where::After, {true, false, false}, "A.\r\nB. ");
+         },
+         EditStatus::Ok,
          {"one ", "A.  B. ", "two ", longLine}},
-        {"the file rewritten as it stands", [](PhraseList& l) { return l.rewrite(); }, EditStatus::Ok,
+        {"the file rewritten as it stands",
+         [](PhraseList& l) { return l.rewrite(); },
+         EditStatus::Ok,
          {"one ", "two ", longLine}},
     };
     for (const auto& c : cases) {

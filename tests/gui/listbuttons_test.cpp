@@ -220,12 +220,14 @@ TEST_F(ListButtonsTest, AnUnreadableListFileIsNamedWhenTheListOpens) {
         h.dir.write(kFile, crlfLines(kThree));
         base::testing::injectFileFault(base::testing::FileFault::Read);
         h.run<WiringDlg>(Run_LISTWIRING, [&](WiringDlg& d) { EXPECT_EQ(d.listBox(kIds.list)->count(), 0); });
-        EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::readFailedText(
-                               language, "dats\\datfiles\\atomdata\\wiring.dat")});
+        EXPECT_EQ(h.boxes, std::vector<std::string>{
+                               listbox::readFailedText(language, "dats\\datfiles\\atomdata\\wiring.dat")});
         EXPECT_EQ(h.dir.read(kFile), crlfLines(kThree));
     }
-    EXPECT_EQ(listbox::readFailedText(44, "dats\\x.dat"), "FILE ERROR\n\nThe list file could not be read:\ndats\\x.dat");
-    EXPECT_EQ(listbox::readFailedText(47, "dats\\x.dat"), "FILFEIL\n\nListefilen kunne ikke leses:\ndats\\x.dat");
+    EXPECT_EQ(listbox::readFailedText(44, "dats\\x.dat"),
+              "FILE ERROR\n\nThe list file could not be read:\ndats\\x.dat");
+    EXPECT_EQ(listbox::readFailedText(47, "dats\\x.dat"),
+              "FILFEIL\n\nListefilen kunne ikke leses:\ndats\\x.dat");
 }
 
 // A record's key field as the add step first reads it: a leading "\" becomes a blank in the

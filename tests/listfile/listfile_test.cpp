@@ -793,7 +793,8 @@ TEST(ListRecordMap, ReadersTakeTheSameEntries) {
     EXPECT_EQ(fields, (Lines{"K2", "v2"}));
 
     // A line in front of redox.dat's first record line is no record.
-    dir.write("dats/datfiles/atomdata/redox.dat", crlf({"note", "\\", "A > B", "", "", "", "", "", "", "1", "", "\\"}));
+    dir.write("dats/datfiles/atomdata/redox.dat",
+              crlf({"note", "\\", "A > B", "", "", "", "", "", "", "1", "", "\\"}));
     EXPECT_EQ(listfile::readEntries(redox::redoxListDescription()), (Lines{"A > B"}));
 }
 

@@ -208,7 +208,8 @@ void Cwm_PLAKATDlg::OnInsertPhrase(int id) {
     char text[kTypedMax + 1] = {};
     getItemText(kNewPhrase, text, sizeof text);
     int at = -1;
-    const EditStatus status = m_phrases.insert(id == kBefore ? Where::Before : Where::After, Selection(), text, &at);
+    const EditStatus status =
+        m_phrases.insert(id == kBefore ? Where::Before : Where::After, Selection(), text, &at);
     if (status == EditStatus::NeedsOneSelected) {
         box(this, kPhraseNeedsSelection);
         return;
