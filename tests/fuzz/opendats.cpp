@@ -1,7 +1,8 @@
 // Arbitrary bytes as the database's list of files "dats\opendats.dat": the list as the
 // database reads it for either language, and a search walk over the files it names. Every
 // listed path is a prepared line (no comment, blank or end line, no line end), its base name
-// fits its buffer, and the walk ends.
+// fits its buffer, and the walk ends with no more hits than the files inside the working
+// folder hold.
 //
 // Byte 0 chooses the language; the rest is the list file.
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "base/settings.h"
 #include "database/dbexec.h"
 #include "database/dbfile.h"
@@ -65,9 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dbreset();
     g_dbTargetRecord = -1;
     g_dbFileStep = 0;
+    // Only files inside the working folder are read.
     int most = 0;
     for (const DbListEntry& f : files)
-        if (const auto file = dbfile::open(f.path)) most += file->recordCount();
+        if (base::staysInWorkingFolder(f.path))
+            if (const auto file = dbfile::open(f.path)) most += file->recordCount();
     int hits = 0;
     for (; hits <= most + 1; ++hits) {
         if (dbexec("s  ", kDbSearch) != kDbOk || g_dbFileIndex == 0) break;
