@@ -113,6 +113,15 @@ struct ButtonIds {
 // "Erstatte" 10179, the delete button 10144 and the writer 10175.
 inline constexpr ButtonIds kRecordEditorIds{10120, 10173, 10174, 10179, 10144, 10175};
 
+// With g_language 44: the list-edit buttons' English texts "Before", "After", "Replace" and
+// "Delete" (`dlg` is a dialog of gui/dialogs.h).
+template <class Dialog> void setButtonEnglishTexts(Dialog& dlg, const ButtonIds& ids) {
+    dlg.SetEnglishTexts(nullptr, {{ids.before, "Before"},
+                                  {ids.after, "After"},
+                                  {ids.replace, "Replace"},
+                                  {ids.remove, "Delete"}});
+}
+
 // A dialog that edits a data-file list with the list-edit buttons. The dialog derives from
 // ListEditorDlg<its base dialog>, gives the file's description and the button ids, loads the
 // list in its UserInitDialog with LoadList(), supplies each new entry by ReadEntry, and puts
@@ -138,8 +147,9 @@ template <class Base> class ListEditorDlg : public Base {
         Edit(edit.op);
     }
 
-    // One edit at the list box's selection.
+    // One edit at the list box's selection (when the dialog's BeforeEdit lets it run).
     void Edit(listfile::EditOp op) {
+        if (!BeforeEdit(op)) return;
         const listfile::WriteStatus status = runEdit(
             this, this->listBox(m_ids.list), m_list, op,
             [this](listfile::EditOp o, std::string& key, std::vector<std::string>& fields) {
@@ -150,14 +160,8 @@ template <class Base> class ListEditorDlg : public Base {
     }
 
   protected:
-    // With g_language 44: the list-edit buttons' English texts "Before", "After", "Replace" and
-    // "Delete".
-    void SetListButtonEnglishTexts() {
-        this->SetEnglishTexts(nullptr, {{m_ids.before, "Before"},
-                                        {m_ids.after, "After"},
-                                        {m_ids.replace, "Replace"},
-                                        {m_ids.remove, "Delete"}});
-    }
+    // With g_language 44: the list-edit buttons' English texts (setButtonEnglishTexts).
+    void SetListButtonEnglishTexts() { setButtonEnglishTexts(*this, m_ids); }
     // Reads the file into the list box; an unreadable file is named in a box.
     void LoadList() { load(this, this->listBox(m_ids.list), m_list, g_language); }
     // The new entry of an add: the key (the line of a line list) and, for a record file, the
@@ -173,6 +177,12 @@ template <class Base> class ListEditorDlg : public Base {
         if (sel < 0 || !m_list.show(sel, fields)) return;
         for (size_t i = 0; i < fieldOfLine.size() && i < fields.size(); ++i)
             if (fieldOfLine[i] != 0) this->setItemText(fieldOfLine[i], fields[i].c_str());
+    }
+    // Before any edit, from a button or the writer: false stops it without a word (the
+    // dialog's own rule, such as a delete from an empty list).
+    virtual bool BeforeEdit(listfile::EditOp op) {
+        (void)op;
+        return true;
     }
     // After an edit that rewrote the file (the list box is in step again): the dialog shows
     // in its fields what it stored, where that differs from what was typed.
