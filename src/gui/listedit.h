@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,11 +59,15 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 // selection: the protocol checks, the rewrite, the list box kept in step, and the box of a
 // refused or failed edit. `fields` are the new record's lines (record files only);
 // `duplication` is the editor's duplicate-key text; `duringEnding` picks the ending of the
-// missing-highlight text (listfile::missingHighlightText). Returns the edit's status.
+// missing-highlight text (listfile::missingHighlightText). `beforeWrite`, when given, runs
+// once the list's checks have passed, just before the rewrite: it may change the record's
+// lines, and false from it stops the edit (the dialog said why; nothing is written). Returns
+// the edit's status.
+using BeforeWrite = std::function<bool(std::vector<std::string>& fields)>;
 listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                                listfile::EditOp op, const std::string& key,
                                const std::vector<std::string>& fields, const std::string& duplication,
-                               bool duringEnding = true);
+                               bool duringEnding = true, const BeforeWrite& beforeWrite = {});
 
 // Deletes the list box's selected entry from the list and its file ("Fjerne").
 listfile::WriteStatus deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor);
@@ -86,16 +91,16 @@ ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforeP
 // Runs one edit of the list-edit buttons: a delete, or an add whose key and record fields
 // `readEntry` supplies (false from it stops the edit: the dialog's own checks refused and said
 // so, and nothing is written). `duplication` is the editor's duplicate-key text, `duringEnding`
-// as for addEntry. Returns the edit's status.
+// and `beforeWrite` as for addEntry. Returns the edit's status.
 template <class ReadEntry>
 listfile::WriteStatus runEdit(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                               listfile::EditOp op, ReadEntry&& readEntry, const std::string& duplication,
-                              bool duringEnding = true) {
+                              bool duringEnding = true, const BeforeWrite& beforeWrite = {}) {
     if (op == listfile::EditOp::Delete) return deleteEntry(owner, list, editor);
     std::string key;
     std::vector<std::string> fields;
     if (!readEntry(op, key, fields)) return listfile::WriteStatus::NothingToWrite;
-    return addEntry(owner, list, editor, op, key, fields, duplication, duringEnding);
+    return addEntry(owner, list, editor, op, key, fields, duplication, duringEnding, beforeWrite);
 }
 
 // The controls of a list editor: the list box, the four edit buttons and the hidden writer
@@ -155,7 +160,8 @@ template <class Base> class ListEditorDlg : public Base {
             [this](listfile::EditOp o, std::string& key, std::vector<std::string>& fields) {
                 return ReadEntry(o, key, fields);
             },
-            DuplicationText(), HighlightDuringEnding());
+            DuplicationText(), HighlightDuringEnding(),
+            [this, op](std::vector<std::string>& fields) { return BeforeWrite(op, fields); });
         if (status == listfile::WriteStatus::Ok) EditWritten(op);
     }
 
@@ -182,6 +188,14 @@ template <class Base> class ListEditorDlg : public Base {
     // dialog's own rule, such as a delete from an empty list).
     virtual bool BeforeEdit(listfile::EditOp op) {
         (void)op;
+        return true;
+    }
+    // An add's last step, once the list's checks have passed and just before the rewrite: the
+    // dialog may complete the record's lines (`fields`, as ReadEntry gave them); false (after
+    // its own message) stops the edit.
+    virtual bool BeforeWrite(listfile::EditOp op, std::vector<std::string>& fields) {
+        (void)op;
+        (void)fields;
         return true;
     }
     // After an edit that rewrote the file (the list box is in step again): the dialog shows
