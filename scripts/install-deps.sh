@@ -13,7 +13,7 @@ PROGRAM=(
 TESTS=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
-  bodr
+  bodr python3
 )
 set_name=${1:-tests}
 shift || true
