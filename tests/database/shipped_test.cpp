@@ -213,7 +213,7 @@ TEST_F(ShippedWithEngine, SearchesFindShippedRecords) {
     for (const auto& [formula, name] : molecules) {
         dbclearquery(q, false);
         ASSERT_EQ(dbaddterm(q, "sf", formula), 0) << formula;
-        EXPECT_EQ(window.search(q, true).name, name) << formula;
+        EXPECT_EQ(dbtest::at(browser.search(q, true)).name, name) << formula;
     }
 }
 
