@@ -253,9 +253,11 @@ void showRecord(FieldTexts& out, const database::Arrival& arrival) {
     dcalk(counts, 0, formula, isotopes, 0, 3, kind, charge, aux);
 
     out[kFileName] = g_dbFileName;
-    out[kError] = arrival.noHit          ? kNoMoreHits
-                  : g_errText[0] != '\0' ? std::string(g_errText)
-                                         : arrival.fileMessage;
+    // A file that could not be read is told before the record's own formula check: the
+    // record shown may be the empty one left by that very file.
+    out[kError] = arrival.noHit                  ? kNoMoreHits
+                  : !arrival.fileMessage.empty() ? arrival.fileMessage
+                                                : std::string(g_errText);
     out[kPosition] = std::to_string(g_dbRecordBase + g_dbRecordIndex);
     out[kFilePosition] = std::to_string(g_dbRecordIndex);
     for (const FormField& f : kFormFields)

@@ -132,8 +132,8 @@ struct SearchResult : database::Arrival {
 SearchResult search(const FieldTexts& form, bool fromStart, const Ask& ask, database::Browser& browser);
 
 // The texts of the record in memory for the form: the 40 record fields, the file name, the
-// two positions and the error field (the no-hit notice, else the formula check of the
-// record, else the unreadable file). Fills g_hazardSymbols from the record.
+// two positions and the error field (the no-hit notice, else the file that could not be
+// read, else the formula check of the record). Fills g_hazardSymbols from the record.
 void showRecord(FieldTexts& out, const database::Arrival& arrival);
 
 // True when the long text holds anything but "|" and control characters.
