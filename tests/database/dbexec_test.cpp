@@ -372,10 +372,10 @@ TEST_F(ThreeFiles, SpecialFilesAreSkippedAsUnreadable) {
         std::vector<std::string> names;
         ASSERT_TRUE(dbnames(names));
         EXPECT_EQ(names, (std::vector<std::string>{"ETANOL", "METANOL", "BENZEN", "ETANAL", "PROPANOL"}));
-        EXPECT_EQ(window.open(), kRecord[1]);
-        goTo(window, 3);
+        EXPECT_EQ(at(browser.open()), kRecord[1]);
+        goTo(browser, 3);
         g_errText[0] = '\0';
-        EXPECT_EQ(window.next(), (Shown{"ETANAL", 4, 1, "kjemc047"}));
+        EXPECT_EQ(at(browser.next()), (Shown{"ETANAL", 4, 1, "kjemc047"}));
         EXPECT_STREQ(g_errText, "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjemb047.dat !");
         ::alarm(0);
     }
@@ -410,7 +410,7 @@ TEST_F(ThreeFiles, ListLinesOutsideTheWorkingFolderAreNeverReadOrWritten) {
         std::vector<std::string> names;
         ASSERT_TRUE(dbnames(names));
         EXPECT_EQ(names, std::vector<std::string>{"VANN"});
-        EXPECT_EQ(window.open(), (Shown{"VANN", 1, 1, "kjemb047"}));
+        EXPECT_EQ(at(browser.open()), (Shown{"VANN", 1, 1, "kjemb047"}));
         EXPECT_EQ(g_dbUnreadableFile, named);
         EXPECT_STREQ(g_errText, ("Feil : Databasefilen ligger utenfor datamappen: " + named + " !").c_str());
         // Every store from the start of the list: the cursor's file is the outside one.
