@@ -599,8 +599,7 @@ bool flagTicked(int flags, int bit) {
 HalfCellLists loadHalfCellLists() {
     HalfCellLists lists;
     int recordLines = 0;
-    lists.entries = listfile::readEntries(kRedoxFile, listfile::Layout::RecordFile, 1,
-                                          listfile::kDefaultLineLimit, nullptr, &recordLines);
+    lists.entries = listfile::readEntries(redoxListDescription(), nullptr, &recordLines);
     lists.selectFirst = recordLines > 1 && !lists.entries.empty();
     g_listChanged = 0;
     return lists;
