@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=("$@"
 
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6printsupport6
+  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
