@@ -10,7 +10,7 @@ PACKAGES=("$@"
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
-  bodr
+  bodr python3
   xvfb xauth
 )
 missing=()

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,36 +199,77 @@ ReadStatus readLines(std::string_view programPath, std::vector<std::string>& lin
     return r.isOpen() ? ReadStatus::Ok : ReadStatus::Missing;
 }
 
+namespace {
+
+// The permission bits a new file gets from the process's file-creation mask, as a file
+// opened for writing would.
+mode_t newFileMode() {
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[128];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return 0666 & ~mode_t(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The last component of a program path ("dats\datfiles\atomdata\tmp.dat" gives "tmp.dat").
+std::string lastComponent(std::string_view programPath) {
+    const size_t cut = programPath.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? programPath : programPath.substr(cut + 1));
+}
+
+} // namespace
+
 SafeRewrite::SafeRewrite(std::string_view targetProgramPath, std::string_view tempProgramPath) {
-    const std::string written = hostPath(targetProgramPath);
-    target_ = followLinks(written);
-    if (target_.empty()) {
+    target_ = followLinks(hostPath(targetProgramPath));
+    if (target_.empty() || takeFault(testing::FileFault::Open)) {
         status_ = RewriteStatus::OpenFailed;
         return;
     }
-    if (tempProgramPath.empty())
-        temp_ = target_ + ".tmp";
-    else if (target_ == written)
-        temp_ = hostPath(tempProgramPath);
-    else // beside the file the link points to, so that the rename stays within its folder
-        temp_ = folderOf(target_) + nameOf(hostPath(tempProgramPath));
-    if (takeFault(testing::FileFault::Open) || temp_ == target_) {
-        status_ = RewriteStatus::OpenFailed;
-        return;
-    }
-    file_ = std::fopen(temp_.c_str(), "wb");
-    if (!file_) {
-        status_ = RewriteStatus::OpenFailed;
-        return;
-    }
-    // The new file gets the permission bits of the file it replaces.
+    // An existing file the user may not write (a read-only data file) is left as it is, as
+    // an unwritable folder leaves it. The result keeps the file's permission bits only when
+    // it is the user's own regular file; otherwise it gets those of a new file.
     struct stat st;
-    if (::stat(target_.c_str(), &st) == 0) (void)::fchmod(fileno(file_), st.st_mode & 07777);
+    if (::lstat(target_.c_str(), &st) == 0) {
+        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+            status_ = RewriteStatus::OpenFailed;
+            return;
+        }
+        mode_ = S_ISREG(st.st_mode) && st.st_uid == ::geteuid() ? st.st_mode & 07777 : newFileMode();
+    } else {
+        mode_ = newFileMode();
+    }
+    // The temporary file lies beside the file it replaces, so the rename stays in one folder.
+    // It is created new under a name no one else can foresee, readable by the user alone,
+    // and never through a link: a file or link someone placed at the caller's name (or any
+    // name) is never opened, written or removed.
+    std::string name = lastComponent(tempProgramPath);
+    if (name.empty()) name = nameOf(target_) + ".tmp";
+    std::string pattern = folderOf(target_) + name + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        status_ = RewriteStatus::OpenFailed;
+        return;
+    }
+    temp_ = pattern;
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        status_ = RewriteStatus::OpenFailed;
+    }
 }
 
 SafeRewrite::~SafeRewrite() {
     if (file_) std::fclose(file_);
-    if (!committed_ && status_ != RewriteStatus::OpenFailed) ::unlink(temp_.c_str());
+    if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
 }
 
 void SafeRewrite::write(std::string_view bytes) {
@@ -244,7 +286,8 @@ void SafeRewrite::writeLine(std::string_view line) {
 
 RewriteStatus SafeRewrite::commit() {
     if (!ok()) return status_;
-    bool closeFailed = std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0;
+    bool closeFailed = std::fflush(file_) != 0 || ::fchmod(fileno(file_), mode_) != 0 ||
+                       ::fsync(fileno(file_)) != 0;
     closeFailed = (std::fclose(file_) != 0) || closeFailed;
     file_ = nullptr;
     if (takeFault(testing::FileFault::Close) || closeFailed) return status_ = RewriteStatus::CloseFailed;

@@ -62,12 +62,16 @@ enum class RewriteStatus { Ok, OpenFailed, WriteFailed, CloseFailed, RenameFaile
 // Rewrites a file without ever losing it: the new contents go to a temporary file in the
 // same folder, every write and the close are checked, and only then is the temporary file
 // renamed over the original. On any failure the original stays as it was and the
-// temporary file is removed. The new file keeps the permission bits of the one it replaces,
+// temporary file is removed. The temporary file is created new, private to the user and
+// under an unforeseeable name, so nothing another user placed in the folder is written
+// through. An existing file the user may not write is refused (OpenFailed). The new file
+// keeps the permission bits of the one it replaces when that is the user's own regular file,
 // and a file reached through a symbolic link is rewritten where the link points (the
 // temporary file then lies beside that file), so the link stays a link.
 class SafeRewrite {
   public:
-    // `tempProgramPath` names the temporary file; empty means "<target>.tmp" beside the target.
+    // The last component of `tempProgramPath` begins the temporary file's name (empty: the
+    // target's name and ".tmp"); a unique ending is added, and the file lies beside the target.
     explicit SafeRewrite(std::string_view targetProgramPath, std::string_view tempProgramPath = {});
     ~SafeRewrite();
     SafeRewrite(const SafeRewrite&) = delete;
@@ -87,6 +91,7 @@ class SafeRewrite {
     std::string target_;
     std::string temp_;
     std::FILE* file_ = nullptr;
+    unsigned mode_ = 0; // permission bits the result gets
     RewriteStatus status_ = RewriteStatus::Ok;
     bool committed_ = false;
 };

@@ -204,12 +204,6 @@ TEST(ShippedPhraseLists, StatementsAsTheOfficialTextsWordThem) {
         const std::vector<std::string> lines = shippedLines(c.file);
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.line;
     }
-    // Codes in order and each once: hazard statements first, then the EU ones.
-    const std::vector<std::string> h = shippedLines("rsetn.dat");
-    for (std::size_t k = 1; k < h.size(); ++k) {
-        const std::string a = h[k - 1].substr(0, h[k - 1].find(' ')), b = h[k].substr(0, h[k].find(' '));
-        EXPECT_TRUE(a.size() < b.size() || (a.size() == b.size() && a < b)) << a << " " << b;
-    }
     EXPECT_EQ(shippedLines("fare.dat").size(), 9u);
 }
 

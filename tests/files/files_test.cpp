@@ -168,3 +168,147 @@ TEST(SafeRewrite, KeepsLinksAndPermissionBits) {
     EXPECT_EQ(base::rewriteLines("dats\\a.dat", {"x"}), RewriteStatus::OpenFailed);
     EXPECT_TRUE(fs::is_symlink("dats/a.dat"));
 }
+
+// Another user who can write the data folder places a link (or a file) at the name a writer
+// uses for its temporary file, pointing at a file of the user who edits. The edit must go
+// to the list alone: the file behind the link keeps its bytes and its mode, and no file is
+// created where a dangling link points.
+TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        const char* hint;    // the writer's temporary name ("" for the default NAME.tmp)
+        const char* planted; // what lies at that name
+        bool link;           // a link to `victim`, else a file of its own
+        const char* victim;
+        bool victimExists;
+    } cases[] = {
+        {"link at the list editors' tmp.dat", "dats\\tmp.dat", "dats/tmp.dat", true, "home/notes.txt", true},
+        {"link at NAME.tmp", "", "dats/list.dat.tmp", true, "home/notes.txt", true},
+        {"dangling link", "dats\\tmp.dat", "dats/tmp.dat", true, "home/new.txt", false},
+        {"someone's file at tmp.dat", "dats\\tmp.dat", "dats/tmp.dat", false, "dats/tmp.dat", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write("dats/list.dat", "old\r\n");
+        ASSERT_EQ(::chmod("dats/list.dat", 0666), 0);
+        fs::create_directories("home");
+        if (c.victimExists) {
+            dir.write(c.victim, "private\n");
+            ASSERT_EQ(::chmod(c.victim, 0600), 0);
+        }
+        if (c.link) fs::create_symlink(dir.path() + "/" + c.victim, c.planted);
+        const std::string hint = c.hint;
+        EXPECT_TRUE(testsupport::runAsOrdinaryUser(dir, [&hint] {
+            return base::rewriteLines("dats\\list.dat", {"new"}, hint) == RewriteStatus::Ok;
+        }));
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+        EXPECT_FALSE(fs::is_symlink("dats/list.dat"));
+        EXPECT_EQ(fs::is_symlink(c.planted), c.link);
+        if (c.victimExists) {
+            EXPECT_EQ(dir.read(c.victim), "private\n");
+            struct stat st;
+            ASSERT_EQ(::stat(c.victim, &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+        } else {
+            EXPECT_FALSE(dir.exists(c.victim));
+        }
+    }
+}
+
+// While the new contents are written they lie in a file of the user's alone, beside the
+// target; it is gone once the rewrite is over, whether it went through or not.
+TEST(SafeRewrite, TheTemporaryFileIsPrivateAndRemoved) {
+    namespace fs = std::filesystem;
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "abandoned");
+        TempWorkDir dir;
+        dir.write("dats/list.dat", "old\r\n");
+        ASSERT_EQ(::chmod("dats/list.dat", 0644), 0);
+        {
+            base::SafeRewrite rw("dats\\list.dat", "dats\\datfiles\\tmp.dat");
+            rw.writeLine("new");
+            std::vector<fs::path> others;
+            for (const auto& e : fs::directory_iterator("dats"))
+                if (e.path().filename() != "list.dat") others.push_back(e.path());
+            ASSERT_EQ(others.size(), 1u);
+            EXPECT_EQ(others[0].filename().string().rfind("tmp.dat", 0), 0u) << others[0];
+            struct stat st;
+            ASSERT_EQ(::lstat(others[0].c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_mode & 077, 0u);
+            if (commit) {
+                EXPECT_EQ(rw.commit(), RewriteStatus::Ok);
+            }
+        }
+        EXPECT_EQ(dir.read("dats/list.dat"), commit ? "new\r\n" : "old\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator("dats"), fs::directory_iterator()), 1);
+    }
+}
+
+// The result takes the permission bits of the file it replaces only from the user's own
+// regular file; a new file, or one another user owned, gets the bits of a new file.
+TEST(SafeRewrite, TakesTheModeOnlyOfTheUsersOwnFile) {
+    const struct {
+        const char* name;
+        bool exists;
+        uid_t owner; // 0: the user running the test
+        unsigned mode;
+        mode_t umask;
+        unsigned expected;
+    } cases[] = {
+        {"own file", true, 0, 0640, 022, 0640},
+        {"own file, open to all", true, 0, 0666, 077, 0666},
+        {"another user's file", true, 4242, 0666, 022, 0644},
+        {"new file", false, 0, 0, 022, 0644},
+        {"new file, strict mask", false, 0, 0, 077, 0600},
+    };
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to give a file to another user";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write("dats/keep.dat", "");
+        if (c.exists) {
+            dir.write("dats/list.dat", "old\r\n");
+            ASSERT_EQ(::chmod("dats/list.dat", c.mode), 0);
+            if (c.owner) {
+                ASSERT_EQ(::chown("dats/list.dat", c.owner, c.owner), 0);
+            }
+        }
+        const mode_t saved = ::umask(c.umask);
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+        ::umask(saved);
+        struct stat st;
+        ASSERT_EQ(::stat("dats/list.dat", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.expected);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+    }
+}
+
+// A data file the user may not write is not replaced, though its folder could take a new
+// file: the rewrite is refused as in a folder that cannot be written.
+TEST(SafeRewrite, RefusesAFileTheUserMayNotWrite) {
+    const struct {
+        const char* name;
+        unsigned fileMode;
+        unsigned folderMode;
+    } cases[] = {
+        {"read-only file", 0444, 0755},
+        {"read-only file, owner may read alone", 0400, 0755},
+        {"read-only folder", 0644, 0555},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write("dats/list.dat", "keep me\r\n");
+        ASSERT_EQ(::chmod("dats/list.dat", c.fileMode), 0);
+        ASSERT_EQ(::chmod("dats", c.folderMode), 0);
+        EXPECT_TRUE(testsupport::runAsOrdinaryUser(dir, [] {
+            return base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat") == RewriteStatus::OpenFailed;
+        }));
+        ::chmod("dats", 0755);
+        EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("dats"), std::filesystem::directory_iterator()), 1);
+    }
+}
