@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@
 
 namespace {
 
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_OpenDatabaseWindow(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     plat::initialize();
@@ -27,10 +34,12 @@ void BM_OpenDatabaseWindow(benchmark::State& state) {
     int names = 0;
     using Clock = std::chrono::steady_clock;
     Clock::time_point start;
-    double opened = 0;
+    double opened = 0, cpuStart = 0, cpu = 0;
     // The time until the window is open: its loop starts (it is shown, with the first record).
+    // The processor time of the opening is counted too (a loaded machine stretches the clock).
     plat::testing::setModalHook([&](plat::Dialog& dlg) {
         opened = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += threadSeconds() - cpuStart;
         names = static_cast<Cwm_KjemikaliedatabaseDlg&>(dlg).comboBox(dbform::kSearchName)->count();
         dlg.endDialog(plat::IdCancel);
     });
@@ -38,12 +47,14 @@ void BM_OpenDatabaseWindow(benchmark::State& state) {
     for (auto _ : state) {
         dbforgetfiles();
         start = Clock::now();
+        cpuStart = threadSeconds();
         Run_KJEMIKALIEDATABASE(nullptr);
         plat::testing::pump();
         state.SetIterationTime(opened);
     }
     if (names != plat::ComboBoxCtl::kMaxEntries) state.SkipWithError("the name list was not filled");
     state.counters["names"] = names;
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
     plat::testing::reset();
 }
 

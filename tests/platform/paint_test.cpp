@@ -260,9 +260,11 @@ TEST_F(PaintTest, OwnerDrawnButtonsShowTheKeyboardFocus) {
         EXPECT_EQ(at(before, button, dlg, s.x, s.y), green);
         EXPECT_EQ(at(focused, button, dlg, s.x, s.y), s.dotted ? marked : green);
     }
-    // Tab on to the next control: the mark goes.
+    // Tab on to the next control: the mark goes; Tab back onto the button: it comes again.
     plat::testing::key(dlg, plat::testing::Key::Tab);
     EXPECT_NE(plat::focusWindow(), button);
-    plat::Bitmap after = shot();
-    EXPECT_EQ(at(after, button, dlg, 4, 4), green);
+    EXPECT_EQ(at(shot(), button, dlg, 4, 4), green);
+    plat::testing::key(dlg, plat::testing::Key::BackTab);
+    EXPECT_EQ(plat::focusWindow(), button);
+    EXPECT_EQ(at(shot(), button, dlg, 4, 4), marked);
 }
