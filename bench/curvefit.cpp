@@ -1,19 +1,25 @@
 // Curve-fit time: the best fit (all seven models, the exponential and the power law each with
 // their refinement) over five measurement-like sets of 200 points, 1,000 points in all (goal:
-// 10 ms for the five together); the best fit of the largest set the driver reads (202 points),
-// for each kind of set and for a set that keeps the refinement long; and the whole driver on a
-// 200-pair data text.
+// 15 ms for the five together); the best fit of the largest set the driver reads (202 points),
+// for each kind of set and for a set that keeps the refinement long; the exponential fit with
+// its refinement on one set of 1,000 points; the whole driver on a 200-pair data text; and the
+// print of one plot into a PDF file (A4 at 1200 dpi), with the file's size.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "plotting/plotgeometry.h"
+#include <unistd.h>
+
 #include "base/settings.h"
+#include "platform/services.h"
+#include "plotting/plotgeometry.h"
+#include "plotting/ui/funcplot.h"
 
 namespace {
 
@@ -117,7 +123,19 @@ void OneModel(benchmark::State& state) {
     }
 }
 
-void DriverOn200Pairs(benchmark::State& state) {
+void ExponentialOn1000Points(benchmark::State& state) {
+    Scatter s;
+    const PointSet p = makeSet(0, 1000, s);
+    float A = 0, B = 0, C = 0, sse = 0, r2 = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fitmodel(p.x.data(), p.y.data(), 1000, 5, A, B, C, sse, r2));
+    char label[96];
+    std::snprintf(label, sizeof label, "A %G B %G SSE %G", A, B, sse);
+    state.SetLabel(label);
+}
+
+// The data text of the vapour-pressure set of 200 points, as a user would paste it.
+std::string vapourText() {
     Scatter s;
     const PointSet p = makeSet(0, 200, s);
     std::string text = "T P\r\n";
@@ -126,25 +144,73 @@ void DriverOn200Pairs(benchmark::State& state) {
         std::snprintf(line, sizeof line, "%G\t%G\r\n", p.x[i], p.y[i]);
         text += line;
     }
+    return text;
+}
+
+// The driver's tables for a text, as a full paint of the plot dialog leaves them.
+void runDriver(std::vector<char>& data, const std::string& text, char* equation) {
+    char r2[kFitTextSize];
+    char results[kPlotResultTexts][kFitResultSize];
+    std::memcpy(data.data(), text.c_str(), text.size() + 1);
+    g_plotCurve[0] = kPlotCurveCapacity;
+    g_plotCurve[1] = 0;
+    g_plotDataPoints[0] = kPlotPointCapacity;
+    g_plotDataPoints[1] = 0;
+    g_plotTicks[0] = kPlotTickCapacity;
+    g_plotTicks[1] = g_plotTicks[kPlotYTickLast] = 0;
+    g_plotAxisState = 0;
+    fitcurve(g_plotTickLabels, data.data(), equation, r2, results, g_plotCurve, g_plotDataPoints, g_plotTicks,
+             g_plotRect, g_plotRanges);
+}
+
+void DriverOn200Pairs(benchmark::State& state) {
+    const std::string text = vapourText();
     const int rect[5] = {80, 380, 340, 200, 1};
     std::memcpy(g_plotRect, rect, sizeof rect);
     g_fitType = kFitBest;
     std::vector<char> data(text.size() + 1);
-    char equation[kFitTextSize], r2[kFitTextSize];
-    char results[kPlotResultTexts][kFitResultSize];
+    char equation[kFitTextSize];
     for (auto _ : state) {
-        std::memcpy(data.data(), text.c_str(), text.size() + 1);
-        g_plotCurve[0] = kPlotCurveCapacity;
-        g_plotCurve[1] = 0;
-        g_plotDataPoints[0] = kPlotPointCapacity;
-        g_plotDataPoints[1] = 0;
-        g_plotTicks[0] = kPlotTickCapacity;
-        g_plotTicks[1] = g_plotTicks[kPlotYTickLast] = 0;
-        g_plotAxisState = 0;
-        fitcurve(g_plotTickLabels, data.data(), equation, r2, results, g_plotCurve, g_plotDataPoints,
-                 g_plotTicks, g_plotRect, g_plotRanges);
+        runDriver(data, text, equation);
         benchmark::DoNotOptimize(g_plotCurve);
     }
+    state.SetLabel(equation);
+}
+
+// One plot (200 points, the fitted curve, grid, frame, title and axis texts) printed into a
+// PDF file; the counter "bytes" is the file's size.
+void PrintPlotToPdf(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::initialize();
+    const std::string text = vapourText();
+    plotstate::setPaintLayout(true);
+    g_fitType = kFitBest;
+    g_plotGrid = 1;
+    g_plotFrame = 1;
+    g_plotHidePoints = 0;
+    std::snprintf(g_plotTitle, sizeof g_plotTitle, "%s", "Vapour pressure of water");
+    std::snprintf(g_plotXText, sizeof g_plotXText, "%s", "Temperature (C)");
+    std::snprintf(g_plotYText, sizeof g_plotYText, "%s", "Pressure (kPa)");
+    std::vector<char> data(text.size() + 1);
+    char equation[kFitTextSize];
+    runDriver(data, text, equation);
+    const std::string path = "/tmp/atolyn_bench_plot_" + std::to_string(getpid()) + ".pdf";
+    long bytes = 0;
+    for (auto _ : state) {
+        std::unique_ptr<plat::PrintJob> job = plat::pdfPrintJob(path.c_str());
+        job->startDoc(g_plotTitle);
+        DrawPlotPage(job->dc());
+        job->endPage();
+        job->endDoc();
+        job.reset();
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            std::fseek(f, 0, SEEK_END);
+            bytes = std::ftell(f);
+            std::fclose(f);
+        }
+    }
+    std::remove(path.c_str());
+    state.counters["bytes"] = static_cast<double>(bytes);
     state.SetLabel(equation);
 }
 
@@ -155,4 +221,6 @@ BENCHMARK(BestFitOneSet)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneModel)
     ->ArgsProduct({benchmark::CreateDenseRange(4, 10, 1), {2, 4}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExponentialOn1000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(DriverOn200Pairs)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintPlotToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);

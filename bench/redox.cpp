@@ -1,6 +1,7 @@
-// Electrochemistry: Calculate of example 2 (two half-cells joined, both balancings and the
-// option that cancels species on both sides) with the shipped search limits (1, -30,
-// -1000000) and the built-in ones (1, 10, 20). Goal: under 20 ms with the shipped limits.
+// Electrochemistry: Calculate of example 2 (each half-cell balanced, the two added in the ratio
+// of their electrons, the option that cancels species on both sides) with the shipped search
+// limits (1, -200, -1000000) and the built-in ones (1, 10, 20). Goal: under 1 ms with the
+// shipped limits.
 #include <benchmark/benchmark.h>
 
 #include "base/settings.h"
@@ -21,7 +22,7 @@ void calculateExample2(benchmark::State& state, int balMin, int balMid, int balM
     state.SetLabel(fields[redox::kResult]);
 }
 
-BENCHMARK_CAPTURE(calculateExample2, shipped, 1, -30, -1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(calculateExample2, default, 1, 10, 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculateExample2, shipped, 1, -200, -1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(calculateExample2, default, 1, 10, 20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,21 +5,28 @@ Sources (see data/SOURCES.md, section "Element tables"):
   * the names, symbols and atomic masses typed below (NAMES), which the formula parser
     needs exactly, and five rows typed in full (FIXED_ROWS, FIXED_ISOTOPES, FIXED_CONFIGS);
   * Blue Obelisk Data Repository (Debian package bodr, MIT licence), read at run time:
-    elements.xml   melting and boiling point, Pauling electronegativity, covalent radius,
-                   first ionisation energy, electron configuration;
+    elements.xml   Pauling electronegativity, covalent radius, first ionisation energy,
+                   electron configuration;
     isotopes.xml   natural abundances, isotope masses and nuclear spins;
+  * MELTING_BOILING below: melting and boiling points of the CRC Handbook of Chemistry and
+    Physics (table "Physical Constants of Inorganic Compounds", in kelvin as the
+    CalebBell/chemicals data file holds it), shown in degrees C with the source's digits;
+  * PYMATGEN below, taken from the element table of pymatgen (Debian package
+    python3-pymatgen, file pymatgen/core/periodic_table.json, MIT licence; WebElements
+    figures): electrical resistivity at room temperature, converted to conductivity, and the
+    Pauling electronegativity of Pm, Eu, Tb and Yb, which bodr lacks;
   * DENSITY below, taken from python3-periodictable (public domain, CRC Handbook data);
   * LIBELEMENTAL below, taken from libelemental (Blue Obelisk data, Expat licence): what
     bodr lacks (oxidation states, atomic radius and volume, specific heat, heats of
     fusion and vaporisation, thermal conductivity, lattice type) and fallbacks for gaps in
-    bodr. Electrical conductivity and the oxide's acid-base character have no source here
-    and keep their sentinel outside the fixed rows.
+    bodr.
 
 Usage: python3 tools/gen_elements.py [--bodr DIR] [--out FILE]
 Python 3 standard library only.
 """
 
 import argparse
+import decimal
 import math
 import os
 import sys
@@ -51,7 +58,7 @@ NAMES = [
     (22, "Ti", "Titan", "47.867"),
     (23, "V", "Vanadium", "50.9415"),
     (24, "Cr", "Krom", "51.9961"),
-    (25, "Mn", "Mangan", "54.93085"),
+    (25, "Mn", "Mangan", "54.93805"),
     (26, "Fe", "Jern", "55.845"),
     (27, "Co", "Kobolt", "58.9332"),
     (28, "Ni", "Nikkel", "58.6934"),
@@ -189,8 +196,8 @@ FIXED_CONFIGS = {
     91: "[Rn]5f^2 6d^1 7s^2",
 }
 
-# Elements that list no stable isotope; uranium lists its three natural ones.
-NO_ISOTOPES = {43, 61} | set(range(84, 92)) | set(range(93, 104))
+# Every element lists the isotopes to which bodr gives a natural abundance: so thorium lists
+# Th-232 as uranium lists its three. Protactinium's row is fixed with none.
 
 # Noble gases and lawrencium carry no Pauling electronegativity.
 NO_ELECTRONEGATIVITY = {2, 10, 18, 36, 54, 86, 103}
@@ -259,6 +266,21 @@ def twice_spin(text):
         return -1
 
 
+def celsius(kelvin):
+    """A kelvin text of the source as degrees C, with the source's decimals and no more."""
+    value = decimal.Decimal(kelvin) - decimal.Decimal("273.15")
+    text = format(value, "f")
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def conductivity(resistivity):
+    """Resistivity in 10^-8 Ohm m -> conductivity in 10^6 Ohm^-1 cm^-1 (the reciprocal),
+    three significant digits."""
+    return "%.3g" % (1.0 / float(resistivity))
+
+
 def fmt(value, digits=6):
     """A float as a short decimal text (at most `digits` significant digits)."""
     if value is None:
@@ -312,8 +334,9 @@ def c_float(text):
 
 
 # Corrections of the libelemental oxidation states where its table plainly slipped
-# (francium is +1 only; xenon forms +2, +4, +6 and +8).
-OXIDATION_FIXES = {87: [1], 54: [2, 4, 6, 8]}
+# (francium is +1 only; xenon forms +2, +4, +6 and +8; oxygen is listed by its -2 alone, the
+# -1 of the peroxides being no state of the element's own compounds with others).
+OXIDATION_FIXES = {87: [1], 54: [2, 4, 6, 8], 8: [-2]}
 
 # bodr's niobium configuration lacks its 5s electron (its electrons must add up to Z), and
 # its technetium one has a 5s electron moved into 4d: the ground state is 4d5 5s2 (NIST
@@ -382,16 +405,13 @@ def build(bodr_dir):
         row = {f: "-1" for f in FIELDS}
         row.update(MISSING)
 
-        def kelvin(bodr_key, extra_key):
-            v = b.get(bodr_key) or x[extra_key]
-            return None if v is None else fmt(round(float(v) - 273.15, 2))
-
-        row["meltingPoint"] = kelvin("meltingpoint", "mp") or "-999"
-        row["boilingPoint"] = kelvin("boilingpoint", "bp") or "-999"
+        melting, boiling = MELTING_BOILING.get(z, (None, None))
+        row["meltingPoint"] = celsius(melting) if melting else "-999"
+        row["boilingPoint"] = celsius(boiling) if boiling else "-999"
         density = positive(DENSITY.get(z), x["density"])
         if density:
             row["density"] = fmt(density)
-        en = positive(b.get("electronegativityPauling"), x["en"])
+        en = positive(b.get("electronegativityPauling"), x["en"], PYMATGEN_ELECTRONEGATIVITY.get(z))
         if en and z not in NO_ELECTRONEGATIVITY:
             row["electronegativity"] = fmt(en)
         row["oxidationStates"] = oxidation_states(z, x["ox"])
@@ -415,6 +435,8 @@ def build(bodr_dir):
                 row[field] = fmt(positive(x[key]))
         if positive(x["tc"]):
             row["thermalConductivity"] = fmt(positive(x["tc"]) / 100)
+        if z in RESISTIVITY:
+            row["electricalConductivity"] = conductivity(RESISTIVITY[z])
         row["acidBaseCode"] = -1
         row["crystalStructure"] = LATTICE_CODE[int(x["lattice"])] if x["lattice"] else -1
         if z in FIXED_ROWS:
@@ -425,8 +447,6 @@ def build(bodr_dir):
         if z in FIXED_ISOTOPES:
             iso = [(a, m, spins[i] if i < len(spins) else -1)
                    for i, (a, m) in enumerate(FIXED_ISOTOPES[z])]
-        elif z in NO_ISOTOPES:
-            iso = []
         else:
             iso = [(fmt(float(a), 6), fmt(float(m), 9), twice_spin(s))
                    for a, m, s in isotopes.get(symbol, [])]
@@ -466,6 +486,210 @@ DENSITY = {
     78: "21.45", 79: "19.3", 80: "13.546", 81: "11.85", 82: "11.35", 83: "9.747", 84: "9.32",
     90: "11.72", 91: "15.37", 92: "18.95", 93: "20.25", 94: "19.84", 95: "13.67", 96: "13.51",
 }
+
+# Melting and boiling points in kelvin as the CRC Handbook of Chemistry and Physics gives them
+# (its degrees C + 273.15), table "Physical Constants of Inorganic Compounds" in the copy of the
+# CalebBell/chemicals data file "Physical Constants of Inorganic Compounds.csv" (MIT licence).
+# None where the table gives none: carbon and arsenic sublime, and the heavy elements have no
+# measured boiling point. Hydrogen, nitrogen, oxygen, the
+# halogens, sulfur (the rhombic form melts at this point) and phosphorus (white) are the
+# values of the element as it occurs.
+# Helium freezes only under pressure, so the CRC table gives no melting point; the element
+# table keeps bodr's 0.95 K (about 2.5 MPa), the lowest point of its melting-point graph. The
+# chemical database, which names no pressure, leaves it empty.
+HELIUM_MELTING = "0.95"
+
+MELTING_BOILING = {
+    1: ("13.99", "20.271"),
+    2: (HELIUM_MELTING, "4.222"),
+    3: ("453.65", "1615.15"),
+    4: ("1560.15", "2741.15"),
+    5: ("2350.15", "4273.15"),
+    7: ("63.15", "77.355"),
+    8: ("54.36", "90.188"),
+    9: ("53.48", "85.04"),
+    10: ("24.56", "27.104"),
+    11: ("370.944", "1156.09"),
+    12: ("923.15", "1363.15"),
+    13: ("933.473", "2792.15"),
+    14: ("1687.15", "3538.15"),
+    15: ("317.3", "553.65"),
+    16: ("388.36", "717.76"),
+    17: ("171.65", "239.11"),
+    18: ("83.81", "87.302"),
+    19: ("336.65", "1032.15"),
+    20: ("1115.15", "1757.15"),
+    21: ("1814.15", "3109.15"),
+    22: ("1943.15", "3560.15"),
+    23: ("2183.15", "3680.15"),
+    24: ("2180.15", "2944.15"),
+    25: ("1519.15", "2334.15"),
+    26: ("1811.15", "3134.15"),
+    27: ("1768.15", "3200.15"),
+    28: ("1728.15", "3186.15"),
+    29: ("1357.77", "2833.15"),
+    30: ("692.677", "1180.15"),
+    31: ("302.9146", "2502.15"),
+    32: ("1211.4", "3106.15"),
+    33: ("1090.15", None),
+    34: ("493.95", "958.15"),
+    35: ("265.95", "331.95"),
+    36: ("115.78", "119.735"),
+    37: ("312.45", "961.15"),
+    38: ("1050.15", "1650.15"),
+    39: ("1795.15", "3618.15"),
+    40: ("2127.15", "4679.15"),
+    41: ("2750.15", "5014.15"),
+    42: ("2895.15", "4912.15"),
+    43: ("2430.15", "4535.15"),
+    44: ("2606.15", "4420.15"),
+    45: ("2236.15", "3968.15"),
+    46: ("1827.95", "3236.15"),
+    47: ("1234.93", "2435.15"),
+    48: ("594.219", "1040.15"),
+    49: ("429.75", "2300.15"),
+    50: ("505.078", "2859.15"),
+    51: ("903.778", "1860.15"),
+    52: ("722.66", "1261.15"),
+    53: ("386.85", "457.55"),
+    54: ("161.4", "165.051"),
+    55: ("301.65", "944.15"),
+    56: ("1000.15", "2118.15"),
+    57: ("1193.15", "3737.15"),
+    58: ("1072.15", "3716.15"),
+    59: ("1204.15", "3793.15"),
+    60: ("1289.15", "3347.15"),
+    61: ("1315.15", "3273.15"),
+    62: ("1345.15", "2067.15"),
+    63: ("1095.15", "1802.15"),
+    64: ("1586.15", "3546.15"),
+    65: ("1632.15", "3503.15"),
+    66: ("1685.15", "2840.15"),
+    67: ("1745.15", "2973.15"),
+    68: ("1802.15", "3141.15"),
+    69: ("1818.15", "2223.15"),
+    70: ("1097.15", "1469.15"),
+    71: ("1936.15", "3675.15"),
+    72: ("2506.15", "4873.15"),
+    73: ("3290.15", "5728.15"),
+    74: ("3687.15", "5828.15"),
+    75: ("3458.15", "5863.15"),
+    76: ("3306.15", "5281.15"),
+    77: ("2719.15", "4701.15"),
+    78: ("2041.35", "4098.15"),
+    79: ("1337.33", "3109.15"),
+    80: ("234.321", "629.769"),
+    81: ("577.15", "1746.15"),
+    82: ("600.612", "2022.15"),
+    83: ("544.556", "1837.15"),
+    84: ("527.15", "1235.15"),
+    85: ("575.15", None),
+    86: ("202.15", "211.45"),
+    87: ("294.15", None),
+    88: ("969.15", None),
+    89: ("1323.15", "3473.15"),
+    90: ("2023.15", "5058.15"),
+    91: ("1845.15", None),
+    92: ("1408.15", "4404.15"),
+    93: ("917.15", "4175.15"),
+    94: ("913.15", "3501.15"),
+    95: ("1449.15", "2284.15"),
+    96: ("1618.15", None),
+    97: ("1259.15", None),
+    98: ("1173.15", None),
+    99: ("1133.15", None),
+    100: ("1800.15", None),
+    101: ("1100.15", None),
+    102: ("1100.15", None),
+    103: ("1900.15", None),
+}
+
+# Electrical resistivity near room temperature in 10^-8 Ohm m (WebElements figures as the
+# pymatgen element table holds them; "about" marks the source's approximate values, kept as
+# such). Left out: the elements the source gives only a bound for (B, S, Cl, Br, I: "> ..."),
+# a word (Se: "high") or a figure that fits no form of the element at 20 C (P: "about 10",
+# a metal's value, for white phosphorus, an insulator).
+RESISTIVITY = {
+    3: "9.5",
+    4: "3.8",
+    6: "1000",
+    11: "4.9",
+    12: "4.4",
+    13: "2.7",
+    14: "100000",
+    19: "7.5",
+    20: "3.4",
+    21: "55",
+    22: "40",
+    23: "20",
+    24: "12.7",
+    25: "144",
+    26: "10",
+    27: "6",
+    28: "7.2",
+    29: "1.72",
+    30: "6.0",
+    31: "14",
+    32: "50000",
+    33: "33",
+    37: "13.3",
+    38: "13.5",
+    39: "60",
+    40: "43.3",
+    41: "15.2",
+    42: "5.5",
+    43: "22",
+    44: "7.1",
+    45: "4.3",
+    46: "10.8",
+    47: "1.63",
+    48: "7",
+    49: "8",
+    50: "11.5",
+    51: "40",
+    52: "10000",
+    55: "21",
+    56: "34",
+    57: "61.5",
+    58: "74",
+    59: "70",
+    60: "64.3",
+    61: "75",
+    62: "94",
+    63: "90",
+    64: "131",
+    65: "115",
+    66: "92.6",
+    67: "81.4",
+    68: "86.0",
+    69: "67.6",
+    70: "25.0",
+    71: "58",
+    72: "34",
+    73: "13.5",
+    74: "5.4",
+    75: "18",
+    76: "8.1",
+    77: "4.7",
+    78: "10.6",
+    79: "2.2",
+    80: "96",
+    81: "15",
+    82: "21",
+    83: "130",
+    84: "40",
+    88: "100",
+    90: "15",
+    91: "18",
+    92: "28",
+    93: "120",
+    94: "150",
+}
+
+# Pauling electronegativities that bodr and libelemental leave empty, from the same pymatgen
+# element table (its "X" column).
+PYMATGEN_ELECTRONEGATIVITY = {61: "1.13", 63: "1.2", 65: "1.1", 70: "1.1"}
+
 
 # Values from libelemental 2.0.2 (Debian package libelemental0, file data.cc from the Blue
 # Obelisk Project, Expat licence), read through its API. Columns: Z, melting point K,

@@ -9,10 +9,13 @@ and the empty end marker avslutt.dat. Windows-1252, CR LF. Both database files h
 same records in the same order:
 
   1. the 103 elements: Norwegian names from the program's element table (tools/gen_elements.py),
-     English names, melting and boiling points (K - 273.15) from the Blue Obelisk Data
-     Repository (Debian package bodr, elements.xml); densities of the elements that are solid
-     or liquid at 25 degrees C from python3-periodictable (values it marks estimated,
-     calculated or unavailable are left out); the formula is the symbol;
+     English names from the Blue Obelisk Data Repository (Debian package bodr, elements.xml);
+     melting and boiling points of the CRC Handbook as the element table holds them
+     (gen_elements.MELTING_BOILING), cross-checked against bodr's (the differences are
+     printed); densities of the elements that are solid or liquid at 25 degrees C from
+     python3-periodictable (values it marks estimated, calculated or unavailable are left
+     out); the formula is the symbol, or the molecule (H2, N2, O2, F2, Cl2, Br2, I2) whose
+     melting and boiling point the record holds;
   2. the compounds and ions of the molecular calculator's lists (tools/gen_molclc.py), names
      written for this program; the element molecules of that list (H2, O2, ...) are merged into
      their element's record, and the electron is left out;
@@ -124,6 +127,20 @@ CS_MERGES = {
 # Element molecules of the calculator's list, merged into the element's record.
 ELEMENT_MOLECULES = {"H2": 1, "N2": 7, "O2": 8, "F2": 9, "Cl2": 17, "Br2": 35, "I2": 53, "S8": 16}
 
+# Elements whose substance is a diatomic molecule: the record's melting and boiling point are
+# the molecule's, so its formula (and so its formula mass) is the molecule's too.
+DIATOMIC = {1: "H2", 7: "N2", 8: "O2", 9: "F2", 17: "Cl2", 35: "Br2", 53: "I2"}
+
+# Melting points of chemical-structures-data mended from the CRC Handbook of Chemistry and
+# Physics ("Physical Constants of Organic Compounds"): the source gives ethane -172 (CRC
+# -182.79) and both malic acid enantiomers the racemate's 131 (the pure enantiomers melt at
+# 100-101 C: CRC 101 for (R)-, D-malic acid; L-, (S)-malic acid 100).
+CS_MELTING_FIXES = {
+    "Ethane": "-182.79",
+    "(R)-2-Hydroxybutanedioic acid": "101",
+    "(S)-2-Hydroxybutanedioic acid": "100",
+}
+
 # Norwegian names that the rules below do not give (trivial names and established forms).
 NORWEGIAN_NAMES = {
     "isobutyric acid": "isosm\u00f8rsyre",
@@ -214,8 +231,18 @@ def composition(formula):
     return total
 
 
-def kelvin_to_celsius(text):
-    return gen_elements.fmt(round(float(text) - 273.15, 2))
+def element_points(z, bodr):
+    """Melting and boiling point (kelvin texts or None) of element z: the CRC Handbook's, as the
+    element table takes them, without helium's melting point under pressure. bodr's points are
+    the second source: a difference of more than 10 K is reported."""
+    melting, boiling = gen_elements.MELTING_BOILING.get(z, (None, None))
+    if z == 2:
+        melting = None  # helium does not freeze at 1 atm
+    for name, ours, theirs in (("melting", melting, bodr.get("meltingpoint")),
+                               ("boiling", boiling, bodr.get("boilingpoint"))):
+        if ours and theirs and abs(float(ours) - float(theirs)) > 10:
+            print("cross-check Z=%d %s point: CRC %s K, bodr %s K" % (z, name, ours, theirs))
+    return melting, boiling
 
 
 def element_rows():
@@ -227,13 +254,12 @@ def element_rows():
             sys.exit("bodr symbol mismatch at Z=%d" % z)
         norwegian = norwegian.strip().replace("(gr\u00e5)", "")
         english = b["name"]
-        mp = b.get("meltingpoint")
-        bp = b.get("boilingpoint")
-        fields = {8: symbol}
+        mp, bp = element_points(z, b)
+        fields = {8: DIATOMIC.get(z, symbol)}
         if mp:
-            fields[54] = kelvin_to_celsius(mp)
+            fields[54] = gen_elements.celsius(mp)
         if bp:
-            fields[73] = kelvin_to_celsius(bp)
+            fields[73] = gen_elements.celsius(bp)
         element = periodictable.elements[z]
         gas = bp is not None and float(bp) < 298.15
         caveat = element.density_caveat or ""
@@ -275,6 +301,8 @@ def read_cs():
                 if not m:
                     sys.exit("%s: %s %r" % (path, ref, text))
                 points[ref] = (m.group(1), m.group(2))
+        if name in CS_MELTING_FIXES:
+            points["cml:mp"] = ("", CS_MELTING_FIXES[name])
         out.append((name, formula, points.get("cml:mp"), points.get("cml:bp")))
     return out
 

@@ -6,6 +6,10 @@ Figures: OpenStax, Chemistry 2e, Appendix L (standard electrode potentials E0 in
 25 degrees C against the standard hydrogen electrode), read from the reference table e0.csv
 (half-reaction, E0, note). Every potential is written as printed.
 
+Hydrogen ion: the source prints some acid half-reactions with H3O+ and others with H+. Every
+record is written with H+: H3O+ is H+ + H2O, and the water that brings is netted against the
+water of the other side. E0 stays as printed (the reaction is the same).
+
 Rows left out: the two whose value the table copy flags as source-suspect (NiS/Ni +0.76, and
 MnO4-/MnO2 in base 0.558, the value of MnO4-/MnO4-2). The rows whose charge the copy fixed by
 charge balance ship as fixed.
@@ -34,7 +38,7 @@ LEFT_OUT = {
 }
 
 # Species that set the medium or only carry charge, and so do not name the couple.
-MEDIUM = {"H+", "H3O+", "OH-", "H2O", "e-"}
+MEDIUM = {"H+", "OH-", "H2O", "e-"}
 
 
 def terms(side):
@@ -49,6 +53,43 @@ def terms(side):
         else:
             raise SystemExit("cannot read the term " + repr(term))
     return out
+
+
+def with_hydrogen_ion(left, right):
+    """Writes n H3O+ as n H+ + n H2O on its side, then nets H2O between the two sides; a term
+    that nets to nothing goes."""
+    def split(side_terms):
+        out, water = [], Fraction(0)
+        for count, species in side_terms:
+            if species == "H3O+":
+                out.append((count, "H+"))
+                water += count
+            else:
+                out.append((count, species))
+        return out, water
+    left, left_water = split(left)
+    right, right_water = split(right)
+    if left_water == 0 and right_water == 0:
+        return left, right
+
+    def add_water(side_terms, count):
+        for k, (n, species) in enumerate(side_terms):
+            if species == "H2O":
+                side_terms[k] = (n + count, species)
+                return
+        # A side without water gets it after its hydrogen ion.
+        at = next(k for k, (_, s) in enumerate(side_terms) if s == "H+") + 1
+        side_terms.insert(at, (count, "H2O"))
+
+    add_water(left, left_water)
+    add_water(right, right_water)
+    net = min(sum(n for n, s in left if s == "H2O"), sum(n for n, s in right if s == "H2O"))
+    if net:
+        left = [(n - net, s) if s == "H2O" else (n, s) for n, s in left]
+        right = [(n - net, s) if s == "H2O" else (n, s) for n, s in right]
+    left = [(n, s) for n, s in left if n != 0]
+    right = [(n, s) for n, s in right if n != 0]
+    return left, right
 
 
 def written(side_terms, factor):
@@ -74,12 +115,12 @@ def couple(left, right):
 def comments(left, right, note):
     species = {s for _, s in left + right}
     ox, red = couple(left, right)
-    if "H3O+" in species and red == "H2" and ox == "H3O+":
+    if red == "H2" and ox == "H+":
         return ("Standard hydrogen electrode " + ox + "/" + red + " (the reference, 0 V)",
                 "Standard hydrogenelektrode " + ox + "/" + red + " (referansen, 0 V)")
     english = ox + "/" + red + " couple"
     norwegian = "Redoksparet " + ox + "/" + red
-    if "H+" in species or "H3O+" in species:
+    if "H+" in species:
         english += ", acid solution"
         norwegian += ", sur l\u00f8sning"
     elif "OH-" in species:
@@ -108,7 +149,7 @@ def records(path):
         if note.startswith("source-suspect") and "charge" not in note:
             raise SystemExit("flagged but kept: " + reaction)
         left_text, right_text = reaction.split(" -> ")
-        left, right = terms(left_text), terms(right_text)
+        left, right = with_hydrogen_ion(terms(left_text), terms(right_text))
         factor = 1
         for count, _ in left + right:
             factor = max(factor, count.denominator)

@@ -14,15 +14,27 @@ names. Left out:
     (alpha) is kept and named;
   - CuS, whose printed value the table marks as doubtful and for which no second reference is
     at hand.
-BaSO4, whose printed value the table marks as doubtful, takes its Ksp from a second reference:
-the Debian package dozzaqueux-data (GPL-2), /usr/share/dozzaqueux/base.equ, mineral
-"BaSO4(s)", log K 9.9711 at 25 degrees C, so Ksp = 10^-9.9711 = 1.07e-10.
+
+Every value is checked against a second table: the minerals of the Debian package
+dozzaqueux-data (GPL-2), /usr/share/dozzaqueux/base.equ, whose composition is the record's
+cation, anion and crystal water and whose log K at 25 degrees C is pKsp (of several forms, the
+form the first table names, else the one nearest to its value). The first table's value is kept
+where the two agree within one order of magnitude, the usual spread of Ksp tables; otherwise:
+  - the CRC Handbook of Chemistry and Physics ("Solubility Product Constants") decides where it
+    is at hand (THIRD_REFERENCE);
+  - else the second table's value is taken, 10^-logK written with three digits (so BaSO4,
+    which the first table marks as doubtful, gets 1.07e-10);
+  - a compound whose two values lie more than five orders of magnitude apart is left out: the
+    tables describe different equilibria, and neither can be trusted without a third.
+The generator needs the dozzaqueux-data package (apt-get install dozzaqueux-data).
 
 Output: the program's record layout, Windows-1252, CR LF line ends.
 Usage: gen_solprod.py [path/to/ksp.csv] [output path]
 """
 import csv
+import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -30,7 +42,10 @@ DEFAULT_CSV = "/work/shared/reference/chem2e/ksp.csv"
 DEFAULT_OUT = os.path.join(HERE, "..", "data", "dats", "datfiles", "atomdata", "solprod.dat")
 
 LEFT_OUT = {"Ag2O", "MgNH4PO4", "CuS"}
-SECOND_REFERENCE = {"BaSO4": "1.07e-10"}  # dozzaqueux-data, base.equ, log K 9.9711
+DOZZAQUEUX = "/usr/share/dozzaqueux/base.equ"
+THIRD_REFERENCE = {"BaF2": "1.84e-7"}  # CRC Handbook, Solubility Product Constants
+AGREEMENT = 1.0   # orders of magnitude
+DISAGREEMENT = 5.0
 FORMS = {"alpha": ("alpha", "alfa")}
 
 # Cations: English and Norwegian name of the ion's part of a compound name.
@@ -227,19 +242,68 @@ def names(formula, cation, anion, water, note):
     return english, norwegian
 
 
+def second_table(path):
+    """(composition, form text, log K) of each mineral of dozzaqueux's base.equ; the composition
+    maps basis species ("Ba[2+]", "F[-]", "H2O") to their counts."""
+    text = open(path, encoding="latin-1").read()
+    out = []
+    for element in re.findall(r"<Element>(.*?)</Element>", text, re.S):
+        def tag(name):
+            m = re.search(r"<%s>\n(.*?)\n</%s>" % (re.escape(name), re.escape(name)), element, re.S)
+            return m.group(1) if m else None
+        if tag("Typegenerique") != "mineral" or not tag("Composition") or not tag("Log K"):
+            continue
+        parts = tag("Composition").split("\n")
+        composition = {parts[i + 1]: float(parts[i]) for i in range(0, len(parts), 2)}
+        out.append((composition, tag("Identifiant"), float(tag("Log K").split("\n")[0])))
+    return out
+
+
+def basis(ion):
+    """ "3Ba+2" -> ("Ba[2+]", 3), "2F-" -> ("F[-]", 2), "8H2O" -> ("H2O", 8)."""
+    count, body = re.match(r"^(\d*)(.*)$", ion).groups()
+    count = int(count) if count else 1
+    m = re.match(r"^(.*?)([+-])(\d*)$", body)
+    if m:
+        body = "%s[%s%s]" % (m.group(1), m.group(3), m.group(2))
+    return body, count
+
+
+def checked(formula, ksp, note, cation, anion, water, minerals):
+    """The Ksp text to write, or None to leave the compound out."""
+    if formula in THIRD_REFERENCE:
+        return THIRD_REFERENCE[formula]
+    want = dict(basis(i) for i in (cation, anion, water) if i)
+    candidates = [(ident, logk) for composition, ident, logk in minerals if composition == want]
+    if not candidates:
+        return ksp
+    first = math.log10(float(ksp))
+    named = [c for c in candidates if note and note.split()[0] in c[0]]
+    ident, logk = min(named or candidates, key=lambda c: abs(first + c[1]))
+    spread = abs(first + logk)
+    if spread <= AGREEMENT:
+        return ksp
+    if spread > DISAGREEMENT:
+        return None
+    return "%.3g" % (10 ** -logk)
+
+
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_CSV
     out = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUT
     lines = ["\\"]
     seen = set()
+    minerals = second_table(DOZZAQUEUX)
     with open(src, newline="", encoding="utf-8") as f:
         for row in csv.DictReader(f):
             formula, ksp, note = row["formula"], row["Ksp"], row["note"]
             if formula in LEFT_OUT or formula in seen:
                 continue
             seen.add(formula)
-            ksp = SECOND_REFERENCE.get(formula, ksp)
             cation, anion, water = DISSOCIATION[formula]
+            ksp = checked(formula, ksp, note, cation, anion, water, minerals)
+            if ksp is None:
+                continue
             english, norwegian = names(formula, cation, anion, water, note)
             lines += [formula, english, norwegian, "", water, cation, anion, ksp, "25", "\\"]
     data = "".join(l + "\r\n" for l in lines).encode("cp1252")

@@ -95,7 +95,7 @@ IR = [
      "sterk, mettede syrer", UCSC, [(1700, 1725)]),
     ("Carboxylic acid O-H bend", "Karboksylsyre O-H b\u00f8y", "medium", "middels", CUB, [(910, 950)]),
     ("Carboxylic acid", "Karboksylsyre", "O-H stretch, C=O stretch, O-H bend", "O-H strekk, C=O strekk, O-H b\u00f8y",
-     CUB + ", " + UCSC, [(2500, 3300), (1700, 1725), (910, 950)]),
+     CUB + ", " + UCSC + ", " + EPST, [(2500, 3300), (1680, 1725), (910, 950)]),
     ("Carboxylic acid dimer C=O", "Karboksylsyredimer C=O", "strong", "sterk", EPST, [(1680, 1720)]),
     ("Carboxylate ion", "Karboksylation", "two strong bands", "to sterke b\u00e5nd", EPST, [(1540, 1650), (1360, 1450)]),
     ("Saturated ester C=O stretch", "Mettet ester C=O strekk", "strong", "sterk", OWL, [(1735, 1750)]),
@@ -250,6 +250,7 @@ CUBN = "CU Boulder proton NMR table"
 CPP = "Cal Poly Pomona 13C table"
 UCLAC = "UCLA 13C table"
 MAINE = "Univ. of Maine NMR table"
+CRC13C = "CRC Handbook 13C table"
 
 # Group records: (English, Norwegian, source, low, high); stored as the centre with the
 # half-width as tolerance.
@@ -269,6 +270,7 @@ H_GROUPS = [
     ("Ester HC-COOR", "Ester HC-COOR", CUBN, 2.0, 2.2),
     ("Acid HC-COOH", "Syre HC-COOH", CUBN, 2.0, 2.6),
     ("Ketone RCOCH3", "Keton RCOCH3", UWI, 2.1, 2.6),
+    ("Carbonyl compounds HC-C=O", "Karbonylforbindelser HC-C=O", CUBN, 2.0, 2.7),
     ("Aldehyde RCHO", "Aldehyd RCHO", CUBN, 9.0, 10.0),
     ("Vinylic R2C=CH2", "Vinylisk R2C=CH2", UWI, 4.6, 5.0),
     ("Vinylic R2C=CRH", "Vinylisk R2C=CRH", UWI, 5.2, 5.7),
@@ -296,7 +298,7 @@ C_GROUPS = [
     ("Alkyne C", "Alkyn C", CPP, 65, 90),
     ("Alkene C", "Alken C", CPP, 100, 150),
     ("Aromatic ring C", "Aromatisk ring C", CPP, 110, 170),
-    ("Nitrile C-N", "Nitril C-N", UCLAC, 120, 130),
+    ("Nitrile C-N", "Nitril C-N", CRC13C, 115, 125),
     ("Amide C=O", "Amid C=O", UWI, 150, 180),
     ("Acid or ester C=O", "Syre eller ester C=O", UWI, 160, 185),
     ("Aldehyde or ketone C=O", "Aldehyd eller keton C=O", UWI, 182, 215),
@@ -306,23 +308,37 @@ C_GROUPS = [
 H_TOLERANCE = "0.05"
 C_TOLERANCE = "0.5"
 
-# Experiments: (name, formula, tolerance count, MS, IR, 1H, 13C). MS: main peaks of the
+# Experiments: (name, formula, MS, IR, 1H, 13C); the tolerance count is computed (below). MS: main peaks of the
 # electron-impact spectra (NIST Chemistry WebBook); IR: main bands of the liquids (NIST
 # Chemistry WebBook, SDBS); shifts: Gottlieb et al. in CDCl3.
 EXPERIMENTS = [
-    ("Ethanol", "C2H6O", "200", "46 45 31 29 27", "3350 2970 1050", "1.25 3.72 1.32", "18.41 58.28"),
-    ("Acetone", "C3H6O", "200", "58 43 15", "1715 1360 1220", "2.17", "30.92 207.07"),
-    ("Ethyl acetate", "C4H8O2", "200", "88 73 70 61 45 43 29", "1740 1240 1047", "2.05 4.12 1.26",
+    ("Ethanol", "C2H6O", "46 45 31 29 27", "3350 2970 1050", "1.25 3.72 1.32", "18.41 58.28"),
+    ("Acetone", "C3H6O", "58 43 15", "1715 1360 1220", "2.17", "30.92 207.07"),
+    ("Ethyl acetate", "C4H8O2", "88 73 70 61 45 43 29", "1740 1240 1047", "2.05 4.12 1.26",
      "21.04 171.36 60.49 14.19"),
-    ("Toluene", "C7H8", "300", "92 91 65 39", "3030 2920 1605 1495 730 695", "2.36 7.17 7.25",
+    ("Toluene", "C7H8", "92 91 65 39", "3030 2920 1605 1495 730 695", "2.36 7.17 7.25",
      "21.46 137.89 129.07 128.26 125.33"),
-    ("Acetic acid", "C2H4O2", "200", "60 45 43 15", "3000 1715 1290 935", "2.10", "20.81 175.99"),
-    ("Methanol", "CH4O", "200", "32 31 29 15", "3330 2945 2835 1030", "3.49 1.09", "50.41"),
-    ("Diethyl ether", "C4H10O", "200", "74 59 45 31 29", "2975 2870 1120", "1.21 3.48", "15.20 65.91"),
-    ("Acetonitrile", "C2H3N", "200", "41 40 39 38", "2943 2254 1376 1041", "2.10", "1.89 116.43"),
-    ("Benzene", "C6H6", "250", "78 77 52 51 50 39", "3035 1478 1036 674", "7.36", "128.37"),
-    ("Chloroform", "CHCl[35]3", "200", "118 117 85 83 47", "3020 1215 760", "7.26", "77.36"),
+    ("Acetic acid", "C2H4O2", "60 45 43 15", "3000 1715 1290 935", "2.10", "20.81 175.99"),
+    ("Methanol", "CH4O", "32 31 29 15", "3330 2945 2835 1030", "3.49 1.09", "50.41"),
+    ("Diethyl ether", "C4H10O", "74 59 45 31 29", "2975 2870 1120", "1.21 3.48", "15.20 65.91"),
+    ("Acetonitrile", "C2H3N", "41 40 39 38", "2943 2254 1376 1041", "2.10", "1.89 116.43"),
+    ("Benzene", "C6H6", "78 77 52 51 50 39", "3035 1478 1036 674", "7.36", "128.37"),
+    ("Chloroform", "CHCl[35]3", "118 117 85 83 47", "3020 1215 760", "7.26", "77.36"),
 ]
+
+
+ELECTRON_MASS = 0.000548579909  # u (CODATA 2018)
+
+
+def tolerance(mass):
+    """The tolerance count of an experiment, in electron masses: the smallest multiple of 50,
+    and at least 200, that reaches from the formula's average mass to its nominal molecular-ion
+    peak, so that the enumeration finds the molecular ion the spectrum lists."""
+    need = abs(mass - round(mass)) / ELECTRON_MASS
+    count = 200
+    while count < need:
+        count += 50
+    return str(count)
 
 
 def number(v):
@@ -382,7 +398,7 @@ def ms_records(english, masses):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    formulas = [f for f, _, _ in MS]
+    formulas = [f for f, _, _ in MS] + [e[1] for e in EXPERIMENTS]
     run = subprocess.run([sys.argv[1]], input="\n".join(formulas) + "\n", capture_output=True, text=True,
                          check=True)
     masses = dict(zip(formulas, run.stdout.split()))
@@ -394,7 +410,8 @@ def main():
         write(prefix + "msfrag.dat", ms_records(english, masses))
         write(prefix + "hnmr.dat", nmr_records(english, False))
         write(prefix + "cnmr.dat", nmr_records(english, True))
-    write("spectral.dat", [[n, f, t, "", ms, ir, "", h, c] + [""] * 10 for n, f, t, ms, ir, h, c in EXPERIMENTS])
+    write("spectral.dat", [[n, f, tolerance(float(masses[f])), "", ms, ir, "", h, c] + [""] * 10
+                           for n, f, ms, ir, h, c in EXPERIMENTS])
 
 
 if __name__ == "__main__":

@@ -3,7 +3,10 @@
 
 Figures: OpenStax, Chemistry 2e, Appendix G (standard thermodynamic properties at 298.15 K),
 read from the reference table thermo.csv (formula, phase, dHf kJ/mol, dGf kJ/mol, S J/(K mol)).
-The source gives no heat capacities, so every Cp line is empty (a missing value).
+That table gives no heat capacities: the Cp lines come from HEAT_CAPACITY below (CRC Handbook and
+NIST-JANAF figures), and stay empty for a record those tables do not cover. Common substances
+the OpenStax table lacks are added from the CRC Handbook (EXTRA_RECORDS), and two strong
+electrolytes in solution as the sums of their ions (AQUEOUS_SUMS).
 
 Rows left out: rows flagged source-suspect in the table's note column, rows without a phase
 (the key needs one), and the less stable second form of a substance that the source lists
@@ -14,6 +17,7 @@ Output: the program's record layout, Windows-1252, CR LF line ends.
 Usage: gen_thermody.py [path/to/thermo.csv] [output path]
 """
 import csv
+import decimal
 import os
 import sys
 
@@ -163,6 +167,320 @@ NAMES = {
     "ZnS": ("zinc sulfide", "sinksulfid"), "ZnSO4": ("zinc sulfate", "sinksulfat"), "ZnCO3": ("zinc carbonate", "sinkkarbonat"),
 }
 
+# Heat capacity Cp at 25 C in J/(K mol), with the digits of its source, for the records
+# of the table above. CRC: CRC Handbook of Chemistry and Physics, "Standard Thermodynamic
+# Properties of Chemical Substances" (the copy in the CalebBell/chemicals data file of that name,
+# J and J/K per mol); JANAF: NIST-JANAF Thermochemical Tables (the CalebBell/chemicals file
+# JANAF_1998.tsv); CRC-AQ: CRC Handbook, "Thermodynamic Properties of Aqueous Ions" (the
+# CalebBell/chemicals file of that name). P4(s) and S8(s) are 4 and 8 times the CRC value per
+# atom (the records hold the molecule, as their entropies show), HNO3(aq) is the sum of its ions
+# H+ and NO3- (a strong acid in solution). A record without a line here has no Cp in these
+# tables and keeps an empty line.
+HEAT_CAPACITY = {
+    'N2O(g)': ('38.6', 'CRC'),
+    'O3(g)': ('39.2', 'CRC'),
+    'POCl3(l)': ('138.8', 'CRC'),
+    'POCl3(g)': ('84.9', 'CRC'),
+    'SiCl4(l)': ('145.3', 'CRC'),
+    'SiCl4(g)': ('90.3', 'CRC'),
+    'PCl5(g)': ('112.8', 'CRC'),
+    'SbCl3(s)': ('107.9', 'CRC'),
+    'HI(g)': ('29.2', 'CRC'),
+    'HBr(g)': ('29.1', 'CRC'),
+    'H3BO3(s)': ('86.1', 'CRC'),
+    'Br(g)': ('20.8', 'CRC'),
+    'NO(g)': ('29.9', 'CRC'),
+    'NO2(g)': ('37.2', 'CRC'),
+    'N2O5(g)': ('95.3', 'CRC'),
+    'CdCl2(s)': ('74.7', 'CRC'),
+    'CdSO4(s)': ('99.6', 'CRC'),
+    'BCl3(g)': ('62.7', 'CRC'),
+    'BaCl2(s)': ('75.1', 'CRC'),
+    'N2O4(g)': ('79.2', 'CRC'),
+    'N2O3(g)': ('72.7', 'CRC'),
+    'Fe3C(s)': ('105.9', 'CRC'),
+    'NH4Br(s)': ('96', 'CRC'),
+    'NH4Cl(s)': ('84.1', 'CRC'),
+    'H(g)': ('20.8', 'CRC'),
+    'CO2(g)': ('37.1', 'CRC'),
+    'P4(g)': ('67.2', 'CRC'),
+    'As2O5(s)': ('116.5', 'CRC'),
+    'As2S3(s)': ('116.3', 'CRC'),
+    'B2O3(s)': ('62.8', 'CRC'),
+    'BaO(s)': ('47.3', 'CRC'),
+    'BeO(s)': ('25.6', 'CRC'),
+    'Bi2O3(s)': ('113.5', 'CRC'),
+    'Ca(OH)2(s)': ('87.5', 'CRC'),
+    'CaO(s)': ('42', 'CRC'),
+    'CdO(s)': ('43.4', 'CRC'),
+    'CoO(s)': ('55.2', 'CRC'),
+    'Co3O4(s)': ('123.4', 'CRC'),
+    'Cr2O3(s)': ('118.7', 'CRC'),
+    'Fe2O3(s)': ('103.9', 'CRC'),
+    'PbO2(s)': ('64.6', 'CRC'),
+    'Li(OH)(s)': ('49.6', 'CRC'),
+    'MnO2(s)': ('54.1', 'CRC'),
+    'Na2O(s)': ('69.1', 'CRC'),
+    'ZnO(s)': ('40.3', 'CRC'),
+    'WO3(s)': ('73.8', 'CRC'),
+    'PbS(s)': ('49.5', 'CRC'),
+    'Mn2O3(s)': ('107.7', 'CRC'),
+    'PbO(s)': ('45.8', 'CRC'),
+    'FeS(s)': ('50.5', 'CRC'),
+    'CuO(s)': ('42.3', 'CRC'),
+    'Cu2O(s)': ('63.6', 'CRC'),
+    'CuS(s)': ('47.8', 'CRC'),
+    'Fe3O4(s)': ('143.4', 'CRC'),
+    'TiO2(s)': ('55', 'CRC'),
+    'H2(g)': ('28.8', 'CRC'),
+    'Al2O3(s)': ('79', 'CRC'),
+    'MnO(s)': ('45.4', 'CRC'),
+    'HgS(s)': ('48.4', 'CRC'),
+    'Bi2S3(s)': ('122.2', 'CRC'),
+    'Fe(CO)5(l)': ('240.6', 'CRC'),
+    'I(g)': ('20.8', 'CRC'),
+    'F(g)': ('22.7', 'CRC'),
+    'SiO2(s)': ('44.4', 'CRC'),
+    'SnO2(s)': ('52.6', 'CRC'),
+    'B2H6(g)': ('56.7', 'CRC'),
+    'O(g)': ('21.9', 'CRC'),
+    'N(g)': ('20.8', 'CRC'),
+    'Ag2O(s)': ('65.9', 'CRC'),
+    'Ag2S(s)': ('76.5', 'CRC'),
+    'SnO(s)': ('44.3', 'CRC'),
+    'HgO(s)': ('44.1', 'CRC'),
+    'Cu2S(s)': ('76.3', 'CRC'),
+    'Cl(g)': ('21.8', 'CRC'),
+    'SF6(g)': ('97', 'CRC'),
+    'N2H4(l)': ('98.9', 'CRC'),
+    'N2H4(g)': ('48.4', 'CRC'),
+    'ZnCO3(s)': ('79.7', 'CRC'),
+    'C2N2(g)': ('56.8', 'CRC'),
+    'Li2CO3(s)': ('99.1', 'CRC'),
+    'CCl4(l)': ('130.7', 'CRC'),
+    'CCl4(g)': ('83.3', 'CRC'),
+    'CO(g)': ('29.1', 'CRC'),
+    'C2H5OH(l)': ('112.3', 'CRC'),
+    'C2H5OH(g)': ('65.6', 'CRC'),
+    'CH3CO2H(l)': ('123.3', 'CRC'),
+    'CH3CO2H(g)': ('63.4', 'CRC'),
+    'NH4NO3(s)': ('139.3', 'CRC'),
+    'CH3OH(l)': ('81.1', 'CRC'),
+    'CH3OH(g)': ('44.1', 'CRC'),
+    'CHCl3(l)': ('114.2', 'CRC'),
+    'CHCl3(g)': ('65.7', 'CRC'),
+    'C6H6(l)': ('136', 'CRC'),
+    'C6H6(g)': ('82.4', 'CRC'),
+    'CH4(g)': ('35.7', 'CRC'),
+    'C2H6(g)': ('52.5', 'CRC'),
+    'C2H4(g)': ('42.9', 'CRC'),
+    'C2H2(g)': ('44', 'CRC'),
+    'CH3Cl(g)': ('40.8', 'CRC'),
+    'HCN(l)': ('70.6', 'CRC'),
+    'HCN(g)': ('35.9', 'CRC'),
+    'C3H8(g)': ('73.6', 'CRC'),
+    'Al(s)': ('24.2', 'CRC'),
+    'Al(g)': ('21.4', 'CRC'),
+    'Fe(s)': ('25.1', 'CRC'),
+    'Fe(g)': ('25.7', 'CRC'),
+    'Pb(s)': ('26.4', 'CRC'),
+    'Pb(g)': ('20.8', 'CRC'),
+    'Li(s)': ('24.8', 'CRC'),
+    'Li(g)': ('20.8', 'CRC'),
+    'Mn(s)': ('26.3', 'CRC'),
+    'Mn(g)': ('20.8', 'CRC'),
+    'Hg(l)': ('28', 'CRC'),
+    'Hg(g)': ('20.8', 'CRC'),
+    'K(s)': ('29.6', 'CRC'),
+    'K(g)': ('20.8', 'CRC'),
+    'Si(s)': ('20', 'CRC'),
+    'Si(g)': ('22.3', 'CRC'),
+    'Ag(s)': ('25.4', 'CRC'),
+    'Ag(g)': ('20.8', 'CRC'),
+    'Na(s)': ('28.2', 'CRC'),
+    'Na(g)': ('20.8', 'CRC'),
+    'Ti(s)': ('25', 'CRC'),
+    'Ti(g)': ('24.4', 'CRC'),
+    'W(s)': ('24.3', 'CRC'),
+    'W(g)': ('21.3', 'CRC'),
+    'Sb(s)': ('25.2', 'CRC'),
+    'Sb(g)': ('20.8', 'CRC'),
+    'As(s)': ('24.6', 'CRC'),
+    'As(g)': ('20.8', 'CRC'),
+    'Ba(s)': ('28.1', 'CRC'),
+    'Ba(g)': ('20.8', 'CRC'),
+    'Be(s)': ('16.4', 'CRC'),
+    'Be(g)': ('20.8', 'CRC'),
+    'B(s)': ('11.1', 'CRC'),
+    'B(g)': ('20.8', 'CRC'),
+    'Cd(s)': ('26', 'CRC'),
+    'Cd(g)': ('20.8', 'CRC'),
+    'Cr(s)': ('23.4', 'CRC'),
+    'Cr(g)': ('20.8', 'CRC'),
+    'Co(s)': ('24.8', 'CRC'),
+    'Cu(s)': ('24.4', 'CRC'),
+    'Cu(g)': ('20.8', 'CRC'),
+    'Zn(s)': ('25.4', 'CRC'),
+    'Zn(g)': ('20.8', 'CRC'),
+    'Bi(s)': ('25.5', 'CRC'),
+    'Bi(g)': ('20.8', 'CRC'),
+    'Ca(s)': ('25.9', 'CRC'),
+    'Ca(g)': ('20.8', 'CRC'),
+    'I2(s)': ('54.4', 'CRC'),
+    'I2(g)': ('36.9', 'CRC'),
+    'SO2(g)': ('39.9', 'CRC'),
+    'SO3(g)': ('50.7', 'CRC'),
+    'AlCl3(s)': ('91.1', 'CRC'),
+    'KCl(s)': ('51.3', 'CRC'),
+    'CH2Cl2(l)': ('101.2', 'CRC'),
+    'CH2Cl2(g)': ('51', 'CRC'),
+    'C2H5Cl(l)': ('104.3', 'CRC'),
+    'C2H5Cl(g)': ('62.8', 'CRC'),
+    'CS2(l)': ('76.4', 'CRC'),
+    'CS2(g)': ('45.4', 'CRC'),
+    'TiCl4(l)': ('145.2', 'CRC'),
+    'TiCl4(g)': ('95.4', 'CRC'),
+    'LiH(s)': ('27.9', 'CRC'),
+    'SnCl4(l)': ('165.3', 'CRC'),
+    'SnCl4(g)': ('98.3', 'CRC'),
+    'HCl(g)': ('29.1', 'CRC'),
+    'NaCl(s)': ('50.5', 'CRC'),
+    'ZnCl2(s)': ('71.3', 'CRC'),
+    'H3PO4(s)': ('106.1', 'CRC'),
+    'NH3(g)': ('35.1', 'CRC'),
+    'H2SO4(l)': ('138.9', 'CRC'),
+    'HNO3(l)': ('109.9', 'CRC'),
+    'HNO3(g)': ('54.1', 'CRC'),
+    'S(g)': ('23.7', 'CRC'),
+    'FeCl3(s)': ('96.7', 'CRC'),
+    'SOCl2(l)': ('121', 'CRC'),
+    'SOCl2(g)': ('66.5', 'CRC'),
+    'PCl3(g)': ('71.8', 'CRC'),
+    'H2O2(l)': ('89.1', 'CRC'),
+    'H2O2(g)': ('43.1', 'CRC'),
+    'P4(s)': ('95.2', 'CRC'),
+    'S8(s)': ('180.8', 'CRC'),
+    'P(g)': ('20.8', 'CRC'),
+    'Br2(l)': ('75.7', 'CRC'),
+    'Br2(g)': ('36', 'CRC'),
+    'N2(g)': ('29.1', 'CRC'),
+    'BaSO4(s)': ('101.8', 'CRC'),
+    'H2O(l)': ('75.3', 'CRC'),
+    'H2O(g)': ('33.6', 'CRC'),
+    'ZnSO4(s)': ('99.2', 'CRC'),
+    'FeCl2(s)': ('76.7', 'CRC'),
+    'CaSO4(s)': ('99.7', 'CRC'),
+    'C(s)': ('8.5', 'CRC'),
+    'C(g)': ('20.8', 'CRC'),
+    'F2(g)': ('31.3', 'CRC'),
+    'O2(g)': ('29.4', 'CRC'),
+    'Cl2(g)': ('33.9', 'CRC'),
+    'H2S(g)': ('34.2', 'CRC'),
+    'H2Se(g)': ('34.7', 'CRC'),
+    'SF4(g)': ('77.6', 'CRC'),
+    'SiF4(g)': ('73.6', 'CRC'),
+    'AgCl(s)': ('50.8', 'CRC'),
+    'LiF(s)': ('41.6', 'CRC'),
+    'AlF3(s)': ('75.1', 'CRC'),
+    'AsH3(g)': ('38.1', 'CRC'),
+    'AsCl3(g)': ('75.7', 'CRC'),
+    'BiCl3(s)': ('105', 'CRC'),
+    'BrF3(g)': ('66.6', 'CRC'),
+    'ICl(g)': ('35.6', 'CRC'),
+    'IBr(g)': ('36.4', 'CRC'),
+    'ClF(g)': ('32.1', 'CRC'),
+    'ClF3(g)': ('63.9', 'CRC'),
+    'SO2Cl2(l)': ('134', 'CRC'),
+    'SO2Cl2(g)': ('77', 'CRC'),
+    'PH3(g)': ('37.1', 'CRC'),
+    'SiH4(g)': ('42.8', 'CRC'),
+    'ZnS(s)': ('46', 'CRC'),
+    'BF3(g)': ('50.446', 'JANAF'),
+    'HF(g)': ('29.138', 'JANAF'),
+    'F2O(g)': ('43.3', 'CRC'),
+    'H+(aq)': ('0', 'CRC-AQ'),
+    'OH-(aq)': ('-148.5', 'CRC-AQ'),
+    'Cl-(aq)': ('-136.4', 'CRC-AQ'),
+    'F-(aq)': ('-106.7', 'CRC-AQ'),
+    'Br-(aq)': ('-141.8', 'CRC-AQ'),
+    'Na+(aq)': ('46.4', 'CRC-AQ'),
+    'K+(aq)': ('21.8', 'CRC-AQ'),
+    'Li+(aq)': ('68.6', 'CRC-AQ'),
+    'Cs+(aq)': ('-10.5', 'CRC-AQ'),
+    'Ag+(aq)': ('21.8', 'CRC-AQ'),
+    'NH4+(aq)': ('79.9', 'CRC-AQ'),
+    'NO3-(aq)': ('-86.6', 'CRC-AQ'),
+    'SO4-2(aq)': ('-293', 'CRC-AQ'),
+    'HSO4-(aq)': ('-84', 'CRC-AQ'),
+    'MnO4-(aq)': ('-82', 'CRC-AQ'),
+    'Mn+2(aq)': ('50', 'CRC-AQ'),
+    'Zn+2(aq)': ('46', 'CRC-AQ'),
+    'HNO3(aq)': ('-86.6', 'CRC-AQ'),
+    'Cl2O(g)': ('47.81', 'JANAF'),
+    'S2Cl2(l)': ('124.29', 'JANAF'),
+    'S2Cl2(g)': ('72.768', 'JANAF'),
+    'SCl2(l)': ('91.002', 'JANAF'),
+    'SCl2(g)': ('50.895', 'JANAF'),
+}
+
+# Records the OpenStax table does not hold: CRC Handbook "Standard Thermodynamic Properties of
+# Chemical Substances" (values in J/mol there, kJ/mol here), key: (dHf, dGf, S, Cp, English name,
+# Norwegian name); an empty text where the CRC table gives no value.
+EXTRA_RECORDS = {
+    'CaCl2(s)': ('-795.4', '-748.8', '108.4', '72.9', 'calcium chloride', 'kalsiumklorid'),
+    'MgO(s)': ('-601.6', '-569.3', '27', '37.2', 'magnesium oxide', 'magnesiumoksid'),
+    'NaOH(s)': ('-425.8', '-379.7', '64.4', '59.5', 'sodium hydroxide', 'natriumhydroksid'),
+    'FeS2(s)': ('-178.2', '-166.9', '52.9', '62.2', 'iron disulfide (pyrite)', 'jerndisulfid (pyritt)'),
+    'NaHCO3(s)': ('-950.8', '-851', '101.7', '87.6', 'sodium hydrogen carbonate', 'natriumhydrogenkarbonat'),
+    'KClO3(s)': ('-397.7', '-296.3', '143.1', '100.3', 'potassium chlorate', 'kaliumklorat'),
+    'CaCO3(s)': ('-1207.6', '-1129.1', '91.7', '83.5', 'calcium carbonate (calcite)', 'kalsiumkarbonat (kalsitt)'),
+    'Na2CO3(s)': ('-1130.7', '-1044.4', '135', '112.3', 'sodium carbonate', 'natriumkarbonat'),
+    'C16H34(l)': ('-456.1', '', '', '501.6', 'hexadecane', 'heksadekan'),
+    'K2CO3(s)': ('-1151', '-1063.5', '155.5', '114.4', 'potassium carbonate', 'kaliumkarbonat'),
+    'C12H22O11(s)': ('-2226.1', '', '', '', 'sucrose', 'sukrose'),
+    'Mg(s)': ('0', '0', '32.7', '24.9', 'magnesium', 'magnesium'),
+    'Ni(s)': ('0', '0', '29.9', '26.1', 'nickel', 'nikkel'),
+    'Cs(s)': ('0', '0', '85.2', '32.2', 'caesium', 'cesium'),
+    'NaNO3(s)': ('-467.9', '-367', '116.5', '92.9', 'sodium nitrate', 'natriumnitrat'),
+    'NaNO2(s)': ('-358.7', '-284.6', '103.8', '', 'sodium nitrite', 'natriumnitritt'),
+    'KI(s)': ('-327.9', '-324.9', '106.3', '52.9', 'potassium iodide', 'kaliumjodid'),
+    'KMnO4(s)': ('-837.2', '-737.6', '171.7', '117.6', 'potassium permanganate', 'kaliumpermanganat'),
+    'KNO3(s)': ('-494.6', '-394.9', '133.1', '96.4', 'potassium nitrate', 'kaliumnitrat'),
+    'Na2SO4(s)': ('-1387.1', '-1270.2', '149.6', '128.2', 'sodium sulfate', 'natriumsulfat'),
+    'Ca3(PO4)2(s)': ('-4120.8', '-3884.7', '236', '227.8', 'calcium phosphate', 'kalsiumfosfat'),
+    'AgNO3(s)': ('-124.4', '-33.4', '140.9', '93.1', 'silver nitrate', 'sølvnitrat'),
+    'MnCl2(s)': ('-481.3', '-440.5', '118.2', '72.9', 'manganese(II) chloride', 'mangan(II)klorid'),
+    'NaClO3(s)': ('-365.8', '-262.3', '123.4', '', 'sodium chlorate', 'natriumklorat'),
+    'MgCl2(s)': ('-641.3', '-591.8', '89.6', '71.4', 'magnesium chloride', 'magnesiumklorid'),
+    'Zn(NO3)2(s)': ('-483.7', '', '', '', 'zinc nitrate', 'sinknitrat'),
+    'PbI2(s)': ('-175.5', '-173.6', '174.9', '77.4', 'lead(II) iodide', 'bly(II)jodid'),
+    'CrCl3(s)': ('-556.5', '-486.1', '123', '91.8', 'chromium(III) chloride', 'krom(III)klorid'),
+    'C4H10(g)': ('-125.7', '', '', '', 'butane', 'butan'),
+    'C8H18(l)': ('-250.1', '', '', '254.6', 'octane', 'oktan'),
+    'C6H12O6(s)': ('-1273.3', '', '', '', 'glucose (alpha-D)', 'glukose (alfa-D)'),
+}
+
+# Strong electrolytes in solution: the sum of their ions' values (CRC Handbook, "Thermodynamic
+# Properties of Aqueous Ions": dHf, dGf, S, Cp), the convention of the NBS tables.
+AQUEOUS_IONS = {
+    "H+": ("0", "0", "0", "0"),
+    "Na+": ("-240.1", "-261.9", "59", "46.4"),
+    "Cl-": ("-167.2", "-131.2", "56.5", "-136.4"),
+}
+AQUEOUS_SUMS = {
+    "HCl(aq)": (("H+", "Cl-"), "hydrochloric acid", "saltsyre"),
+    "NaCl(aq)": (("Na+", "Cl-"), "sodium chloride (in solution)", "natriumklorid (i l\u00f8sning)"),
+}
+
+
+def ion_sum(ions):
+    values = []
+    for column in range(4):
+        total = sum(decimal.Decimal(AQUEOUS_IONS[i][column]) for i in ions)
+        values.append(format(total, "f"))
+    return values
+
+
 def names(formula):
     if formula in ELEMENTS:
         en, no = ELEMENTS[formula]
@@ -200,8 +518,20 @@ def main():
     for key in order:
         r = chosen[key]
         en, no = names(r["formula"])
+        cp = HEAT_CAPACITY.get(key, ("", ""))[0]
         lines += ["\\", "", key, en, no, "1",
-                  value(r["dHf_kJ_mol"]), value(r["dGf_kJ_mol"]), value(r["S_J_K_mol"]), ""]
+                  value(r["dHf_kJ_mol"]), value(r["dGf_kJ_mol"]), value(r["S_J_K_mol"]), cp]
+    for key, (dh, dg, s, cp, en, no) in EXTRA_RECORDS.items():
+        if key in chosen:
+            raise SystemExit("extra record %s is in the table already" % key)
+        lines += ["\\", "", key, en, no, "1", dh, dg, s, cp]
+        order.append(key)
+    for key, (ions, en, no) in AQUEOUS_SUMS.items():
+        lines += ["\\", "", key, en, no, "1"] + ion_sum(ions)
+        order.append(key)
+    unknown = set(HEAT_CAPACITY) - set(order)
+    if unknown:
+        raise SystemExit("heat capacities without a record: %s" % sorted(unknown))
     lines.append("\\")
     data = "".join(l + "\r\n" for l in lines).encode("cp1252")
     os.makedirs(os.path.dirname(out), exist_ok=True)

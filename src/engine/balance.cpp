@@ -1,5 +1,6 @@
 #include "engine/balance.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -829,7 +830,7 @@ int eqbalance(unsigned char option, unsigned char& noEnthalpy, unsigned char& no
 
 int eqbalanceform(const BalForm& form, unsigned char option, unsigned char& noEnthalpy,
                   unsigned char& noEntropy, int mode, int balMin, int balMid, int balMax, float& dH,
-                  float& dS, char* equation, char* table) {
+                  float& dS, char* equation, char* table, BalAllowance* allowance) {
     const int maxSpecies = form.maxSpecies < kBalMaxSpecies ? form.maxSpecies : kBalMaxSpecies;
     const int maxGroups = form.maxGroups < kBalMaxGroups ? form.maxGroups : kBalMaxGroups;
     int status = 0;
@@ -859,7 +860,12 @@ int eqbalanceform(const BalForm& form, unsigned char option, unsigned char& noEn
             BalSpecies atoms[kBalMaxSpecies];
             for (int s = 0; s < en.count; ++s)
                 atoms[s] = en.species[s].atoms;
-            status = balcoefficients(atoms, en.count, maxGroups, balMin, balMid, balMax, en.coefficient);
+            std::int64_t budget = kBalCandidateBudget;
+            if (allowance) budget = std::clamp<std::int64_t>(allowance->left, 0, kBalCandidateBudget);
+            std::int64_t tested = 0;
+            status = balcoefficients(atoms, en.count, maxGroups, balMin, balMid, balMax, en.coefficient,
+                                     &tested, budget);
+            if (allowance) allowance->left -= tested;
         }
     }
 

@@ -76,10 +76,18 @@ struct TypedBalance {
 };
 void balancetyped(const char* typed, int mode, int balMin, int balMid, int balMax, TypedBalance& out);
 
-// eqbalance with the limits and separators of `form`; the buffers are the same sizes.
+// An allowance of candidate tests that several balancings share, so that a calculation made
+// of more than one balancing is bounded as a whole: each search may test at most what is left
+// (and never more than kBalCandidateBudget), and what it tested is taken off.
+struct BalAllowance {
+    std::int64_t left;
+};
+
+// eqbalance with the limits and separators of `form`; the buffers are the same sizes. With an
+// allowance the coefficient search draws on it; a search that uses it up ends with code 27.
 int eqbalanceform(const BalForm& form, unsigned char option, unsigned char& noEnthalpy,
                   unsigned char& noEntropy, int mode, int balMin, int balMid, int balMax, float& dH,
-                  float& dS, char* equation, char* table);
+                  float& dS, char* equation, char* table, BalAllowance* allowance = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // The coefficient search, shared with the six-species balancer.

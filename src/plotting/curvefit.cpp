@@ -1,8 +1,10 @@
 #include "plotting/curvefit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "base/fieldtext.h"
 #include "engine/formtext.h"
@@ -172,7 +174,10 @@ int fitline(const float* X, const float* Y, int n, int code, float& A, float& B,
     C = 0.0f;
     r2 = toSingle(r);
     sse = fitsse(code, n, X, Y, A, B, C);
-    if (code == 5 || code == 6) fitrefine(n, code, X, Y, A, B, sse, r2);
+    if (code == 5 || code == 6) {
+        fitrefine(n, code, X, Y, A, B, sse, r2);
+        fitleastsquares(n, code, X, Y, A, B, C, sse, r2);
+    }
     return sse == -1.0f ? 1 : 0;
 }
 
@@ -337,6 +342,171 @@ void refine(int n, const float* X, const float* Y, float& A, float& B, float& ss
     r2 = r2FromSse(n, Y, sse);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Least squares on the untransformed points (codes 5, 6 and 9)
+//
+// The straight line through the logarithms (5, 6) and the linearised rational fit (9) minimise
+// the squares of other quantities than Y - f, and the direct search stops wherever its grid
+// and steps end; on measured data both can lie far from the least-squares optimum. A damped
+// Gauss-Newton minimisation (Levenberg-Marquardt) of the SSE itself finishes the work. It is
+// written here for two or three coefficients: the normal equations are 3 x 3 at most and are
+// summed in one pass over the points, so nothing is allocated and any number of points works.
+
+constexpr int kLsqIterations = 200;
+constexpr double kLsqLambdaStart = 1e-3;
+constexpr double kLsqLambdaLimit = 1e16;
+
+// A model in the coefficients the minimisation moves. Codes 5 and 6 take the multiplier at the
+// centre of the points, a = A*e^(B*centre), with u = X - centre (5) or ln X - centre (6): then
+// the two columns of the Jacobian are far from parallel even for X of 2000 to 2020, and the
+// normal equations stay well conditioned. Code 9 uses A, B, C as they are.
+struct LsqModel {
+    int code;
+    int k; // coefficients
+    double centre;
+
+    // The value f at x and its gradient by the coefficients; false where it cannot be taken.
+    bool at(double x, const double* p, double& f, double* g) const {
+        if (code == 9) {
+            const double den = 1.0 + p[2] * x;
+            if (den == 0.0) return false;
+            f = (p[0] + p[1] * x) / den;
+            g[0] = 1.0 / den;
+            g[1] = x / den;
+            g[2] = -x * f / den;
+            return true;
+        }
+        const double u = (code == 5 ? x : std::log(x)) - centre;
+        const double bu = p[1] * u;
+        if (!(std::fabs(bu) < kMaxExponent)) return false;
+        const double e = std::exp(bu);
+        f = p[0] * e;
+        g[0] = e;
+        g[1] = p[0] * u * e;
+        return true;
+    }
+};
+
+// One pass over the points at p: the SSE, and the normal equations H = J'J, v = J'r.
+bool lsqPass(const LsqModel& m, int n, const float* X, const float* Y, const double* p, double& sse,
+             double H[3][3], double v[3]) {
+    double s = 0.0;
+    double h[3][3] = {};
+    double w[3] = {};
+    for (int i = 0; i < n; ++i) {
+        double f = 0.0;
+        double g[3] = {};
+        if (!m.at(X[i], p, f, g)) return false;
+        const double r = Y[i] - f;
+        if (!(std::fabs(r) < kMaxResidual)) return false;
+        s += r * r;
+        for (int a = 0; a < m.k; ++a) {
+            w[a] += g[a] * r;
+            for (int b = 0; b <= a; ++b)
+                h[a][b] += g[a] * g[b];
+        }
+    }
+    if (!std::isfinite(s)) return false;
+    for (int a = 0; a < m.k; ++a) {
+        v[a] = w[a];
+        for (int b = 0; b <= a; ++b)
+            H[a][b] = H[b][a] = h[a][b];
+    }
+    sse = s;
+    return true;
+}
+
+// Solves the k x k system M z = b (k at most 3) by elimination with row pivoting; false when
+// it is singular or the solution is not finite. M and b are changed.
+bool solveSmall(int k, double M[3][3], double b[3], double z[3]) {
+    for (int c = 0; c < k; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < k; ++r)
+            if (std::fabs(M[r][c]) > std::fabs(M[pivot][c])) pivot = r;
+        if (M[pivot][c] == 0.0) return false;
+        if (pivot != c) {
+            for (int j = 0; j < k; ++j)
+                std::swap(M[c][j], M[pivot][j]);
+            std::swap(b[c], b[pivot]);
+        }
+        for (int r = c + 1; r < k; ++r) {
+            const double q = M[r][c] / M[c][c];
+            for (int j = c; j < k; ++j)
+                M[r][j] -= q * M[c][j];
+            b[r] -= q * b[c];
+        }
+    }
+    for (int c = k - 1; c >= 0; --c) {
+        double t = b[c];
+        for (int j = c + 1; j < k; ++j)
+            t -= M[c][j] * z[j];
+        z[c] = t / M[c][c];
+        if (!std::isfinite(z[c])) return false;
+    }
+    return true;
+}
+
+// The damped step: (H + lambda*diag(H)) step = v, solved on the system scaled to a unit
+// diagonal (Marquardt's scaling), so that coefficients of very different sizes move alike. A
+// coefficient that no point depends on does not move.
+bool dampedStep(int k, const double H[3][3], const double v[3], double lambda, double step[3]) {
+    double d[3];
+    double M[3][3];
+    double b[3];
+    for (int a = 0; a < k; ++a)
+        d[a] = H[a][a] > 0.0 ? std::sqrt(H[a][a]) : 0.0;
+    for (int a = 0; a < k; ++a) {
+        for (int c = 0; c < k; ++c)
+            M[a][c] = d[a] > 0.0 && d[c] > 0.0 ? H[a][c] / (d[a] * d[c]) : 0.0;
+        M[a][a] = 1.0 + lambda;
+        b[a] = d[a] > 0.0 ? v[a] / d[a] : 0.0;
+    }
+    double z[3];
+    if (!solveSmall(k, M, b, z)) return false;
+    for (int a = 0; a < k; ++a)
+        step[a] = d[a] > 0.0 ? z[a] / d[a] : 0.0;
+    return true;
+}
+
+// Levenberg-Marquardt from p; p moves only by steps that lower the SSE. False when the start
+// cannot be evaluated.
+bool levenbergMarquardt(const LsqModel& m, int n, const float* X, const float* Y, double* p) {
+    double H[3][3], v[3], sse;
+    if (!lsqPass(m, n, X, Y, p, sse, H, v)) return false;
+    double lambda = kLsqLambdaStart;
+    for (int iteration = 0; iteration < kLsqIterations && sse > 0.0; ++iteration) {
+        bool moved = false;
+        bool settled = false;
+        while (!moved && lambda < kLsqLambdaLimit) {
+            double step[3] = {}, q[3] = {}, Hq[3][3], vq[3], sseq;
+            if (dampedStep(m.k, H, v, lambda, step)) {
+                for (int a = 0; a < m.k; ++a)
+                    q[a] = p[a] + step[a];
+                if (lsqPass(m, n, X, Y, q, sseq, Hq, vq) && sseq < sse) {
+                    // Settled when the SSE or the coefficients no longer change in the digits
+                    // a double holds.
+                    settled = sse - sseq <= 1e-13 * sse;
+                    bool tiny = true;
+                    for (int a = 0; a < m.k; ++a)
+                        if (std::fabs(step[a]) > 1e-12 * std::fabs(q[a])) tiny = false;
+                    settled = settled || tiny;
+                    for (int a = 0; a < m.k; ++a)
+                        p[a] = q[a];
+                    sse = sseq;
+                    std::memcpy(H, Hq, sizeof H);
+                    std::memcpy(v, vq, sizeof v);
+                    lambda = std::max(lambda / 10.0, 1e-15);
+                    moved = true;
+                    break;
+                }
+            }
+            lambda *= 10.0;
+        }
+        if (!moved || settled) break;
+    }
+    return true;
+}
+
 void append(char* out, std::size_t size, std::size_t& len, const char* text) {
     while (*text != '\0' && len + 1 < size)
         out[len++] = *text++;
@@ -345,7 +515,7 @@ void append(char* out, std::size_t size, std::size_t& len, const char* text) {
 
 void appendNumber(char* out, std::size_t size, std::size_t& len, double value) {
     char number[48];
-    plotformat(number, sizeof number, value);
+    formatG(number, sizeof number, value);
     append(out, size, len, number);
 }
 
@@ -377,6 +547,38 @@ void fitrefine(int n, int code, const float* X, const float* Y, float& A, float&
         refine<5>(n, X, Y, A, B, sse, r2);
     else if (code == 6)
         refine<6>(n, X, Y, A, B, sse, r2);
+}
+
+void fitleastsquares(int n, int code, const float* X, const float* Y, float& A, float& B, float& C, float& sse,
+                     float& r2) {
+    if (n < 1 || sse == -1.0f || (code != 5 && code != 6 && code != 9)) return;
+    LsqModel m{code, code == 9 ? 3 : 2, 0.0};
+    double p[3] = {A, B, C};
+    if (code != 9) {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            sum += code == 5 ? static_cast<double>(X[i]) : std::log(static_cast<double>(X[i]));
+        m.centre = sum / n;
+        if (!std::isfinite(m.centre)) return;
+        p[0] = A * std::exp(B * m.centre);
+    }
+    if (!std::isfinite(p[0]) || !levenbergMarquardt(m, n, X, Y, p)) return;
+    if (code != 9) {
+        p[0] *= std::exp(-p[1] * m.centre);
+        p[2] = 0.0;
+    }
+    const float a = toSingle(p[0]), b = toSingle(p[1]), c = toSingle(p[2]);
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return;
+    // Kept only when the coefficients as stored give a lower SSE than the start.
+    const float s = fitsse(code, n, X, Y, a, b, c);
+    if (s == -1.0f || !(s < sse)) return;
+    const float r = r2FromSse(n, Y, s);
+    if (!std::isfinite(r)) return;
+    A = a;
+    B = b;
+    C = c;
+    sse = s;
+    r2 = r;
 }
 
 int fitrational(int n, const float* X, const float* Y, float& A, float& B, float& C, float& sse, float& r2) {
@@ -466,12 +668,112 @@ int fitquadratic(int n, const float* X, const float* Y, float& A, float& B, floa
     return 0;
 }
 
+namespace {
+
+// 1 + C*X changes its sign over the points' X range (or is 0 at one end): a pole lies among
+// the points.
+bool poleAmongPoints(const float* X, int n, float C) {
+    float lo = X[0], hi = X[0];
+    for (int i = 1; i < n; ++i) {
+        lo = std::min(lo, X[i]);
+        hi = std::max(hi, X[i]);
+    }
+    const double a = 1.0 + static_cast<double>(C) * lo;
+    const double b = 1.0 + static_cast<double>(C) * hi;
+    return !(a * b > 0.0);
+}
+
+// The point whose X lies nearest to lo + share * (hi - lo).
+int pointNear(const float* X, int n, double share) {
+    float lo = X[0], hi = X[0];
+    for (int i = 1; i < n; ++i) {
+        lo = std::min(lo, X[i]);
+        hi = std::max(hi, X[i]);
+    }
+    const double target = lo + share * (static_cast<double>(hi) - lo);
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (std::fabs(X[i] - target) < std::fabs(X[best] - target)) best = i;
+    return best;
+}
+
+// The rational curve through three points (Y = A + B*X - C*X*Y at each); false when they
+// do not give one.
+bool rationalThrough(const float* X, const float* Y, const int (&at)[3], double p[3]) {
+    double M[3][3], b[3];
+    for (int j = 0; j < 3; ++j) {
+        const double x = X[at[j]], y = Y[at[j]];
+        M[j][0] = 1.0;
+        M[j][1] = x;
+        M[j][2] = -x * y;
+        b[j] = y;
+    }
+    return solveSmall(3, M, b, p);
+}
+
+// Code 9: the linearised fit refined by least squares. When the linearised fit fails or puts
+// a pole among the points (its R² is then often below 0, or one point lies on the pole), the
+// refinement also starts from the straight line (C = 0) and from the curves through three
+// spread points, and the lowest SSE of all is taken. No fit when none of them gives an R² of
+// 0 or more.
+int rationalFit(const float* X, const float* Y, int n, float& A, float& B, float& C, float& sse, float& r2) {
+    if (allEqual(Y, n)) return 1;
+    bool found = false;
+    FitResult best;
+    auto tryStart = [&](double a0, double b0, double c0) {
+        float a = toSingle(a0), b = toSingle(b0), c = toSingle(c0);
+        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) return;
+        float s = fitsse(9, n, X, Y, a, b, c);
+        if (s == -1.0f) return;
+        float r = r2FromSse(n, Y, s);
+        fitleastsquares(n, 9, X, Y, a, b, c, s, r);
+        if (!finiteResult(a, b, c, s, r) || r < 0.0f) return;
+        if (!found || s < best.sse) best = FitResult{9, a, b, c, s, r};
+        found = true;
+    };
+
+    float a, b, c, s, r;
+    const bool linearised = fitrational(n, X, Y, a, b, c, s, r) == 0;
+    if (linearised) tryStart(a, b, c);
+    if (!linearised || poleAmongPoints(X, n, c)) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (int i = 0; i < n; ++i) {
+            sx += X[i];
+            sy += Y[i];
+            sxx += static_cast<double>(X[i]) * X[i];
+            sxy += static_cast<double>(X[i]) * Y[i];
+        }
+        const double qxx = sxx - sx * sx / n;
+        if (qxx != 0.0) {
+            const double slope = (sxy - sx * sy / n) / qxx;
+            tryStart(sy / n - slope * sx / n, slope, 0.0);
+        }
+        static constexpr double kSpreads[][3] = {{0.0, 0.5, 1.0}, {0.25, 0.5, 0.75}, {0.0, 0.25, 0.5},
+                                                 {0.5, 0.75, 1.0}};
+        for (const auto& spread : kSpreads) {
+            const int at[3] = {pointNear(X, n, spread[0]), pointNear(X, n, spread[1]), pointNear(X, n, spread[2])};
+            if (X[at[0]] == X[at[1]] || X[at[1]] == X[at[2]] || X[at[0]] == X[at[2]]) continue;
+            double p[3];
+            if (rationalThrough(X, Y, at, p)) tryStart(p[0], p[1], -p[2]);
+        }
+    }
+    if (!found) return 1;
+    A = best.A;
+    B = best.B;
+    C = best.C;
+    sse = best.sse;
+    r2 = best.r2;
+    return 0;
+}
+
+} // namespace
+
 int fitmodel(const float* X, const float* Y, int n, int code, float& A, float& B, float& C, float& sse,
              float& r2) {
     if (n < 2 || allEqual(X, n)) return 1;
     int failed = 1;
     if (code == 9)
-        failed = fitrational(n, X, Y, A, B, C, sse, r2) == -1;
+        failed = rationalFit(X, Y, n, A, B, C, sse, r2);
     else if (code == 10)
         failed = fitquadratic(n, X, Y, A, B, C, sse, r2) == -1;
     else if (code >= 4 && code <= 8)
@@ -560,39 +862,6 @@ void fittexts(const FitResult& fit, char* equation, char* r2Text, char* sseText)
     if (std::fabs(fit.r2) <= 0.000001f)
         std::strcpy(r2Text, "0");
     else if (fit.r2 >= -0.000001f)
-        plotformat(r2Text, kFitTextSize, fit.r2);
-    plotformat(sseText, kFitResultSize, fit.sse);
-}
-
-std::size_t plotformat(char* out, std::size_t size, double value) {
-    // C libraries differ in the exponent digits of "%G" (two or three). Widen the exponent to
-    // three digits, then drop its leading zeros by one rule, so that every text comes out
-    // alike: "1.5E+006" becomes "1.5E+6", "2.5E-012" becomes "2.5E-12".
-    char text[64];
-    const std::size_t n = formatG(text, sizeof text - 1, value);
-    std::size_t len = n < sizeof text - 2 ? n : sizeof text - 2;
-    const char* e = std::strchr(text, 'E');
-    if (e != nullptr && (e[1] == '+' || e[1] == '-') && std::strlen(e + 2) == 2) {
-        const std::size_t digits = static_cast<std::size_t>(e + 2 - text);
-        std::memmove(text + digits + 1, text + digits, 3);
-        text[digits] = '0';
-        ++len;
-    }
-    if (len > 5 && (text[len - 4] == 'E' || text[len - 5] == 'E')) {
-        if (text[len - 3] == '0' && text[len - 2] == '0') {
-            text[len - 3] = text[len - 1];
-            len -= 2;
-        } else if (text[len - 3] == '0') {
-            text[len - 3] = text[len - 2];
-            text[len - 2] = text[len - 1];
-            len -= 1;
-        }
-        text[len] = '\0';
-    }
-    if (size > 0) {
-        const std::size_t k = len < size - 1 ? len : size - 1;
-        std::memcpy(out, text, k);
-        out[k] = '\0';
-    }
-    return len;
+        formatG(r2Text, kFitTextSize, fit.r2);
+    formatG(sseText, kFitResultSize, fit.sse);
 }

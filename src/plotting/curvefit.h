@@ -21,7 +21,10 @@ constexpr std::size_t kFitResultSize = 40; // the caller's SSE buffer (one of it
 // sum of squared residuals and R²; 1 for no fit (all X equal or fewer than two points, all Y
 // equal, a point outside the model's domain, a singular system, a model that cannot be
 // evaluated at some point, or a result outside the float range), the outputs then meaningless.
-// Codes 5 and 6 fit a straight line to the logarithms and then refine it (fitrefine).
+// Codes 5 and 6 fit a straight line to the logarithms and then refine it (fitrefine, then
+// fitleastsquares). Code 9 refines the linearised fit (fitrational) by fitleastsquares; when
+// that fit fails or puts a pole among the points, it also starts from the straight line and
+// from curves through three of the points, and takes the lowest SSE.
 int fitmodel(const float* X, const float* Y, int n, int code, float& A, float& B, float& C, float& sse,
              float& r2);
 
@@ -45,6 +48,14 @@ int fitquadratic(int n, const float* X, const float* Y, float& A, float& B, floa
 // starting SSE of -1 nothing changes.
 void fitrefine(int n, int code, const float* X, const float* Y, float& A, float& B, float& sse, float& r2);
 
+// Moves A, B (codes 5 and 6) or A, B, C (code 9) to the least-squares optimum of the SSE on
+// the untransformed points: damped Gauss-Newton steps (Levenberg-Marquardt) in double
+// precision from the given start and its SSE. The result is kept only when the SSE of the
+// coefficients as floats is lower than the start's and everything is finite; R² then follows
+// from the SSE as in fitrefine. With a starting SSE of -1, or another code, nothing changes.
+void fitleastsquares(int n, int code, const float* X, const float* Y, float& A, float& B, float& C, float& sse,
+                     float& r2);
+
 // A fit as the plot shows it: the code fitted (4 to 10), or 0 when there is none.
 struct FitResult {
     int code = 0;
@@ -62,10 +73,6 @@ FitResult choosefit(const float* X, const float* Y, int n, int fitType);
 
 // Writes the equation ("Y = 3 + 2 * X", "Y=(1+2*X)/(1-0.5*X)", ...), R² and SSE texts of a
 // fit into buffers of kFitTextSize, kFitTextSize and kFitResultSize bytes; all three are empty
-// when there is no fit. R² reads "0" when its size is at most 1E-6 and is empty when it is
-// below -1E-6.
+// when there is no fit. Every number is the C library's "%G" (formatG), as in every other
+// tool. R² reads "0" when its size is at most 1E-6 and is empty when it is below -1E-6.
 void fittexts(const FitResult& fit, char* equation, char* r2Text, char* sseText);
-
-// The plot's "%G": six significant digits, and an exponent without leading zeros
-// ("1.5E+6", "2.5E-12", "1E+100"), whatever the C library prints.
-std::size_t plotformat(char* out, std::size_t size, double value);

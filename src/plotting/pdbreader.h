@@ -67,7 +67,9 @@ bool notePdbChoice(const char* path);
 
 // Reads a PDB file (program path) into the atom table: counts per element, bounding box,
 // centring, scale and initial scale of the view, both drag angles reset, the file
-// information and the statistics texts. A file that cannot be opened gives an empty
+// information and the statistics texts. Of a file with several models (MODEL ... ENDMDL, an
+// NMR ensemble) only the first is read, and the file information begins with a line that
+// tells how many models the file holds (in Norwegian for language 47). A file that cannot be opened gives an empty
 // molecule, with the statistics "TOTAL = 0".
 void readPdbFile(const char* programPath);
 

@@ -7,6 +7,7 @@
 #include "base/fieldtext.h"
 #include "base/numscan.h"
 #include "base/settings.h"
+#include "engine/formtext.h"
 
 float g_plotCurve[2 * kPlotCurveCapacity];
 int g_plotDataPoints[2 * kPlotPointCapacity];
@@ -75,6 +76,16 @@ bool readPoints(const char* data, int length, float* X, float* Y, int& n) {
     return true;
 }
 
+// An empty range of one axis beside a range of the other (flat data, points in one column):
+// 10 % of its value on either side, or 1 around 0, so that the points lie in the middle.
+// (Taking the other axis's range instead would put them anywhere, often outside the frame.)
+void centreOnValue(float& lo, float& hi) {
+    const float v = lo;
+    const float d = v != 0.0f ? std::fabs(v) / 10.0f : 1.0f;
+    lo = v - d;
+    hi = v + d;
+}
+
 // Axis ranges: from the settings' ranges or the data, empty ranges widened, then margins.
 void axisRanges(const float* X, const float* Y, int n, float* ranges, Frame& f) {
     const bool automatic = g_plotAxisState != 1;
@@ -102,17 +113,13 @@ void axisRanges(const float* X, const float* Y, int n, float* ranges, Frame& f) 
         ymin -= 1.0f;
         ymax += 1.0f;
     } else if (xEmpty) {
-        xmin = ymin;
-        xmax = ymax;
+        centreOnValue(xmin, xmax);
     }
     if (xmin == xmax) {
         xmin -= 1.0f;
         xmax += 1.0f;
     }
-    if (!xEmpty && yEmpty) {
-        ymin = xmin;
-        ymax = xmax;
-    }
+    if (!xEmpty && yEmpty) centreOnValue(ymin, ymax);
     if (ymin == ymax) {
         ymin -= 1.0f;
         ymax += 1.0f;
@@ -172,9 +179,9 @@ void axisTicks(float lo, float hi, float s, bool yAxis, const Frame& f, int* tic
             }
             char* label = labels[index];
             if (std::fabs(static_cast<double>(t)) < step / 100.0)
-                plotformat(label, kPlotLabelSize, 0.0);
+                formatG(label, kPlotLabelSize, 0.0);
             else
-                plotformat(label, kPlotLabelSize, t);
+                formatG(label, kPlotLabelSize, t);
             last = index;
             ++index;
         }

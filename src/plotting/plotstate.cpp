@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
+#include "engine/formtext.h"
 
 #include <cstdint>
 #include <cstring>
@@ -92,7 +93,7 @@ void autoWhenAllZero() {
 
 std::string shownLimit(int index) {
     char text[kFitResultSize];
-    plotformat(text, sizeof text, g_plotRanges[index]);
+    formatG(text, sizeof text, g_plotRanges[index]);
     g_plotShownRanges[index] = axisValue(text);
     return text;
 }
@@ -275,6 +276,13 @@ int yTickLabelLeft(int x, const char* label, int tickFontHeight) {
 int yTextLeft() {
     const int x = g_plotLayout.yLabelLeft - g_plotLayout.yTextGap;
     return x > 0 ? x : g_plotLayout.yTextMinX;
+}
+
+int yTextTopLimit() {
+    const PlotLayout& l = g_plotLayout;
+    for (const char* c = g_plotTitle; *c != '\0'; ++c)
+        if (*c != ' ') return l.titleY + l.titleFontHeight;
+    return kFullArea.top;
 }
 
 PlotArea fullArea() {

@@ -65,7 +65,7 @@ void axisCheck(const std::array<std::string, 4>& fields);
 // "Beregn" after the check: the given limits after a change, else the limits from the data.
 void calculateAxisState();
 // Before a full paint: a pair whose min exceeds its max is exchanged (the fields then show the
-// exchanged values, as plotformat writes them: index 0 X, 1 Y).
+// exchanged values in "%G": index 0 X, 1 Y).
 std::array<bool, 2> orderAxes();
 // Before a full paint: all four limits 0 let the fit choose them.
 void autoWhenAllZero();
@@ -123,6 +123,10 @@ int xTickLabelLeft(int x, const char* label, int tickFontHeight);
 int yTickLabelLeft(int x, const char* label, int tickFontHeight);
 // x of the Y-axis text: left of the Y tick labels, or at yTextMinX when there is no room.
 int yTextLeft();
+// The highest y the upward Y-axis text may reach: the title's bottom when the title shows
+// anything, else the top of the plot's area. The drawing cuts a longer text there, so that it
+// never runs over the title.
+int yTextTopLimit();
 
 struct PlotArea {
     int left, top, right, bottom;

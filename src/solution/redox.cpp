@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <numeric>
+#include <system_error>
 
 #include "base/numscan.h"
 #include "base/settings.h"
@@ -62,15 +65,22 @@ int decimalCount(const std::string& text) {
     return static_cast<int>(text.size() - point - 1);
 }
 
-// Balances the working equation in place with the limits of the settings; 0 or the
-// engine's status.
-int balance(char (&equation)[kBalEquationSize]) {
+// The most candidate tests of the coefficient search that one cell reaction makes over all its
+// balancings. The shipped limits search about a million at most per balancing, so they are
+// never cut; limits raised by hand could otherwise keep the window busy for seconds on a typed
+// text that has no solution.
+constexpr std::int64_t kCellCandidateBudget = 10000000;
+
+// Balances the working equation in place with the limits of the settings, drawing on the
+// cell reaction's allowance of candidate tests; 0 or the engine's status.
+int balance(char (&equation)[kBalEquationSize], BalAllowance& allowance) {
     eqskeleton(equation);
     rmblank(equation);
     char table[kBalTableSize] = {};
     unsigned char noEnthalpy = 0, noEntropy = 0;
     float dH = 0, dS = 0;
-    return eqbalance(2, noEnthalpy, noEntropy, 0, g_balMin, g_balMid, g_balMax, dH, dS, equation, table);
+    return eqbalanceform(kBalFullForm, 2, noEnthalpy, noEntropy, 0, g_balMin, g_balMid, g_balMax, dH, dS,
+                         equation, table, &allowance);
 }
 
 void store(char (&buffer)[kBalEquationSize], const std::string& text) {
@@ -116,6 +126,20 @@ std::string calculationErrorText() {
                "tomt.\n";
     return "CALCULATION ERROR\n\nTwo of the fields must contain numeric data. \nThe third field must be "
            "empty.\n";
+}
+
+std::string potentialErrorText(int cells) {
+    const bool both = cells == 3;
+    const char* which = both ? "1 og 2" : cells == 2 ? "2" : "1";
+    if (g_language == 47)
+        return std::string("BEREGNINGSFEIL\n\n") + (both ? "Potensialene" : "Potensialet") +
+               " til halvcelle " + which +
+               (both ? " er ikke tall.\nSkriv dem" : " er ikke et tall.\nSkriv det") +
+               " i volt med desimalpunktum, f.eks. -0.77\n";
+    return std::string("CALCULATION ERROR\n\n") +
+           (both ? "The potentials of half cells 1 and 2 are not numbers."
+                 : std::string("The potential of half cell ") + which + " is not a number.") +
+           (both ? "\nType them" : "\nType it") + " in volts with a decimal point, e.g. -0.77\n";
 }
 
 bool turnEquation(std::string& equation) {
@@ -176,18 +200,26 @@ void pickHalfCell(FieldTexts& f, int cell, const std::string& entry, bool turnTi
     if (turnTicked) turnHalfCell(f, cell);
 }
 
-CellPotential cellPotential(const std::string& e1Typed, const std::string& e2Typed, std::string& out) {
+CellPotential cellPotential(const std::string& e1Typed, const std::string& e2Typed, std::string& out,
+                            int* invalidCells) {
     out.clear();
+    if (invalidCells) *invalidCells = 0;
     const std::string e1 = solution::withoutBlanks(e1Typed);
     const std::string e2 = solution::withoutBlanks(e2Typed);
     if (e1.empty() && e2.empty()) return CellPotential::BothEmpty;
-    // A potential is summed only when it is a number ("1,09" would count as 1).
+    // A potential is summed only when it is a number ("1,09" would count as 1) that single
+    // precision holds.
+    auto invalid = [](const std::string& text, double& value) {
+        return !text.empty() &&
+               (!solution::isNumberText(text, &value) || !std::isfinite(solution::toSingle(value)));
+    };
     double v1 = 0, v2 = 0;
-    if ((!e1.empty() && !solution::isNumberText(e1, &v1)) ||
-        (!e2.empty() && !solution::isNumberText(e2, &v2)))
-        return CellPotential::Invalid;
+    const int faults = (invalid(e1, v1) ? 1 : 0) | (invalid(e2, v2) ? 2 : 0);
     const float sum = solution::toSingle(v1 + v2);
-    if (!std::isfinite(sum)) return CellPotential::Invalid;
+    if (faults != 0 || !std::isfinite(sum)) {
+        if (invalidCells) *invalidCells = faults != 0 ? faults : 3;
+        return CellPotential::Invalid;
+    }
 
     char text[64];
     const auto written =
@@ -206,13 +238,212 @@ CellPotential cellPotential(const std::string& e1Typed, const std::string& e2Typ
     return CellPotential::Ok;
 }
 
-int cellReaction(const std::string& halfCell1, const std::string& halfCell2, int balanceFlags,
-                 std::string& out) {
-    const std::string typed1 = halfCell1.substr(0, kHalfCellRead);
-    const std::string typed2 = halfCell2.substr(0, kHalfCellRead);
+namespace {
+
+// One term of a reaction: its coefficient and its species as the balancer writes it.
+struct Term {
+    std::int64_t count;
+    std::string species;
+};
+
+// A reaction: the terms of each side in written order.
+struct Reaction {
+    std::vector<Term> left, right;
+};
+
+// The cell reaction is not built from the two half-reactions (see weightedCell).
+constexpr int kNotWeighted = -2;
+
+// A coefficient of the cell reaction stays below this, so that the option helpers, which
+// count in int and add up to twelve terms of a side, never reach their bound.
+constexpr std::int64_t kMaxCellCount = 100000000;
+
+bool isElectron(const Term& t) {
+    return t.species == "e-";
+}
+
+// One side of a balanced text: terms joined by " + ", each a species with its coefficient in
+// front (none for 1). False when a term is empty or its coefficient is no whole number above 0.
+bool readSide(const std::string& side, std::vector<Term>& terms) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = side.find(" + ", start);
+        if (end == std::string::npos) end = side.size();
+        const std::string term = side.substr(start, end - start);
+        std::size_t digits = 0;
+        while (digits < term.size() && term[digits] >= '0' && term[digits] <= '9')
+            ++digits;
+        std::int64_t count = 1;
+        if (digits > 0) {
+            const auto read = std::from_chars(term.data(), term.data() + digits, count);
+            if (read.ec != std::errc()) return false;
+        }
+        if (count <= 0 || digits == term.size()) return false;
+        terms.push_back({count, term.substr(digits)});
+        if (end == side.size()) return true;
+        start = end + 3;
+    }
+}
+
+// A balanced text "A + 2B = C" as a reaction; false when it is not one.
+bool readReaction(const std::string& text, Reaction& r) {
+    r = Reaction{};
+    const auto equals = text.find(" = ");
+    if (equals == std::string::npos || text.find(" = ", equals + 3) != std::string::npos) return false;
+    return readSide(text.substr(0, equals), r.left) && readSide(text.substr(equals + 3), r.right);
+}
+
+// The text the balancer writes: species joined by " + ", the sides by " = ", each coefficient
+// in front of its species and a coefficient 1 left out.
+std::string written(const Reaction& r) {
+    std::string out;
+    auto side = [&out](const std::vector<Term>& terms) {
+        for (std::size_t k = 0; k < terms.size(); ++k) {
+            if (k > 0) out += " + ";
+            if (terms[k].count != 1) out += std::to_string(terms[k].count);
+            out += terms[k].species;
+        }
+    };
+    side(r.left);
+    out += " = ";
+    side(r.right);
+    return out;
+}
+
+// The coefficients divided by their greatest common divisor.
+void lowestTerms(Reaction& r) {
+    std::int64_t divisor = 0;
+    for (const auto* side : {&r.left, &r.right})
+        for (const Term& t : *side)
+            divisor = std::gcd(divisor, t.count);
+    if (divisor > 1)
+        for (auto* side : {&r.left, &r.right})
+            for (Term& t : *side)
+                t.count /= divisor;
+}
+
+// Whether every coefficient stays below kMaxCellCount.
+bool withinCount(const Reaction& r) {
+    for (const auto* side : {&r.left, &r.right})
+        for (const Term& t : *side)
+            if (t.count >= kMaxCellCount) return false;
+    return true;
+}
+
+// Electrons the half-reaction gives off: those on its right less those on its left.
+std::int64_t electronsGiven(const Reaction& r) {
+    std::int64_t given = 0;
+    for (const Term& t : r.right)
+        if (isElectron(t)) given += t.count;
+    for (const Term& t : r.left)
+        if (isElectron(t)) given -= t.count;
+    return given;
+}
+
+// The terms of `half` but its electrons, `factor` times, after those of `cell`; false when a
+// coefficient would reach kMaxCellCount.
+bool addWeighted(const Reaction& half, std::int64_t factor, Reaction& cell) {
+    auto side = [factor](const std::vector<Term>& from, std::vector<Term>& to) {
+        for (const Term& t : from) {
+            if (isElectron(t)) continue;
+            std::int64_t count = 0;
+            if (__builtin_mul_overflow(t.count, factor, &count) || count >= kMaxCellCount) return false;
+            to.push_back({count, t.species});
+        }
+        return true;
+    };
+    return side(half.left, cell.left) && side(half.right, cell.right);
+}
+
+// Whether the option helpers can take the reaction as it is: at most twelve species, none
+// longer than their names hold (a longer one they would cut).
+bool optionsFit(const Reaction& r) {
+    if (r.left.size() + r.right.size() > static_cast<std::size_t>(kEqSlots)) return false;
+    for (const auto* side : {&r.left, &r.right})
+        for (const Term& t : *side)
+            if (t.species.size() > static_cast<std::size_t>(kEqNameLength)) return false;
+    return true;
+}
+
+// One half-cell as typed, phases out and electrons kept, balanced as a half-reaction: the
+// balancer checks it and gives its coefficients (a coefficient of kMaxCellCount or more
+// counts as no solution).
+int balanceHalfCell(const std::string& typed, Reaction& half, BalAllowance& allowance) {
+    char equation[kBalEquationSize] = {};
+    store(equation, typed);
+    rmblank(equation);
+    rmphase(equation);
+    rmblank(equation);
+    const int status = balance(equation, allowance);
+    if (status != kBalOk) return status;
+    if (!readReaction(equation, half) || !withinCount(half)) {
+        errtext(27, "");
+        return kBalNoSolution;
+    }
+    return kBalOk;
+}
+
+// The cell reaction of two half-reactions: each balanced, multiplied by the electrons of the
+// other divided by their greatest common divisor, and added, so that the electrons one gives
+// off are those the other takes up and no electron is left. The options then work on the sum
+// as on the first balancing of a joined equation: water, then cancel (without it a species on
+// both sides stays on both); the coefficients are put in lowest terms. kNotWeighted, with
+// nothing written, when the two do not exchange electrons (none, or both giving them off or
+// both taking them up).
+int weightedCell(const std::string& typed1, const std::string& typed2, int balanceFlags,
+                 BalAllowance& allowance, std::string& out) {
+    Reaction half[2];
+    for (int k = 0; k < 2; ++k) {
+        const int status = balanceHalfCell(k == 0 ? typed1 : typed2, half[k], allowance);
+        if (status != kBalOk) {
+            out = g_errText;
+            return status;
+        }
+    }
+    const std::int64_t given1 = electronsGiven(half[0]);
+    const std::int64_t given2 = electronsGiven(half[1]);
+    if (given1 == 0 || given2 == 0 || (given1 > 0) == (given2 > 0)) return kNotWeighted;
+    const std::int64_t n1 = given1 > 0 ? given1 : -given1;
+    const std::int64_t n2 = given2 > 0 ? given2 : -given2;
+    const std::int64_t divisor = std::gcd(n1, n2);
+
+    Reaction cell;
+    if (!addWeighted(half[0], n2 / divisor, cell) || !addWeighted(half[1], n1 / divisor, cell)) {
+        errtext(27, "");
+        out = g_errText;
+        return kBalNoSolution;
+    }
+    const bool water = balanceFlags == 2 || balanceFlags == 3;
+    const bool cancel = balanceFlags == 1 || balanceFlags == 3;
+    if (water || cancel) {
+        // The option helpers take at most twelve species, as the balancer does.
+        if (!optionsFit(cell)) {
+            errtext(31, "");
+            out = g_errText;
+            return kBalTooManySpecies;
+        }
+        char equation[kBalEquationSize] = {};
+        store(equation, written(cell));
+        int nothingLeft = 0;
+        if (water) nothingLeft = eqwater(equation);
+        if (cancel) nothingLeft = eqcancel(0, equation);
+        if (nothingLeft == 1 || !readReaction(equation, cell)) {
+            errtext(53, "");
+            out = g_errText;
+            return -1;
+        }
+    }
+    lowestTerms(cell);
+    out = written(cell);
+    return kBalOk;
+}
+
+// The working equation of one half-cell alone, or of two joined without their electrons,
+// balanced, simplified by the options and balanced again.
+int joinedCell(const std::string& typed1, const std::string& typed2, int balanceFlags,
+               BalAllowance& allowance, std::string& out) {
     const std::string cell1 = solution::withoutBlanks(typed1);
     const std::string cell2 = solution::withoutBlanks(typed2);
-
     char equation[kBalEquationSize] = {};
     bool keepElectrons = false;
     if (!cell1.empty() && !cell2.empty()) {
@@ -231,7 +462,7 @@ int cellReaction(const std::string& halfCell1, const std::string& halfCell2, int
     rmblank(equation);
 
     g_errText[0] = '\0';
-    int status = balance(equation);
+    int status = balance(equation, allowance);
     if (status == kBalOk) {
         int nothingLeft = 0;
         if (balanceFlags == 2 || balanceFlags == 3) nothingLeft = eqwater(equation);
@@ -240,10 +471,27 @@ int cellReaction(const std::string& halfCell1, const std::string& halfCell2, int
             errtext(53, "");
             status = -1;
         } else {
-            status = balance(equation);
+            status = balance(equation, allowance);
         }
     }
     out = status == kBalOk ? std::string(equation) : std::string(g_errText);
+    return status;
+}
+
+} // namespace
+
+int cellReaction(const std::string& halfCell1, const std::string& halfCell2, int balanceFlags,
+                 std::string& out) {
+    const std::string typed1 = halfCell1.substr(0, kHalfCellRead);
+    const std::string typed2 = halfCell2.substr(0, kHalfCellRead);
+    BalAllowance allowance{kCellCandidateBudget};
+    g_errText[0] = '\0';
+    int status = kNotWeighted;
+    // Two half-reactions that show their electrons fix the cell reaction themselves.
+    if (!solution::withoutBlanks(typed1).empty() && !solution::withoutBlanks(typed2).empty() &&
+        hasElectronTerm(typed1) && hasElectronTerm(typed2))
+        status = weightedCell(typed1, typed2, balanceFlags, allowance, out);
+    if (status == kNotWeighted) status = joinedCell(typed1, typed2, balanceFlags, allowance, out);
     errtext(99, "");
     return status;
 }
@@ -256,11 +504,12 @@ BoxTexts calculate(FieldTexts& f) {
     f[kResult] = reaction;
 
     std::string potential;
-    const CellPotential cell = status != kBalOk
-                                   ? CellPotential::BothEmpty
-                                   : cellPotential(fieldText(f, kPotential1, kPotentialRead),
-                                                   fieldText(f, kPotential2, kPotentialRead), potential);
-    if (cell == CellPotential::Invalid) boxes.push_back(calculationErrorText());
+    int invalidCells = 0;
+    const CellPotential cell =
+        status != kBalOk ? CellPotential::BothEmpty
+                         : cellPotential(fieldText(f, kPotential1, kPotentialRead),
+                                         fieldText(f, kPotential2, kPotentialRead), potential, &invalidCells);
+    if (cell == CellPotential::Invalid) boxes.push_back(potentialErrorText(invalidCells));
     f[kCellPotential] = potential;
     f[kRowPotential] = potential;
     return boxes;

@@ -33,9 +33,12 @@ enum Field : int {
 // The temperature field's text when the window opens.
 constexpr const char* kStartTemperature = "298.15";
 
-// The box of the two thermodynamic rows and of an invalid potential (Norwegian for language
-// 47, else English).
+// The box of the two thermodynamic rows (Norwegian for language 47, else English).
 std::string calculationErrorText();
+
+// The box of Calculate for a potential that is no number: it names half-cell 1, 2 or both
+// (`cells` 1, 2 or 3), in the language of calculationErrorText.
+std::string potentialErrorText(int cells);
 
 // Turns a half-cell equation: its sides change places around the one '>', and the blanks
 // that stood beside the '>' stand beside it again ("Cu > Cu+2 + 2e- " becomes
@@ -58,20 +61,29 @@ void pickHalfCell(solution::FieldTexts& fields, int cell, const std::string& ent
 // E°cell of two potential texts (blanks ignored; an empty one does not count): the sum in
 // single precision, written with as many decimals as the text with more of them has (a text
 // without '.' counts its length less one), or the whole part when neither has a '.'.
+// Invalid when a potential is no number or beyond the single range (`invalidCells`, when
+// given, receives 1, 2 or 3 for the half-cells at fault), or the sum is; `out` is then empty.
 enum class CellPotential { Ok, BothEmpty, Invalid };
-CellPotential cellPotential(const std::string& e1, const std::string& e2, std::string& out);
+CellPotential cellPotential(const std::string& e1, const std::string& e2, std::string& out,
+                            int* invalidCells = nullptr);
 
-// The cell reaction: half-cells joined (or one alone, keeping its electrons when it has an
-// electron term), phases and electrons taken out, balanced, simplified by `balanceFlags`
-// (1 cancel species on both sides, 2 water from H+/H3O+ and OH-, 3 both, other values
-// nothing) and balanced again. Returns 0 with the balanced equation, else an error with the
-// error text; g_errText then holds error 99 as after every calculation.
+// The cell reaction. Two half-cells that show their electrons are each balanced as a
+// half-reaction (phases out, electrons kept), multiplied by the electrons of the other over
+// their greatest common divisor and added, so that the electrons cancel; `balanceFlags` then
+// simplifies the sum (1 cancel species on both sides, 2 water from H+/H3O+ and OH-, 3 both,
+// other values nothing) and the coefficients are put in lowest terms. One half-cell alone
+// (keeping its electrons when it has an electron term), or two that do not exchange electrons,
+// are joined, phases and electrons taken out, balanced, simplified and balanced again. All
+// balancings of one cell reaction share a bounded number of candidate tests. Returns 0 with
+// the balanced equation, else an error with the error text; g_errText then holds error 99 as
+// after every calculation.
 int cellReaction(const std::string& halfCell1, const std::string& halfCell2, int balanceFlags,
                  std::string& out);
 
 // "Beregn": the cell reaction with g_redoxBalanceFlags and the balancing limits of the
 // settings into the result field, E°cell into its field and into the dG row; an error
-// empties both. A potential that is no number empties both too and asks for the rows' box.
+// empties both. A potential that is no number empties both too and asks for the box that
+// names its half-cell.
 solution::BoxTexts calculate(solution::FieldTexts& fields);
 
 // "Beregn-->" of the dG row (E, -n, dG) and of the K row (T, -dG, ln K, then K). Exactly one

@@ -1,5 +1,6 @@
 #include "solution/soluprodmodel.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/numscan.h"
@@ -36,6 +37,29 @@ const ExampleRow kExamples[6] = {
     {"MgF2", "Mg+2", "2F-", "", "7.42E-11", "", "", "", "0.5", "Example 5", "Eksempel 5", "25"},
     {"MgF2", "Mg+2", "2F-", "", "7.42E-11", "", "", "0.1", "0.5", "Example 6", "Eksempel 6", "25"},
 };
+
+// A result beyond the number range: a text the solver wrote as "INF" or "NAN" (an ion
+// product beyond the double range), or an amount that the formula parser, which counts in
+// single precision, could not hold: the solver then emptied the mole and mass texts of a
+// species that is given and whose formula reads, with the ions' amounts at a mole or more (so
+// that the amount was too large, not too small to hold, which leaves the fields empty as
+// before).
+bool beyondRange(const SolubilityFields& f) {
+    auto overflowed = [](const SolText& t) {
+        const std::string text = soltextString(t);
+        return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
+    };
+    for (const SolText& t : f.conc)
+        if (overflowed(t)) return true;
+    const double kg = textToDouble(f.solvent);
+    const bool large = std::max(textToDouble(f.conc[1]), textToDouble(f.conc[3])) * kg >= 1.0;
+    for (int k = 0; k < 4; ++k) {
+        if (overflowed(f.moles[k]) || overflowed(f.masses[k])) return true;
+        if (large && !solution::withoutBlanks(f.species[k]).empty() && soltextString(f.moles[k]).empty())
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -217,8 +241,9 @@ Box Model::calculate() {
             SolText names[2], counts[2];
             splitcoef(f.species, names, counts);
             const int check = dissoccheck(f.species, counts);
-            if (check != 0) {
-                box = check == 1 ? Box::BalanceError : Box::FormulaError;
+            // A result beyond the number range shows the number box in place of results.
+            if (check != 0 || beyondRange(f)) {
+                box = check == 1 ? Box::BalanceError : check == 2 ? Box::FormulaError : Box::IllegalNumber;
                 clear({kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount, kAnionCount,
                        kCationMoles, kAnionMoles, kExtraMoles, kCationMass, kAnionMass, kExtraMass,
                        kResultKsp, kResultCation, kResultAnion, kResultCationCount, kResultAnionCount});

@@ -1,5 +1,6 @@
 #include "solution/weakacid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -85,6 +86,57 @@ float root(double k, double c, double s) {
     return r;
 }
 
+// The equilibrium of cases 4 to 6 with an ion product of water `kw`: ion 1 stands at h, of
+// which x comes from the compound, q from another source and kw / h from water (with its own
+// counter ion); ion 2 at x + r, r from a buffer salt; the compound at C - x; and
+// h (x + r) = K (C - x). With x taken from h, f(h) = h (x + r) - K (C - x) rises with h from
+// where x + r = 0 (f < 0) to where x = C (f > 0), so its root is bisected between the two.
+// False when K, C, q or r is not finite, K or C not above 0, q or r below 0, or a bound
+// leaves the double range.
+bool equilibrium(double k, double c, double q, double r, double kw, double& h, double& x) {
+    for (double v : {k, c, q, r})
+        if (!std::isfinite(v)) return false;
+    if (!(k > 0.0) || !(c > 0.0) || q < 0.0 || r < 0.0) return false;
+    // The positive roots of h^2 + b h - kw = 0, b = r - q (in a stable form for b > 0), and of
+    // h^2 - (q + C) h - kw = 0.
+    const double b = r - q;
+    double lo =
+        b > 0.0 ? 2.0 * kw / (b + std::sqrt(b * b + 4.0 * kw)) : (-b + std::sqrt(b * b + 4.0 * kw)) / 2.0;
+    double hi = (q + c + std::sqrt((q + c) * (q + c) + 4.0 * kw)) / 2.0;
+    if (!std::isfinite(lo) || !std::isfinite(hi) || lo < 0.0 || !(hi > lo)) return false;
+    auto f = [&](double at) {
+        const double dissociated = at - q - kw / at;
+        return at * (dissociated + r) - k * (c - dissociated);
+    };
+    for (int step = 0; step < 400; ++step) {
+        const double mid = lo + (hi - lo) / 2.0;
+        if (mid <= lo || mid >= hi) break;
+        (f(mid) < 0.0 ? lo : hi) = mid;
+    }
+    h = lo + (hi - lo) / 2.0;
+    x = h - q - kw / h;
+    return std::isfinite(h) && std::isfinite(x) && h > 0.0;
+}
+
+bool nearlyEqual(double a, double b) {
+    return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// Cases 4 to 6, after the closed form (which leaves water out) wrote its texts: where the
+// ions of water move ion 1 or ion 2 by more than a millionth (a dilute solution, a very weak
+// acid or base), H, A, the pH and the undissociated C are those of the balance with water
+// instead. `c` is C as given.
+void waterBalance(Texts& t, double c, double q, double r) {
+    const double k = read(t.k);
+    double h = 0, x = 0, hDry = 0, xDry = 0;
+    if (!equilibrium(k, c, q, r, kWaterProduct, h, x) || !equilibrium(k, c, q, r, 0.0, hDry, xDry)) return;
+    if (nearlyEqual(h, hDry) && nearlyEqual(x + r, xDry + r)) return;
+    write(t.h, h);
+    write(t.a, x + r);
+    write(t.p, phOf(h, t.base));
+    write(t.c, c - x);
+}
+
 // C becomes C - x (single precision); returns the new C.
 float reduce(char* c, const char* x) {
     const float d = solution::toSingle(read(c) - read(x));
@@ -131,24 +183,33 @@ int solve(Texts& t) {
         write(t.c, read(t.h) * read(t.a) / read(t.k));
         write(t.p, phOf(read(t.h), b));
         return kWeakOk;
-    case kC | kK | kQ: // 4
-        write(t.a, root(read(t.k), read(t.c), read(t.q)));
+    case kC | kK | kQ: { // 4
+        const double c = read(t.c);
+        write(t.a, root(read(t.k), c, read(t.q)));
         write(t.h, read(t.a) + read(t.q));
         write(t.p, phOf(read(t.h), b));
         reduce(t.c, t.a);
+        waterBalance(t, c, read(t.q), 0.0);
         return kWeakOk;
-    case kC | kK | kR: // 5
-        write(t.h, root(read(t.k), read(t.c), read(t.r)));
+    }
+    case kC | kK | kR: { // 5
+        const double c = read(t.c);
+        write(t.h, root(read(t.k), c, read(t.r)));
         write(t.a, read(t.h) + read(t.r));
         write(t.p, phOf(read(t.h), b));
         reduce(t.c, t.h);
+        waterBalance(t, c, 0.0, read(t.r));
         return kWeakOk;
-    case kC | kK: // 6
-        write(t.h, root(read(t.k), read(t.c), 0.0));
+    }
+    case kC | kK: { // 6
+        const double c = read(t.c);
+        write(t.h, root(read(t.k), c, 0.0));
         copy(t.a, t.h);
         write(t.p, phOf(read(t.h), b));
         reduce(t.c, t.h);
+        waterBalance(t, c, 0.0, 0.0);
         return kWeakOk;
+    }
     case kA | kK: // 7
         copy(t.h, t.a);
         write(t.c, read(t.a) * read(t.a) / read(t.k));

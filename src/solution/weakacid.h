@@ -1,5 +1,8 @@
 // The equilibrium of a weak acid (HA + H2O = H3O+ + A-) or a weak base (B + H2O = OH- + HB+)
 // with K = [ion 1][ion 2] / [compound]: from the quantities given, the others in closed form.
+// Where the concentrations follow from C and K (with or without a common ion or buffer salt)
+// and the ionisation of water (Kw = 1.0E-14) moves them by more than a millionth, they are
+// those of the balance with water: a dilute acid never shows a pH above 7, nor a base below.
 #pragma once
 #include <cstddef>
 

@@ -6,16 +6,26 @@
 #include "engine/elements.h"
 #include "tables/elementtexts.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace elementprops {
 
 namespace {
 
+// "%.4f" of the value as it was written: the shortest decimal that gives the single-precision
+// value back, when it has four decimals or fewer, so that 1064.18 shows "1064.1800" although
+// the float holds 1064.18005; a longer decimal rounds as "%.4f" of the float does.
 std::string fixed4(float value) {
+    char shortest[32];
+    const std::to_chars_result written = std::to_chars(shortest, shortest + sizeof shortest - 1, value);
+    *written.ptr = '\0';
+    const char* dot = std::strchr(shortest, '.');
+    const bool exact = std::strchr(shortest, 'e') == nullptr && (dot == nullptr || std::strlen(dot + 1) <= 4);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(value));
+    std::snprintf(buf, sizeof buf, "%.4f", exact ? std::strtod(shortest, nullptr) : static_cast<double>(value));
     return buf;
 }
 

@@ -112,7 +112,8 @@ TEST_F(ShippedAcconst, EveryDissociationWithWaterBalances) {
 }
 
 // Chosen in the dialog, each record is checked as stored (the charged keys such as HSO4- and
-// HCO3- with their charge) and gives the equilibrium of one mole per litre.
+// HCO3- with their charge) and gives the equilibrium of one mole per litre, water's ions
+// included.
 TEST_F(ShippedAcconst, EveryRecordPassesTheDissociationCheckAndCalculates) {
     using namespace acidbase::syrebase;
     EXPECT_EQ(g_balMid, -200);
@@ -132,7 +133,11 @@ TEST_F(ShippedAcconst, EveryRecordPassesTheDissociationCheckAndCalculates) {
         double ion = 0, ph = 0;
         EXPECT_TRUE(solution::isNumberText(fields[kResultIon1], &ion)) << fields[kResultIon1];
         EXPECT_GT(ion, 0.0);
-        EXPECT_EQ(fields[kResultIon2], fields[kResultIon1]);
+        // The charges balance with the ions of water: ion 1 is ion 2 and what water gives
+        // (which counts for the weakest acids and bases only).
+        double ion2 = 0;
+        EXPECT_TRUE(solution::isNumberText(fields[kResultIon2], &ion2)) << fields[kResultIon2];
+        EXPECT_NEAR(ion, ion2 + 1E-14 / ion, 1e-5 * ion);
         EXPECT_TRUE(solution::isNumberText(fields[kResultPh], &ph)) << fields[kResultPh];
     }
 }

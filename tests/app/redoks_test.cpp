@@ -193,7 +193,8 @@ TEST_F(RedoksTest, TurnButtonsSwapTheSidesAndTheSign) {
 }
 
 TEST_F(RedoksTest, CalculateBalancesTheCellReaction) {
-    const std::string example2Plain = "3H2C2O4 + Cr2O7-2 + 9H+ = 6CO2 + H+ + 2Cr+3 + 7H2O";
+    // The sum of the two half-reactions, the first three times.
+    const std::string example2Plain = "3H2C2O4 + Cr2O7-2 + 14H+ = 6CO2 + 6H+ + 2Cr+3 + 7H2O";
     const std::string example2Cancelled = "3H2C2O4 + Cr2O7-2 + 8H+ = 6CO2 + 2Cr+3 + 7H2O";
     const struct {
         const char* what;
@@ -286,7 +287,7 @@ TEST_F(RedoksTest, OptionValuesOutsideTheirRangeStay) {
         EXPECT_EQ(g_redoxTurnFlags, 5);
         d.button(kRemoveMultiple)->simulatePress();
         EXPECT_EQ(g_redoxBalanceFlags, 7);
-        EXPECT_EQ(d.itemText(kResult), "3H2C2O4 + Cr2O7-2 + 9H+ = 6CO2 + H+ + 2Cr+3 + 7H2O");
+        EXPECT_EQ(d.itemText(kResult), "3H2C2O4 + Cr2O7-2 + 14H+ = 6CO2 + 6H+ + 2Cr+3 + 7H2O");
         // The pick follows the box the user ticked, whatever the option holds.
         plat::testing::clickItem(d.listBox(kList1), 0);
         EXPECT_EQ(d.itemText(kHalfCell1), "Fe+2 > Fe+3 + e-");
@@ -298,13 +299,13 @@ TEST_F(RedoksTest, CellPotentialKeepsTheDecimalsTypedAndRefusesNoNumber) {
         const char* e1;
         const char* e2;
         const char* cell;
-        bool box;
+        const char* boxCell; // the half-cell the box names, or null for no box
     } cases[] = {
-        {"1.09", "-0.34", "0.75", false}, {"-0.77", "1.23", "0.46", false},
-        {"1", "2", "3", false},           {"1.5", "2", "3.5", false},
-        {"12", "0.5", "12.5", false},     {"100", "0.5", "100.50", false},
-        {"1.09", "", "1.09", false},      {"", "", "", false},
-        {"1,09", "0.5", "", true},
+        {"1.09", "-0.34", "0.75", nullptr}, {"-0.77", "1.23", "0.46", nullptr},
+        {"1", "2", "3", nullptr},           {"1.5", "2", "3.5", nullptr},
+        {"12", "0.5", "12.5", nullptr},     {"100", "0.5", "100.50", nullptr},
+        {"1.09", "", "1.09", nullptr},      {"", "", "", nullptr},
+        {"1,09", "0.5", "", "1"},           {"1.09", "-0.34 V", "", "2"},
     };
     for (const auto& c : cases) {
         h.clearBoxes();
@@ -318,8 +319,16 @@ TEST_F(RedoksTest, CellPotentialKeepsTheDecimalsTypedAndRefusesNoNumber) {
             EXPECT_EQ(d.itemText(kCellPotential), c.cell) << c.e1 << " + " << c.e2;
             EXPECT_EQ(d.itemText(kRowPotential), c.cell) << c.e1 << " + " << c.e2;
         });
-        EXPECT_EQ(boxes, c.box ? std::vector<std::string>{kRowBoxEnglish} : std::vector<std::string>{})
-            << c.e1 << " + " << c.e2;
+        // The box names the half-cell whose potential is no number.
+        if (c.boxCell)
+            EXPECT_EQ(boxes,
+                      std::vector<std::string>{
+                          std::string("CALCULATION ERROR\n\nThe potential of half cell ") + c.boxCell +
+                          " is not a number.\nType it in volts with a decimal "
+                          "point, e.g. -0.77\n"})
+                << c.e1 << " + " << c.e2;
+        else
+            EXPECT_TRUE(boxes.empty()) << c.e1 << " + " << c.e2;
     }
 }
 

@@ -534,6 +534,32 @@ TEST_F(Balance, PruningKeepsTypicalSearchesShort) {
     }
 }
 
+// An allowance bounds several balancings together: each search draws on what is left, and one
+// that finds it spent ends as "no solution" (code 27) however small it is.
+TEST_F(Balance, BalancingsShareAnAllowanceOfCandidateTests) {
+    BalAllowance allowance{20};
+    // Pyrite's search finds its solution with the eighth test.
+    const int expected[] = {kBalOk, kBalOk, kBalNoSolution, kBalNoSolution};
+    const std::int64_t left[] = {12, 4, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        char eq[kBalEquationSize] = "FeS2+O2>Fe3O4+SO2";
+        char table[kBalTableSize] = {};
+        unsigned char noH = 0, noS = 0;
+        float dH = 0, dS = 0;
+        g_errText[0] = '\0';
+        const int status = eqbalanceform(kBalFullForm, 2, noH, noS, 0, kDefault.min, kDefault.mid,
+                                         kDefault.max, dH, dS, eq, table, &allowance);
+        const std::string error = g_errText;
+        EXPECT_EQ(status, expected[k]);
+        EXPECT_EQ(allowance.left, left[k]);
+        if (status == kBalOk)
+            EXPECT_STREQ(eq, "3FeS2 + 8O2 = Fe3O4 + 6SO2");
+        else
+            EXPECT_EQ(error, errorText(27));
+    }
+}
+
 // Limits edited by hand (BALMID 20 or more, a very negative BALMIN) can make one search run
 // for hours. It ends as "no solution" once its budget of candidate tests is spent; a solution
 // found within the budget stands.

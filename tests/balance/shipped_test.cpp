@@ -5,6 +5,7 @@
 #include "engine/dcalk.h"
 #include "engine/errtext.h"
 #include "engine/listfile.h"
+#include "engine/thermochem.h"
 #include "engine/thermodata.h"
 #include "support/workdir.h"
 #include "support/shipped.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -110,6 +112,56 @@ TEST_F(ShippedData, EveryThermochemistryEquationHasItsValues) {
     unsigned char noH, noS;
     ASSERT_EQ(balance("CH4(g)+O2(g)>CO2(g)+H2O(l)", 1, result, noH, noS), 0);
     EXPECT_EQ(result, "CH4(g) + 2O2(g) = CO2(g) + 2H2O(l) + 890.57kJ");
+}
+
+// Every shipped thermochemistry equation, and textbook reactions of the common substances the
+// file holds, in every value column of the table: a "?" stands exactly where the file has no
+// value for that species, and the enthalpy and entropy sums are complete. Substances that are
+// no ions all carry a heat capacity.
+TEST_F(ShippedData, EquationsCalculateInEveryColumnWhereTheFileHasTheValues) {
+    std::map<std::string, ThermoRecord> byKey;
+    for (const ThermoRecord& r : readThermoFile())
+        byKey[r.key] = r;
+    auto equations =
+        listfile::readEntries("dats\\datfiles\\atomdata\\thermequ.dat", listfile::Layout::LineList, 0);
+    ASSERT_GE(equations.size(), 10u);
+    for (const char* extra : {"Mg(s)+O2(g)>MgO(s)", "CaCO3(s)>CaO(s)+CO2(g)", "NaHCO3(s)>Na2CO3(s)+H2O(g)+CO2(g)",
+                              "KClO3(s)>KCl(s)+O2(g)", "NaOH(s)+HCl(aq)>NaCl(aq)+H2O(l)",
+                              "C6H12O6(s)+O2(g)>CO2(g)+H2O(l)"})
+        equations.push_back(extra);
+    const unsigned char savedColumn = g_thermoColumn;
+    for (const std::string& equation : equations) {
+        for (int column : {2, 3, 4}) {
+            SCOPED_TRACE(equation + " column " + std::to_string(column));
+            g_thermoColumn = static_cast<unsigned char>(column);
+            const ThermoCalculation c = thermocalculate(equation.c_str(), g_balMin, g_balMid, g_balMax);
+            ASSERT_TRUE(c.ok) << g_errText;
+            EXPECT_EQ(c.enthalpy.find('?'), std::string::npos) << c.enthalpy;
+            std::istringstream lines(c.table);
+            std::string line;
+            while (std::getline(lines, line)) {
+                const std::string key = line.substr(0, line.find('\t'));
+                std::string value = line.substr(line.find_last_of('\t') + 1);
+                value.erase(value.find_last_not_of(' ') + 1);
+                ASSERT_TRUE(byKey.count(key)) << key;
+                const ThermoRecord& r = byKey[key];
+                const std::string& field = column == 2 ? r.gibbs : column == 3 ? r.entropy : r.heatCapacity;
+                EXPECT_EQ(value == "?", field.empty()) << line;
+                if (key.find("(aq)") == std::string::npos && column == 4 &&
+                    equation.find("C6H12O6") == std::string::npos) {
+                    EXPECT_NE(value, "?") << key << " has no heat capacity";
+                }
+            }
+        }
+    }
+    g_thermoColumn = savedColumn;
+
+    const ThermoCalculation magnesium = thermocalculate("Mg(s) + O2(g) > MgO(s)", g_balMin, g_balMid, g_balMax);
+    EXPECT_EQ(magnesium.equation, "2Mg(s) + O2(g) = 2MgO(s) + 1203.2kJ");
+    EXPECT_EQ(magnesium.enthalpy, "-1203.2 kJ");
+    for (const char* key : {"Mg(s)", "MgO(s)", "CaCO3(s)", "CaO(s)", "NaOH(s)", "Na2CO3(s)", "NaHCO3(s)", "KClO3(s)",
+                            "KCl(s)", "C6H12O6(s)", "Ni(s)", "Cs(s)", "HCl(aq)", "NaCl(aq)"})
+        EXPECT_FALSE(byKey[key].enthalpy.empty()) << key;
 }
 
 TEST_F(ShippedData, ThermochemicalDataParsesAndAgreesWithTheSource) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -206,12 +207,15 @@ TEST(Fitcurve, EmptyRanges) {
         std::array<float, 4> given;
         std::array<float, 4> before; // the ranges before the margins
     } cases[] = {
-        {"one X", "2 1 2 3 2 5", 0, {}, {1, 5, 1, 5}},
-        {"one Y", "1 7 2 7 3 7", 0, {}, {1, 3, 1, 3}},
+        {"one X", "2 1 2 3 2 5", 0, {}, {1.8f, 2.2f, 1, 5}},
+        {"one X far from the Y values", "7 1 7 3 7 5", 0, {}, {6.3f, 7.7f, 1, 5}},
+        {"one Y", "1 7 2 7 3 7", 0, {}, {1, 3, 6.3f, 7.7f}},
+        {"one negative Y", "1 -5 2 -5 3 -5", 0, {}, {1, 3, -5.5f, -4.5f}},
+        {"Y all 0", "1 0 2 0 3 0", 0, {}, {1, 3, -1, 1}},
         {"one point", "3 4", 0, {}, {2, 4, 3, 5}},
         {"any state but 1 is automatic", "3 4", 2, {}, {2, 4, 3, 5}},
-        {"typed X range empty", "1 2 3 4", 1, {2, 2, 0, 10}, {0, 10, 0, 10}},
-        {"typed Y range empty", "1 2 3 4", 1, {0, 10, 6, 6}, {0, 10, 0, 10}},
+        {"typed X range empty", "1 2 3 4", 1, {2, 2, 0, 10}, {1.8f, 2.2f, 0, 10}},
+        {"typed Y range empty", "1 2 3 4", 1, {0, 10, 6, 6}, {0, 10, 5.4f, 6.6f}},
         {"typed ranges both empty", "1 2 3 4", 1, {2, 2, 6, 6}, {1, 3, 5, 7}},
     };
     for (const auto& c : cases) {
@@ -226,11 +230,18 @@ TEST(Fitcurve, EmptyRanges) {
             const float lo = c.before[0] - (c.before[1] - c.before[0]) / 10000;
             const float hi = c.before[1] + (c.before[1] - lo) / 10000;
             ASSERT_FALSE(p.xTicks.empty());
-            EXPECT_EQ(p.xTicks.front().x,
-                      static_cast<int>(kL + (std::ceil(c.before[0]) - lo) * kW / (hi - lo)));
+            const float first = std::strtof(p.xTicks.front().label.c_str(), nullptr);
+            EXPECT_GE(first, c.before[0]);
+            EXPECT_EQ(p.xTicks.front().x, static_cast<int>(kL + (first - lo) * kW / (hi - lo)));
         }
         if (c.axisState != 1) {
             EXPECT_EQ(p.equation, "") << "no fit";
+            // Every point shows inside the frame.
+            ASSERT_FALSE(p.points.empty());
+            for (const auto& pt : p.points) {
+                EXPECT_TRUE(pt[0] >= kL && pt[0] <= kL + kW) << pt[0];
+                EXPECT_TRUE(pt[1] >= kB - kH && pt[1] <= kB) << pt[1];
+            }
         }
     }
 }
@@ -259,7 +270,7 @@ TEST(Fitcurve, Ticks) {
          "1e6 -1 2e6 1",
          0,
          {},
-         {"1E+6", "1.2E+6", "1.4E+6", "1.6E+6", "1.8E+6", "2E+6"},
+         {"1E+06", "1.2E+06", "1.4E+06", "1.6E+06", "1.8E+06", "2E+06"},
          {"-1", "-0.5", "0", "0.5", "1"}},
         {"picos",
          "1e-12 0 2e-12 1",
@@ -457,7 +468,7 @@ TEST(Fitcurve, PixelsStayWholeNumbersForExtremeData) {
         {"3e38 1 -3e38 2", 0, {}, false},        // the range overflows the float range
         {"1e38 1 -1e38 2", 0, {}, true},         // the range with its margins still fits
         {"1e300 1 2 3", 0, {}, false},           // a value beyond the float range
-        {"33554432 1 33554432 2", 0, {}, true},  // X range empty, takes the Y range
+        {"33554432 1 33554432 2", 0, {}, true},  // X range empty, 10 % either side
         {"33554432 5 33554432 5", 0, {}, false}, // widening by 1 leaves it empty
         {"1 2 3 4", 1, {0, 1e-30f, 0, 1e-30f}, true},
         {"1 2 3 4", 1, {0, 3e38f, -3e38f, 3e38f}, false},

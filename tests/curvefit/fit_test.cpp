@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -299,7 +300,7 @@ TEST(Fittexts, SignsAndNumbers) {
         {{4, 2, 3, 0, 0.5f, 0.99f}, "Y = 2 + 3 * X", "0.99", "0.5"},
         {{4, 5, -2, 0, 0, 1}, "Y = 5 - 2 * X", "1", "0"},
         {{4, -1.5f, 0, 0, 1, 5e-7f}, "Y = -1.5 + 0 * X", "0", "1"},
-        {{5, 2, -0.5f, 0, 1.5e6f, -1e-6f}, "Y = 2 * exp(-0.5*X)", "0", "1.5E+6"},
+        {{5, 2, -0.5f, 0, 1.5e6f, -1e-6f}, "Y = 2 * exp(-0.5*X)", "0", "1.5E+06"},
         {{6, 3, 1.5f, 0, 2.5e-12f, -2e-6f}, "Y = 3 * X^1.5", "", "2.5E-12"},
         {{7, 1, -2, 0, 1, -0.25f}, "Y = 1 - 2*lnX", "", "1"},
         {{7, 1, 2, 0, 1, 0.5f}, "Y = 1 + 2*lnX", "0.5", "1"},
@@ -308,7 +309,7 @@ TEST(Fittexts, SignsAndNumbers) {
         {{9, 1, 2, -0.5f, 1, 0.5f}, "Y=(1+2*X)/(1-0.5*X)", "0.5", "1"},
         {{9, -1, -2, 0.5f, 1, 0.5f}, "Y=(-1-2*X)/(1+0.5*X)", "0.5", "1"},
         {{10, 1, -2, 3, 1, 0.5f}, "Y=1-2*X+3*X^2", "0.5", "1"},
-        {{10, 1e-7f, 2e6f, -1e20f, 1234567, 0.999999f}, "Y=1E-7+2E+6*X-1E+20*X^2", "0.999999", "1.23457E+6"},
+        {{10, 1e-7f, 2e6f, -1e20f, 1234567, 0.999999f}, "Y=1E-07+2E+06*X-1E+20*X^2", "0.999999", "1.23457E+06"},
         {{0, 1, 2, 3, 4, 5}, "", "", ""},
         {{2, 1, 2, 3, 4, 5}, "", "", ""},
         {{11, 1, 2, 3, 4, 5}, "", "", ""},
@@ -321,32 +322,22 @@ TEST(Fittexts, SignsAndNumbers) {
     }
 }
 
-TEST(Plotformat, ExponentsWithoutLeadingZeros) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {1.5e6, "1.5E+6"},
-        {2.5e-12, "2.5E-12"},
-        {1e100, "1E+100"},
-        {-3.25e-5, "-3.25E-5"},
-        {1e10, "1E+10"},
-        {123456, "123456"},
-        {1234567, "1.23457E+6"},
-        {0.0001, "0.0001"},
-        {0, "0"},
-        {-0.5, "-0.5"},
-        {1.17549e-38, "1.17549E-38"},
-        {3.4e38, "3.4E+38"},
-        {1e-300, "1E-300"},
-        {20, "20"},
-    };
-    for (const auto& c : cases) {
-        char out[40];
-        plotformat(out, sizeof out, c.value);
-        EXPECT_STREQ(out, c.text) << c.value;
+TEST(Fittexts, EveryNumberIsTheCLibrarysG) {
+    // The numbers of the equation, R² and SSE read as "%G" of the C library reads them in
+    // every other tool: two exponent digits at least, no shortening.
+    const float values[] = {1.5e6f,   2.5e-12f, -3.25e-5f, 4.1008e-5f, 1.26491e-5f, 1e10f,  123456,
+                            1234567, 0.0001f,  0.5f,      20,         3.4e38f,     1.17549e-38f};
+    for (float f : values) {
+        const double v = f;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%G", v);
+        FitResult r{6, f, 2, 0, f, 0.5f};
+        const Texts t = texts(r);
+        EXPECT_EQ(t.sse, expected) << v;
+        EXPECT_EQ(t.equation, std::string("Y = ") + expected + " * X^2") << v;
+        r.r2 = f;
+        if (f > 1e-6f) {
+            EXPECT_EQ(texts(r).r2, expected) << v;
+        }
     }
-    char small[4];
-    EXPECT_EQ(plotformat(small, sizeof small, 1.5e6), 6u);
-    EXPECT_STREQ(small, "1.5");
 }

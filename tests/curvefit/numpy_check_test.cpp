@@ -1,5 +1,6 @@
-// The fits against numpy's least squares on the same scattered points
-// (tests/fixtures/curvefit_numpy.txt, written by tools/gen_fitcheck.py).
+// The fits against least squares computed with numpy and scipy on the same points: scattered
+// sets, awkward ones and the program's own data sets (tests/fixtures/curvefit_numpy.txt,
+// written by tools/gen_fitcheck.py).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,16 +75,12 @@ TEST(FitAgainstNumpy, LinearisedModels) {
     ASSERT_GE(f.sets.size(), 8u);
     int compared = 0;
     for (const Reference& r : f.rows) {
-        if (r.kind != "fit" && r.kind != "nofit") continue;
+        if (r.kind != "fit") continue;
         SCOPED_TRACE(r.set + " code " + std::to_string(r.code));
         const PointSet& p = f.sets.at(r.set);
         float A, B, C, sse, r2;
         const int status =
             fitmodel(p.x.data(), p.y.data(), static_cast<int>(p.x.size()), r.code, A, B, C, sse, r2);
-        if (r.kind == "nofit") {
-            EXPECT_EQ(status, 1);
-            continue;
-        }
         ASSERT_EQ(status, 0);
         ASSERT_EQ(r.values.size(), 5u);
         const double scale =
@@ -98,7 +95,10 @@ TEST(FitAgainstNumpy, LinearisedModels) {
     EXPECT_GT(compared, 0);
 }
 
-TEST(FitAgainstNumpy, RefinedModelsLieBetweenTheirStartAndTheOptimum) {
+// Codes 5, 6 and 9 reach the least-squares optimum within 1 % of its SSE, never do worse
+// than their start, and report the SSE of the coefficients they give; a rational start that
+// gives no fit (start SSE -1) no longer means no fit.
+TEST(FitAgainstNumpy, RefinedModelsReachTheLeastSquaresOptimum) {
     const Fixture f = load();
     int compared = 0;
     for (const Reference& r : f.rows) {
@@ -110,10 +110,46 @@ TEST(FitAgainstNumpy, RefinedModelsLieBetweenTheirStartAndTheOptimum) {
         ASSERT_EQ(fitmodel(p.x.data(), p.y.data(), n, r.code, A, B, C, sse, r2), 0);
         const double start = r.values[0];
         const double optimum = r.values[1];
-        EXPECT_LE(sse, start * (1 + 1e-6));
-        EXPECT_GE(sse, optimum * (1 - 1e-6));
+        if (start != -1) {
+            EXPECT_LE(sse, start * (1 + 1e-6));
+        }
+        EXPECT_LE(sse, optimum * 1.01);
+        EXPECT_GE(sse, optimum * (1 - 1e-6)) << "below the reference's optimum";
         EXPECT_EQ(sse, fitsse(r.code, n, p.x.data(), p.y.data(), A, B, C));
+        double sy = 0, syy = 0;
+        for (float y : p.y) {
+            sy += y;
+            syy += static_cast<double>(y) * y;
+        }
+        EXPECT_NEAR(r2, 1 - n * static_cast<double>(sse) / (n * syy - sy * sy), 1e-6);
         ++compared;
     }
     EXPECT_GT(compared, 0);
+}
+
+// The cases where the fits used to stop far from the best one: the program's data sets of
+// mercury and water vapour, Indometh and Puromycin, a power law, and noisy rational points
+// whose linearised fit puts a pole among them. Each is in the fixture, reaches the optimum
+// (above), and the best fit (code 1) is no worse than it.
+TEST(FitAgainstNumpy, TheAwkwardCasesAreCoveredAndBestFitFollows) {
+    const Fixture f = load();
+    const struct {
+        const char* set;
+        int code;
+    } cases[] = {{"mercury", 5}, {"water", 5}, {"indometh", 5}, {"puromycin", 9}, {"power", 6}, {"noisyrational", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " code " + std::to_string(c.code));
+        const Reference* row = nullptr;
+        for (const Reference& r : f.rows)
+            if (r.kind == "refine" && r.set == c.set && r.code == c.code) row = &r;
+        ASSERT_NE(row, nullptr);
+        const PointSet& p = f.sets.at(c.set);
+        const int n = static_cast<int>(p.x.size());
+        const FitResult best = choosefit(p.x.data(), p.y.data(), n, kFitBest);
+        ASSERT_NE(best.code, 0);
+        EXPECT_LE(best.sse, row->values[1] * 1.01);
+        const FitResult one = choosefit(p.x.data(), p.y.data(), n, c.code);
+        ASSERT_EQ(one.code, c.code);
+        EXPECT_LE(one.sse, row->values[1] * 1.01);
+    }
 }

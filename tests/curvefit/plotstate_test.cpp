@@ -134,10 +134,10 @@ TEST_F(PlotState, LimitsInOrderAndAllZeroMeansAutomatic) {
                   std::vector<float>(c.after.begin(), c.after.end()));
         EXPECT_EQ(g_plotAxisState, c.state);
     }
-    // The fields show a limit as the plot formats it, and remember the value of that text.
+    // The fields show a limit in the C library's "%G", and remember the value of that text.
     g_plotRanges[1] = 1.5e6f;
     g_plotRanges[2] = 0.123456789f;
-    EXPECT_EQ(shownLimit(1), "1.5E+6");
+    EXPECT_EQ(shownLimit(1), "1.5E+06");
     EXPECT_EQ(g_plotShownRanges[1], 1.5e6f);
     EXPECT_EQ(shownLimit(2), "0.123457");
     EXPECT_EQ(g_plotShownRanges[2], 0.123457f);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,10 +77,21 @@ TEST(ShippedDatabase, SampleValuesFromTheSources) {
         std::vector<std::pair<int, const char*>> fields;
     };
     const Sample samples[] = {
-        // Elements: bodr melting and boiling points (K - 273.15), periodictable densities.
-        {"JERN", {{7, "IRON"}, {8, "Fe"}, {41, "7.874"}, {54, "1534.85"}, {73, "2749.85"}}},
-        {"KVIKKS\xD8LV", {{7, "MERCURY"}, {41, "13.546"}, {54, "-38.84"}, {73, "356.73"}}},
-        {"NITROGEN", {{8, "N"}, {41, ""}, {54, "-210"}, {73, "-195.81"}}},
+        // Elements: CRC Handbook melting and boiling points, periodictable densities.
+        {"JERN", {{7, "IRON"}, {8, "Fe"}, {41, "7.874"}, {54, "1538"}, {73, "2861"}}},
+        {"KVIKKS\xD8LV", {{7, "MERCURY"}, {41, "13.546"}, {54, "-38.829"}, {73, "356.619"}}},
+        {"BERYLLIUM", {{54, "1287"}, {73, "2468"}}},
+        {"SILISIUM", {{54, "1414"}, {73, "3265"}}},
+        {"HELIUM", {{54, ""}, {73, "-268.928"}}}, // no melting point at 1 atm
+        {"BERKELIUM", {{54, "986"}, {73, ""}}},
+        // Diatomic elements under the molecule whose points they hold.
+        {"NITROGEN", {{8, "N2"}, {10, "28.013479"}, {41, ""}, {54, "-210"}, {73, "-195.795"}}},
+        {"HYDROGEN", {{8, "H2"}, {10, "2.015880"}, {54, "-259.16"}, {73, "-252.879"}}},
+        {"OKSYGEN", {{8, "O2"}, {54, "-218.79"}, {73, "-182.962"}}},
+        {"JOD", {{8, "I2"}, {54, "113.7"}, {73, "184.4"}}},
+        // Source points mended: ethane, and malic acid's enantiomers (131 is the racemate's).
+        {"ETAN", {{8, "C2H6"}, {54, "-182.79"}}},
+        {"(R)-2-HYDROKSYBUTANDISYRE", {{8, "C4H6O5"}, {54, "101"}}},
         // The calculator's compounds with chemical-structures-data points.
         {"ETANOL", {{7, "ETHANOL"}, {8, "C2H5OH"}, {54, "-114"}, {73, "78"}}},
         {"VANN", {{8, "H2O"}, {9, "OXIDANE"}, {54, "0"}, {73, "100"}}},
@@ -103,6 +116,30 @@ TEST(ShippedDatabase, SampleValuesFromTheSources) {
             EXPECT_FALSE(r[53].empty()) << r[2];
         }
     EXPECT_GT(qualified, 0);
+}
+
+// Every substance melts below its boiling point (a boiling point under the melting point is a
+// sublimation point or a typing error), and every element record's formula is the substance
+// its values describe: a symbol, or the molecule of a diatomic element.
+TEST(ShippedDatabase, MeltingBelowBoilingAndElementFormulas) {
+    const std::vector<Record> all = records("kjem044.dat");
+    for (const Record& r : all) {
+        if (r[53].empty() || r[72].empty() || r[52] == ">" || r[71] == ">") continue;
+        EXPECT_LT(std::stod(r[53]), std::stod(r[72])) << r[2];
+    }
+    const std::map<std::size_t, std::string> diatomic = {{1, "H2"},  {7, "N2"},  {8, "O2"}, {9, "F2"},
+                                                         {17, "Cl2"}, {35, "Br2"}, {53, "I2"}};
+    for (std::size_t z = 1; z <= 103; ++z) {
+        const Record& r = all[z - 1];
+        const std::string& formula = r[7];
+        if (diatomic.count(z)) {
+            EXPECT_EQ(formula, diatomic.at(z)) << r[2];
+            continue;
+        }
+        EXPECT_TRUE(formula.size() <= 2 && std::isupper(static_cast<unsigned char>(formula[0])) &&
+                    (formula.size() == 1 || std::islower(static_cast<unsigned char>(formula[1]))))
+            << r[2] << " " << formula;
+    }
 }
 
 // Loads each shipped record with the engine, prepares it as a store would and expects no
@@ -169,6 +206,15 @@ TEST_F(ShippedWithEngine, SearchesFindShippedRecords) {
     const dbtest::Shown last = window.last();
     EXPECT_EQ(last.position, last.filePosition);
     EXPECT_GE(last.position, 600);
+
+    // The diatomic elements are found under their molecule's formula.
+    const std::pair<const char*, const char*> molecules[] = {
+        {"H2", "HYDROGEN"}, {"O2", "OKSYGEN"}, {"N2", "NITROGEN"}, {"Cl2", "KLOR"}, {"I2", "JOD"}};
+    for (const auto& [formula, name] : molecules) {
+        dbclearquery(q, false);
+        ASSERT_EQ(dbaddterm(q, "sf", formula), 0) << formula;
+        EXPECT_EQ(window.search(q, true).name, name) << formula;
+    }
 }
 
 } // namespace

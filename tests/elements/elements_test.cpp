@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -96,6 +99,7 @@ TEST(ElementTable, TellingNorwegianNamesAndExactMasses) {
         {1, "Hydrogen", 1.00794f},     {26, "Jern", 55.845f},      {33, "Arsen(gr\xE5)", 74.92159f},
         {47, "S\xF8lv", 107.8682f},    {55, "Cesium", 132.90543f}, {74, "Wolfram", 183.84f},
         {80, "Kvikks\xF8lv", 200.59f}, {92, "Uran", 238.0289f},    {103, "Lawrencium", 260.0f},
+        {25, "Mangan", 54.93805f}, // not the transposed 54.93085 of older tables
     };
     for (const auto& r : rows) {
         EXPECT_STREQ(g_elements[r.z - 1].name, r.name) << r.z;
@@ -313,8 +317,9 @@ TEST(IsotopeTable, MassNumbersOfHydrogenAndCarbon) {
 
 TEST(IsotopeTable, CountsOrderAndEmptySlots) {
     std::set<int> none = {43, 61};
-    for (int z = 84; z <= 91; ++z)
+    for (int z = 84; z <= 89; ++z)
         none.insert(z);
+    none.insert(91); // thorium (90) lists Th-232
     for (int z = 93; z <= 103; ++z)
         none.insert(z);
     for (int z = 1; z <= kElementCount; ++z) {
@@ -359,28 +364,29 @@ TEST(IsotopeTable, NuclearSpinsFollowTheIsotopeSlots) {
     }
 }
 
-// Values that come straight from the Blue Obelisk Data Repository (bodr).
-TEST(ElementTable, SampleValuesAgreeWithBodr) {
+// Values that come straight from the Blue Obelisk Data Repository (bodr); melting and boiling
+// points are the CRC Handbook's, in degrees C with its digits.
+TEST(ElementTable, SampleValuesAgreeWithTheirSources) {
     struct Row {
         int z;
-        float meltingK, boilingK, ionisation, electronegativity, covalent;
+        float melting, boiling, ionisation, electronegativity, covalent;
         const char* configuration;
         std::vector<std::pair<float, float>> isotopes;
     };
     const Row rows[] = {
-        {11, 371.0f, 1156.0f, 5.1391f, 0.93f, 1.54f, "[Ne]3s^1", {{100.0f, 22.9897693f}}},
+        {11, 97.794f, 882.94f, 5.1391f, 0.93f, 1.54f, "[Ne]3s^1", {{100.0f, 22.9897693f}}},
         {17,
-         172.17f,
-         239.18f,
+         -101.5f,
+         -34.04f,
          12.9676f,
          3.16f,
          0.99f,
          "[Ne]3s^2 3p^5",
          {{75.78f, 34.96885268f}, {24.22f, 36.96590259f}}},
-        {79, 1337.58f, 3130.0f, 9.2255f, 2.54f, 1.44f, "[Xe]4f^14 5d^10 6s^1", {{100.0f, 196.966569f}}},
+        {79, 1064.18f, 2836.0f, 9.2255f, 2.54f, 1.44f, "[Xe]4f^14 5d^10 6s^1", {{100.0f, 196.966569f}}},
         {92,
-         1408.0f,
-         4407.0f,
+         1135.0f,
+         4131.0f,
          6.1941f,
          1.38f,
          NAN,
@@ -390,8 +396,8 @@ TEST(ElementTable, SampleValuesAgreeWithBodr) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.z);
         const ElementRecord& e = g_elements[r.z - 1];
-        EXPECT_NEAR(e.meltingPoint, r.meltingK - 273.15f, 0.01f);
-        EXPECT_NEAR(e.boilingPoint, r.boilingK - 273.15f, 0.01f);
+        EXPECT_EQ(e.meltingPoint, r.melting);
+        EXPECT_EQ(e.boilingPoint, r.boiling);
         EXPECT_FLOAT_EQ(e.ionisationPotential, r.ionisation);
         EXPECT_FLOAT_EQ(e.electronegativity, r.electronegativity);
         if (!std::isnan(r.covalent)) {
@@ -405,6 +411,44 @@ TEST(ElementTable, SampleValuesAgreeWithBodr) {
             EXPECT_FLOAT_EQ(iso.isotopeMass[i], r.isotopes[i].second);
         }
     }
+}
+
+// What a chemist checks first: melting below boiling, the order of the good conductors, oxygen's
+// oxidation state, the lanthanides' electronegativities and the two natural actinides.
+TEST(ElementTable, ValuesAChemistRecognises) {
+    for (const ElementRecord& e : g_elements) {
+        if (e.meltingPoint > -999.0f && e.boilingPoint > -999.0f) {
+            EXPECT_LT(e.meltingPoint, e.boilingPoint) << e.symbol;
+        }
+    }
+    EXPECT_EQ(g_elements[3].boilingPoint, 2468.0f); // beryllium
+    EXPECT_EQ(g_elements[28].boilingPoint, 2560.0f); // copper
+
+    const float silver = g_elements[46].electricalConductivity;
+    const float copper = g_elements[28].electricalConductivity;
+    const float gold = g_elements[78].electricalConductivity;
+    const float aluminium = g_elements[12].electricalConductivity;
+    const float iron = g_elements[25].electricalConductivity;
+    EXPECT_GT(silver, copper);
+    EXPECT_GT(copper, gold);
+    EXPECT_GT(gold, aluminium);
+    EXPECT_GT(aluminium, iron);
+    for (const ElementRecord& e : g_elements) {
+        EXPECT_LE(e.electricalConductivity, silver) << e.symbol;
+    }
+
+    const std::vector<int8_t> oxygen(g_elements[7].oxidationStates, g_elements[7].oxidationStates + 2);
+    EXPECT_EQ(oxygen, (std::vector<int8_t>{-2, 0}));
+
+    const std::pair<int, float> pauling[] = {{61, 1.13f}, {63, 1.2f}, {65, 1.1f}, {70, 1.1f}};
+    for (const auto& [z, en] : pauling) {
+        EXPECT_EQ(g_elements[z - 1].electronegativity, en) << z;
+    }
+
+    // Thorium and uranium both list their naturally occurring isotopes.
+    EXPECT_EQ(g_isotopes[89].isotopeCount, 1);
+    EXPECT_EQ(massNumber(g_isotopes[89].isotopeMass[0]), 232);
+    EXPECT_EQ(g_isotopes[91].isotopeCount, 3);
 }
 
 TEST(ElementTable, MissingValuesUseTheSentinels) {

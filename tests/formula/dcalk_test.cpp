@@ -21,6 +21,7 @@ TEST(Dcalk, FormulaMassesInSinglePrecision) {
         {"(NH4)2SO4", "132.141"}, {"Al2(SO4)3*18H2O", "666.429"}, {"2H2O", "36.0306"},
         {"H2e3", "2015.88"},      {"CuSO4.5H2O", "185.625"}, // not a hydrate: O counts 4.5
         {"CO[18]", "30.0102"},    {"H2O(18)", "20.015"},          {"Fe0.95O", "69.0521"},
+        {"KMnO4", "158.034"}, // manganese 54.93805
     };
     for (const auto& c : cases) {
         const Result r = calc(c.formula);

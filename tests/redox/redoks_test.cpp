@@ -99,20 +99,34 @@ TEST_F(Redoks, CellPotentialKeepsTheDecimalsTyped) {
         const char* e2;
         CellPotential result;
         const char* text;
+        int invalidCells;
     };
     const Case cases[] = {
-        {"1.09", "-0.34", CellPotential::Ok, "0.75"}, {"-0.77", "1.23", CellPotential::Ok, "0.46"},
-        {"1", "2", CellPotential::Ok, "3"},           {"1.5", "2", CellPotential::Ok, "3.5"},
-        {"12", "0.5", CellPotential::Ok, "12.5"},     {"100", "0.5", CellPotential::Ok, "100.50"},
-        {"-1", "-2", CellPotential::Ok, "-3"},        {"1.09", "", CellPotential::Ok, "1.09"},
-        {"", "0.7996", CellPotential::Ok, "0.7996"},  {"1 .09", "", CellPotential::Ok, "1.09"},
-        {"", "", CellPotential::BothEmpty, ""},       {"1,09", "0.5", CellPotential::Invalid, ""},
-        {"1.09", "-", CellPotential::Invalid, ""},    {"1e39", "0", CellPotential::Invalid, ""},
+        {"1.09", "-0.34", CellPotential::Ok, "0.75", 0},
+        {"-0.77", "1.23", CellPotential::Ok, "0.46", 0},
+        {"1", "2", CellPotential::Ok, "3", 0},
+        {"1.5", "2", CellPotential::Ok, "3.5", 0},
+        {"12", "0.5", CellPotential::Ok, "12.5", 0},
+        {"100", "0.5", CellPotential::Ok, "100.50", 0},
+        {"-1", "-2", CellPotential::Ok, "-3", 0},
+        {"1.09", "", CellPotential::Ok, "1.09", 0},
+        {"", "0.7996", CellPotential::Ok, "0.7996", 0},
+        {"1 .09", "", CellPotential::Ok, "1.09", 0},
+        {"", "", CellPotential::BothEmpty, "", 0},
+        // The half-cell whose potential is no number is named.
+        {"1,09", "0.5", CellPotential::Invalid, "", 1},
+        {"1.09", "-", CellPotential::Invalid, "", 2},
+        {"0.34", "-0.77 V", CellPotential::Invalid, "", 2},
+        {"1,09", "-0.77 V", CellPotential::Invalid, "", 3},
+        {"1e39", "0", CellPotential::Invalid, "", 1},
+        {"3e38", "3e38", CellPotential::Invalid, "", 3},
     };
     for (const Case& c : cases) {
         std::string out = "stale";
-        EXPECT_EQ(cellPotential(c.e1, c.e2, out), c.result) << c.e1 << " + " << c.e2;
+        int invalidCells = -1;
+        EXPECT_EQ(cellPotential(c.e1, c.e2, out, &invalidCells), c.result) << c.e1 << " + " << c.e2;
         EXPECT_EQ(out, c.text) << c.e1 << " + " << c.e2;
+        EXPECT_EQ(invalidCells, c.invalidCells) << c.e1 << " + " << c.e2;
     }
 }
 
@@ -145,16 +159,47 @@ TEST_P(RedoksCalculate, BalancesTheCellReaction) {
 const CalculateCase kReactions[] = {
     {"Example1Alone", "Fe+2 + MnO4- + H+ > Fe+3 + Mn+2 + H2O", "", 0,
      "5Fe+2 + MnO4- + 8H+ = 5Fe+3 + Mn+2 + 4H2O"},
-    // The electrons go; H+ stands on both sides unless the option cancels it.
+    // Each half-reaction times the electrons of the other (over their common divisor 2): the
+    // electrons go, H+ stands on both sides unless the option cancels it.
     {"Example2", "H2C2O4 > 2CO2 + 2H+ + 2e-", "Cr2O7-2 + 14H+ + 6e- > 2Cr+3 + 7H2O", 0,
-     "3H2C2O4 + Cr2O7-2 + 9H+ = 6CO2 + H+ + 2Cr+3 + 7H2O"},
+     "3H2C2O4 + Cr2O7-2 + 14H+ = 6CO2 + 6H+ + 2Cr+3 + 7H2O"},
     {"Example2RemoveMultiple", "H2C2O4 > 2CO2 + 2H+ + 2e-", "Cr2O7-2 + 14H+ + 6e- > 2Cr+3 + 7H2O", 1,
      "3H2C2O4 + Cr2O7-2 + 8H+ = 6CO2 + 2Cr+3 + 7H2O"},
     {"Example2BothOptions", "H2C2O4 > 2CO2 + 2H+ + 2e-", "Cr2O7-2 + 14H+ + 6e- > 2Cr+3 + 7H2O", 3,
      "3H2C2O4 + Cr2O7-2 + 8H+ = 6CO2 + 2Cr+3 + 7H2O"},
     // Flags outside 0 to 3 switch both options off.
     {"Example2Flags7", "H2C2O4 > 2CO2 + 2H+ + 2e-", "Cr2O7-2 + 14H+ + 6e- > 2Cr+3 + 7H2O", 7,
-     "3H2C2O4 + Cr2O7-2 + 9H+ = 6CO2 + H+ + 2Cr+3 + 7H2O"},
+     "3H2C2O4 + Cr2O7-2 + 14H+ = 6CO2 + 6H+ + 2Cr+3 + 7H2O"},
+    // Cells whose joined skeleton the balancer solved in another ratio, or not at all.
+    {"PermanganateWithPeroxide", "MnO4- + 8H+ + 5e- > Mn+2 + 4H2O", "H2O2 > O2 + 2H+ + 2e-", 3,
+     "2MnO4- + 6H+ + 5H2O2 = 2Mn+2 + 8H2O + 5O2"},
+    {"PermanganateWithPeroxideNoOption", "MnO4- + 8H+ + 5e- > Mn+2 + 4H2O", "H2O2 > O2 + 2H+ + 2e-", 0,
+     "2MnO4- + 16H+ + 5H2O2 = 2Mn+2 + 8H2O + 5O2 + 10H+"},
+    {"NitrateWithPeroxide", "NO3- + 4H+ + 3e- > NO + 2H2O", "H2O2 > O2 + 2H+ + 2e-", 3,
+     "2NO3- + 2H+ + 3H2O2 = 2NO + 4H2O + 3O2"},
+    {"PermanganateWithWater", "MnO4- + 8H+ + 5e- > Mn+2 + 4H2O", "2H2O > O2 + 4H+ + 4e-", 3,
+     "4MnO4- + 12H+ = 4Mn+2 + 6H2O + 5O2"},
+    {"DichromateWithHydrogenSulfide", "Cr2O7-2 + 14H+ + 6e- > 2Cr+3 + 7H2O", "H2S > S + 2H+ + 2e-", 1,
+     "Cr2O7-2 + 8H+ + 3H2S = 2Cr+3 + 7H2O + 3S"},
+    {"AcidAgainstBase", "ClO4- + 2H+ + 2e- > ClO3- + H2O", "ClO3- + 2OH- > ClO4- + H2O + 2e-", 1,
+     "H+ + OH- = H2O"},
+    // The balancer gives each half-reaction its coefficients, whatever was typed.
+    {"CoefficientsOfTheHalfCells", "Fe+2 > Fe+3 + 2e-", "MnO4- + H+ + e- > Mn+2 + H2O", 0,
+     "5Fe+2 + MnO4- + 8H+ = 5Fe+3 + Mn+2 + 4H2O"},
+    {"PhasesAndEqualsSigns", "Br2(aq) + 2e- = 2Br-", "Cu(s) = Cu+2(aq) + 2e-", 0, "Br2 + Cu = 2Br- + Cu+2"},
+    {"HalfCellThatDoesNotBalance", "Fe+2 > Fe+3 + e-", "MnO4- + e- > Mn+2", 0, "Error 26 :"},
+    // Without electrons on both, or with both taking them up, the two are joined and balanced.
+    {"HalfCellsWithoutElectrons", "Fe+2 > Fe+3", "MnO4- + H+ > Mn+2 + H2O", 3,
+     "5Fe+2 + MnO4- + 8H+ = 5Fe+3 + Mn+2 + 4H2O"},
+    {"BothTakeUpElectrons", "Br2 + 2e- > 2Br-", "Cu+2 + 2e- > Cu", 0, "Error 27 :"},
+    // A couple against itself cancels to nothing; the options take twelve species at most.
+    {"CoupleAgainstItself", "Fe+3 + e- > Fe+2", "Fe+2 > Fe+3 + e-", 1,
+     "Error 53 :Species may have been removed i.e. H2O = H2O -->  ? = ?  !"},
+    {"FourteenSpecies", "Fe+3 + Cu+2 + Ag+ + Zn+2 + 5e- > Fe+2 + Cu+ + Ag + Zn",
+     "Mg + Ca + Na > Mg+2 + Ca+2 + Na+ + 5e-", 0,
+     "Fe+3 + Cu+2 + Ag+ + Zn+2 + Mg + Ca + Na = Fe+2 + Cu+ + Ag + Zn + Mg+2 + Ca+2 + Na+"},
+    {"FourteenSpeciesWithAnOption", "Fe+3 + Cu+2 + Ag+ + Zn+2 + 5e- > Fe+2 + Cu+ + Ag + Zn",
+     "Mg + Ca + Na > Mg+2 + Ca+2 + Na+ + 5e-", 1, "Error 31 :"},
     {"Example3", "Br2 + 2e- > 2Br-", "Cu > Cu+2 + 2e- ", 0, "Br2 + Cu = 2Br- + Cu+2"},
     {"Example4", "Fe+2 > Fe+3 + e-", "O2 + 4H+ + 4e- > 4H2O", 0, "4Fe+2 + O2 + 4H+ = 4Fe+3 + 2H2O"},
     // One half-cell with an electron term keeps it; Fe and Se are no electron terms.
@@ -183,9 +228,9 @@ TEST_F(Redoks, CalculateWritesTheCellPotentialTwice) {
     EXPECT_EQ(f[kResult], "4Fe+2 + O2 + 4H+ = 4Fe+3 + 2H2O");
     EXPECT_EQ(f[kCellPotential], "0.46");
 
-    // An error or an invalid potential empties both.
+    // An error or an invalid potential empties both; the box names the potential.
     f[kPotential1] = "1,09";
-    EXPECT_EQ(calculate(f), BoxTexts{calculationErrorText()});
+    EXPECT_EQ(calculate(f), BoxTexts{potentialErrorText(1)});
     EXPECT_EQ(f[kCellPotential], "");
     EXPECT_EQ(f[kRowPotential], "");
     example(f, 3);
@@ -326,6 +371,49 @@ TEST_F(Redoks, RowBoxFollowsTheLanguage) {
     g_language = 44;
     EXPECT_EQ(calculationErrorText(), "CALCULATION ERROR\n\nTwo of the fields must contain numeric data. "
                                       "\nThe third field must be empty.\n");
+}
+
+TEST_F(Redoks, PotentialBoxNamesTheHalfCell) {
+    const struct {
+        int language;
+        int cells;
+        const char* text;
+    } cases[] = {
+        {44, 1,
+         "CALCULATION ERROR\n\nThe potential of half cell 1 is not a number.\nType it in volts with a "
+         "decimal "
+         "point, e.g. -0.77\n"},
+        {44, 2,
+         "CALCULATION ERROR\n\nThe potential of half cell 2 is not a number.\nType it in volts with a "
+         "decimal "
+         "point, e.g. -0.77\n"},
+        {44, 3,
+         "CALCULATION ERROR\n\nThe potentials of half cells 1 and 2 are not numbers.\nType them in volts "
+         "with a "
+         "decimal point, e.g. -0.77\n"},
+        {47, 1,
+         "BEREGNINGSFEIL\n\nPotensialet til halvcelle 1 er ikke et tall.\nSkriv det i volt med "
+         "desimalpunktum, "
+         "f.eks. -0.77\n"},
+        {47, 2,
+         "BEREGNINGSFEIL\n\nPotensialet til halvcelle 2 er ikke et tall.\nSkriv det i volt med "
+         "desimalpunktum, "
+         "f.eks. -0.77\n"},
+        {47, 3,
+         "BEREGNINGSFEIL\n\nPotensialene til halvcelle 1 og 2 er ikke tall.\nSkriv dem i volt med "
+         "desimalpunktum, f.eks. -0.77\n"},
+    };
+    for (const auto& c : cases) {
+        g_language = c.language;
+        EXPECT_EQ(potentialErrorText(c.cells), c.text) << c.language << " " << c.cells;
+    }
+    // Calculate asks for it, never for the box of the thermodynamic rows.
+    g_language = 44;
+    example(f, 4);
+    f[kPotential2] = "1.23 V";
+    EXPECT_EQ(calculate(f), BoxTexts{potentialErrorText(2)});
+    EXPECT_EQ(f[kResult], "4Fe+2 + O2 + 4H+ = 4Fe+3 + 2H2O");
+    EXPECT_EQ(f[kCellPotential], "");
 }
 
 TEST_F(Redoks, OptionTogglesActOnlyOnValuesZeroToThree) {

@@ -1,6 +1,7 @@
 // The shipped redox.dat: it reads as nine-line records, every E° is a number, the keys are
-// unique without regard to letter case, and every half-reaction balances alone (electrons
-// kept) with the shipped search limits to exactly the coefficients written.
+// unique without regard to letter case, the hydrogen ion is always H+, and every half-reaction
+// balances alone (electrons kept) with the shipped search limits to exactly the coefficients
+// written.
 #include "engine/listfile.h"
 #include "base/settings.h"
 #include "solution/fieldtexts.h"
@@ -61,6 +62,8 @@ TEST_F(ShippedRedox, RecordsAreWholeAndTheirNumbersValid) {
         EXPECT_FALSE(record.english.empty()) << entry;
         EXPECT_FALSE(record.norwegian.empty()) << entry;
         EXPECT_LE(entry.size(), 219u);
+        // One hydrogen-ion notation, so that a cell reaction can net it.
+        EXPECT_EQ(entry.find("H3O+"), std::string::npos) << entry;
     }
 }
 
@@ -83,11 +86,13 @@ TEST_F(ShippedRedox, SampleRowsAgreeWithTheSource) {
     const std::pair<const char*, const char*> rows[] = {
         {"Cu+2 + 2e- > Cu", "0.337"},
         {"Br2(aq) + 2e- > 2Br-", "1.0873"},
-        {"2H3O+ + 2e- > H2 + 2H2O", "0.00"},
-        {"Cr2O7-2 + 14H3O+ + 6e- > 2Cr+3 + 21H2O", "1.232"},
+        // Printed with H3O+ and written with H+: H3O+ is H+ + H2O, the water netted.
+        {"2H+ + 2e- > H2", "0.00"},
+        {"Cr2O7-2 + 14H+ + 6e- > 2Cr+3 + 7H2O", "1.232"},
         // Written doubled from "1/2 H2 + e- -> H-" and "... -> 1/2 Cl2 + 2 H2O".
         {"H2 + 2e- > 2H-", "-2.23"},
-        {"2HClO + 2H3O+ + 2e- > Cl2 + 4H2O", "1.611"},
+        {"2HClO + 2H+ + 2e- > Cl2 + 2H2O", "1.611"},
+        {"H2O2 + 2H+ + 2e- > 2H2O", "1.776"},
         // Charges the source printed without their sign.
         {"[Ag(S2O3)2]-3 + e- > Ag + 2S2O3-2", "0.017"},
         {"Zr+4 + 4e- > Zr", "-1.539"},

@@ -45,7 +45,7 @@ class ShippedSolprod : public ::testing::Test {
 
 TEST_F(ShippedSolprod, EveryRecordDissociatesAsWritten) {
     ASSERT_EQ(g_balMid, -200);
-    ASSERT_EQ(keys_.size(), 94u);
+    ASSERT_EQ(keys_.size(), 89u); // five left out where the two Ksp tables disagree by orders of magnitude
     for (const std::string& key : keys_) {
         SCOPED_TRACE(key);
         const solution::SolutionRecord r = record(key);
@@ -91,20 +91,24 @@ TEST_F(ShippedSolprod, RecordsFollowTheLayout) {
     }
 }
 
+// The first table's value where a second table agrees within an order of magnitude; else the
+// CRC Handbook's or the second table's; left out where the two lie orders of magnitude apart.
 TEST_F(ShippedSolprod, ValuesAsTheSourcePrintsThem) {
     struct {
         const char *formula, *cation, *anion, *extra, *ksp;
     } samples[] = {
         {"AgCl", "Ag+", "Cl-", "", "1.6e-10"},
         {"CaF2", "Ca+2", "2F-", "", "4.0e-11"},
-        {"Ca3(PO4)2", "3Ca+2", "2PO4-3", "", "1.3e-32"},
+        {"PbI2", "Pb+2", "2I-", "", "1.4e-8"},
         {"BaC2O4*2H2O", "Ba+2", "C2O4-2", "2H2O", "1.1e-7"},
         {"Hg2Cl2", "Hg2+2", "2Cl-", "", "1.1e-18"},
-        {"Hg2O*H2O", "Hg2+2", "2OH-", "", "3.6e-26"},
+        {"Hg2O*H2O", "Hg2+2", "2OH-", "", "2e-24"}, // the tables differ: the second's
         {"CoS", "Co+2", "S-2", "", "5e-22"},
         {"KClO4", "K+", "ClO4-", "", "1.05e-2"},
         // The printed BaSO4 value is doubtful; the file carries the second reference's.
         {"BaSO4", "Ba+2", "SO4-2", "", "1.07e-10"},
+        // The first table's 2.4e-5 is a hundred times the CRC Handbook's.
+        {"BaF2", "Ba+2", "2F-", "", "1.84e-7"},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.formula);
@@ -114,7 +118,7 @@ TEST_F(ShippedSolprod, ValuesAsTheSourcePrintsThem) {
         EXPECT_EQ(r.line(7), s.anion);
         EXPECT_EQ(r.line(8), s.ksp);
     }
-    for (const char* absent : {"Ag2O", "MgNH4PO4", "CuS"}) {
+    for (const char* absent : {"Ag2O", "MgNH4PO4", "CuS", "Ca3(PO4)2", "Hg2S"}) {
         solution::SolutionRecord r;
         EXPECT_FALSE(solution::findSolutionRecord(solution::kSolprodFile, absent, r)) << absent;
     }

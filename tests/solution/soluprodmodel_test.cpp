@@ -188,6 +188,49 @@ TEST_F(SoluprodModel, ChecksRaiseTheirBoxes) {
     }
 }
 
+// Results beyond the number range: the number box and no results, where the solver wrote "INF"
+// or the formula parser could not hold an amount; the inputs stay as typed.
+TEST_F(SoluprodModel, ResultsBeyondTheRangeShowTheNumberBox) {
+    const Texts agcl{{kFormula, "AgCl"}, {kCation, "Ag+"}, {kAnion, "Cl-"}, {kSolvent, "1"}};
+    struct {
+        const char* name;
+        Texts more;
+        Box box;
+        const char* resultKsp;
+    } cases[] = {
+        {"a cation concentration whose Ksp is beyond the range",
+         {{kCationConc, "1E+200"}},
+         Box::IllegalNumber,
+         ""},
+        {"an anion concentration alike", {{kAnionConc, "1E+200"}}, Box::IllegalNumber, ""},
+        {"an amount that gives such a concentration", {{kMoles, "1E+200"}}, Box::IllegalNumber, ""},
+        {"a Ksp whose amounts the parser cannot hold", {{kKsp, "1E+300"}}, Box::IllegalNumber, ""},
+        {"a Ksp whose masses are beyond the range", {{kKsp, "1E+74"}}, Box::IllegalNumber, ""},
+        // Large but within the range.
+        {"a large Ksp", {{kKsp, "1E+20"}}, Box::None, "1E+20"},
+        {"a large concentration", {{kCationConc, "1E+15"}}, Box::None, "1E+30"},
+        // An amount too small for the parser leaves its fields empty, as before.
+        {"a tiny solubility", {{kKsp, "1E-100"}}, Box::None, "1E-100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        Texts typed = agcl;
+        for (auto& [id, t] : c.more)
+            typed[id] = t;
+        for (auto& [id, t] : typed)
+            m.setText(id, t);
+        m.setText(kResultKsp, "stale");
+        EXPECT_EQ(m.calculate(), c.box);
+        EXPECT_EQ(m.text(kResultKsp), c.resultKsp);
+        if (c.box != Box::None)
+            for (int id : {kResultCation, kResultAnion, kCationMoles, kAnionMoles, kCationMass, kAnionMass})
+                EXPECT_EQ(m.text(id), "") << id;
+        for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kMoles})
+            if (typed.count(id)) EXPECT_EQ(m.text(id), typed.at(id)) << id;
+    }
+}
+
 TEST_F(SoluprodModel, BoxTexts) {
     EXPECT_EQ(boxText(Box::MissingSolvent, 44), "MISSING SOLVENT\n\nSolvent mass >0 before calc.!");
     EXPECT_EQ(boxText(Box::MissingSolvent, 47),

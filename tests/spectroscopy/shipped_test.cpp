@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,4 +190,62 @@ TEST(ShippedSpectroscopy, EveryExperimentAssignsInBothLanguagesAndModes) {
             }
         }
     }
+}
+
+// Every shipped experiment finds its own molecular ion (the first MS peak, assigned to the
+// compound's formula) and names the groups a chemist reads from its spectra; a reference range
+// that is off shows here, as the nitrile carbon range once did by claiming toluene's 129 ppm.
+TEST(ShippedSpectroscopy, EveryExperimentFindsItsMolecularIonAndItsKeyGroups) {
+    TempWorkDir dir;
+    copyShipped(dir);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> keyGroups = {
+        {"Ethanol", {"Alcohol", "Alcohol HOCH2R", "C-O"}},
+        {"Acetone", {"Saturated ketone C=O stretch", "Ketone RCOCH3", "Ketone R2CO"}},
+        {"Ethyl acetate", {"Ester", "Ester HC-COOR", "Acid or ester C=O"}},
+        {"Toluene", {"Aromatic ring", "Aromatic ArH", "Benzylic ArCH3", "Aromatic ring C"}},
+        {"Acetic acid", {"Carboxylic acid", "Acid HC-COOH", "Acid or ester C=O"}},
+        {"Methanol", {"Alcohol", "Alcohol HOCH2R", "C-O"}},
+        {"Diethyl ether", {"Dialkyl ether", "Ether ROCH2R", "Ether O-C"}},
+        {"Acetonitrile", {"Nitrile C-N triple bond stretch", "Nitrile C-N"}},
+        {"Benzene", {"Aromatic ring", "Aromatic ArH", "Aromatic ring C"}},
+        {"Chloroform", {"Alkyl chloride C-Cl stretch", "C-Cl"}},
+    };
+    EngineSettings settings(44, 0, 0, 1);
+    std::set<std::string> seen;
+    for (const auto& e : records(speclists::experimentList())) {
+        SCOPED_TRACE(e[0]);
+        char formula[80] = {};
+        std::strncpy(formula, e[1].c_str(), sizeof formula - 1);
+        const char* texts[4] = {e[4].c_str(), e[5].c_str(), e[7].c_str(), e[8].c_str()};
+        const int mins[3] = {1, 1, 1};
+        std::vector<char> report(kSpecReportSize);
+        specassign(e[2].c_str(), formula, report.data(), texts, mins);
+        const std::string text(report.data());
+
+        // The molecular ion: a line "<mass> <formula>" whose mass rounds to the first peak.
+        std::string bare = e[1];
+        for (size_t at; (at = bare.find('[')) != std::string::npos;)
+            bare.erase(at, bare.find(']', at) - at + 1);
+        const int peak = std::stoi(e[4]);
+        bool found = false;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string mass, name;
+            if (!(words >> mass >> name) || name != bare || !isNumber(mass)) continue;
+            found = found || static_cast<int>(textToDouble(mass.c_str()) + 0.5) == peak;
+        }
+        EXPECT_TRUE(found) << "no molecular ion " << peak << " " << bare << "\n" << text;
+
+        for (const auto& [name, groups] : keyGroups) {
+            if (name != e[0]) continue;
+            seen.insert(name);
+            for (const std::string& group : groups)
+                EXPECT_NE(text.find(")" + group + "\r\n"), std::string::npos) << group << "\n" << text;
+        }
+        // Aromatic carbons near 129 ppm are no nitrile; acetonitrile's 116.43 is.
+        const bool nitrile = text.find(")Nitrile C-N\r\n") != std::string::npos;
+        EXPECT_EQ(nitrile, e[0] == "Acetonitrile") << text;
+    }
+    EXPECT_EQ(seen.size(), keyGroups.size());
 }

@@ -106,6 +106,24 @@ TEST(ElementPropertiesValues, FieldsOfTheFixedRowsInBothLanguages) {
     }
 }
 
+// Values show with the digits they were written with, although single precision cannot hold
+// them exactly (1064.18 is 1064.18005 as a float, which "%.4f" alone shows as "1064.1801").
+TEST(ElementPropertiesValues, ValuesShowTheirWrittenDigits) {
+    LanguageGuard language(44);
+    const struct {
+        int z, field;
+        const char* text;
+    } cases[] = {
+        {79, 102, "1064.1800"}, // gold melts
+        {29, 113, "2560.0000"}, // copper boils (not the "2566.8501" of a kelvin conversion)
+        {11, 102, "97.7940"},   {4, 113, "2468.0000"},
+        {1, 108, "0.0018"}, // more decimals than four round as before
+        {25, 101, "54.9380"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(values(c.z)[c.field - 100], c.text) << c.z << " field " << c.field;
+}
+
 TEST(ElementPropertiesValues, EmptinessAndNamesFromTheTable) {
     LanguageGuard language(47);
     EXPECT_EQ(values(5)[0], "Bor  ");    // the Norwegian name keeps its blanks
@@ -235,7 +253,7 @@ TEST(ElementPropertiesIsotopes, ShippedFileHasEveryListedIsotopeWithSourceValues
             EXPECT_LE(full.size(), 66u) << key;
         }
     }
-    EXPECT_EQ(rows, 286);
+    EXPECT_EQ(rows, 287); // thorium's Th-232 among them
 
     // Sample records: spin and moment from bodr, the derived ratio, receptivity and frequency
     // (1H at 100 MHz); spin-0 nuclei and quadrupole moments empty.

@@ -126,7 +126,11 @@ TEST(PropertyGraphLayout, MissingValuesLeaveNoSymbolAndNoGap) {
     const Graph g = layout(112, propertyValues(112), false);
     for (int z : {2, 10, 18, 36, 54, 86, 103})
         EXPECT_FALSE(drawn(g, z)) << z;
-    EXPECT_EQ(g.symbols.size(), 92u);
+    // 96 elements have a value (the lanthanides Pm, Eu, Tb and Yb among them); the pen runs
+    // past the right edge before the last two.
+    const Values en = propertyValues(112);
+    EXPECT_EQ(std::count(std::begin(en.known), std::end(en.known), true), 96);
+    EXPECT_EQ(g.symbols.size(), 94u);
     // Lithium follows hydrogen as if helium were not in the table.
     EXPECT_EQ(placesOf(g, {1, 3, 4}), (std::vector<Place>{{1, 20, 255}, {3, 23, 332}, {4, 26, 295}}));
 }

@@ -8,6 +8,7 @@
 #include "gui/dialogs.h"
 #include "gui/listedit.h"
 #include "plotting/plotstate.h"
+#include "plotting/ui/plotdraw.h"
 #include "shell/ui/modules.h"
 
 #include <string>
@@ -87,10 +88,3 @@ class Cwm_FUNCPLOTDlg : public listbox::ListEditorDlg<Cwm_FUNCPLOTBaseDlg> {
     bool m_fullPaintDue = true;
     bool m_limitDue = true;
 };
-
-// The plot drawn from the tables and texts of the last full paint: grid, frame, curve, points,
-// ticks and labels (lowering g_plotLayout.yLabelLeft to the leftmost Y label) when the last
-// full paint read points, then the title and the two axis texts.
-void DrawPlot(plat::Dc& dc);
-// The same on a printer page, at g_plotLayout's positions scaled to the page's width.
-void DrawPlotPage(plat::Dc& dc);
