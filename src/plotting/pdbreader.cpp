@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 ViewerElementRecord g_viewElements[kViewElementSlots];
 int g_viewElementCount = 0;
@@ -429,13 +430,20 @@ void readPdbData(const char* data, std::size_t size) {
 }
 
 void readPdbFile(const char* programPath) {
+    readPdbFileAt(base::hostPath(programPath));
+}
+
+void readPdbFileAt(const std::string& hostPath) {
     PdbReading reading;
-    if (std::FILE* f = std::fopen(base::hostPath(programPath).c_str(), "rb")) {
+    const int fd = base::openRegularFile(hostPath);
+    if (std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb")) {
         static char buffer[1 << 16];
         size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
             reading.feed(buffer, n);
         std::fclose(f);
+    } else if (fd >= 0) {
+        ::close(fd);
     }
     reading.finish();
 }
