@@ -7,6 +7,7 @@
 // store into it does; "Opening" runs read all three files anew.
 #include <benchmark/benchmark.h>
 
+#include "database/dbbrowse.h"
 #include "database/dbexec.h"
 #include "database/dbfile.h"
 #include "database/dbrecord.h"
@@ -41,10 +42,9 @@ void prepareFiles(Files files) {
 
 // The window's search from the start ("Søke"): the query, then the record it found.
 void search(const DbQuery& query) {
-    dbreset();
     g_dbTargetRecord = -1;
     g_dbFileStep = 0;
-    dbexec(query, kDbSearch);
+    database::Browser().search(query, true);
 }
 
 void checkLast(benchmark::State& state) {
@@ -80,17 +80,10 @@ void BM_NumericSearchLastRecord(benchmark::State& state, Files files) {
 // ">>": the counting walk, then the walk to the target.
 void BM_LastRecordStep(benchmark::State& state, Files files) {
     warmUp(files);
-    DbQuery all;
-    dbclearquery(all, false);
+    database::Browser browser;
     for (auto _ : state) {
         prepareFiles(files);
-        g_dbTargetRecord = -2;
-        dbnavigate('l');
-        g_dbFileIndex = 0;
-        g_dbTargetRecord += 1;
-        dbreset();
-        dbexec(all, kDbSearch);
-        g_dbTargetRecord = -1;
+        browser.last();
     }
     checkLast(state);
 }
