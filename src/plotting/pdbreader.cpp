@@ -1,9 +1,10 @@
 #include "plotting/pdbreader.h"
 
 #include "base/files.h"
-#include "plotting/molview.h"
+#include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
+#include "plotting/molview.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -107,7 +108,7 @@ void storeParameterLine(int record, int lineNo, const char* line) {
         break;
     case 9:
     case 10:
-        if ((lineNo == 9 && g_language == 44) || (lineNo == 10 && g_language == 47)) {
+        if ((lineNo == 9 && lang::english()) || (lineNo == 10 && lang::norwegian())) {
             char name[kMwparaLineSize];
             copyLineText(name, sizeof name, line);
             if (std::strlen(name) < kViewElementNameSize) std::memcpy(e.name, name, std::strlen(name) + 1);
@@ -369,7 +370,7 @@ void readViewerParameters() {
 
 void setViewerCaption(int language) {
     std::snprintf(g_viewerCaption, sizeof g_viewerCaption, "%s",
-                  language == 47 ? "3-D MOLEKYLFRAMVISER" : "MOLECULAR 3-D VIEWER");
+                  lang::norwegian(language) ? "3-D MOLEKYLFRAMVISER" : "MOLECULAR 3-D VIEWER");
 }
 
 bool notePdbChoice(const char* path) {
@@ -418,7 +419,7 @@ bool pdbTooManyAtoms() {
 }
 
 const char* tooManyAtomsText(int language) {
-    if (language == 47)
+    if (lang::norwegian(language))
         return "Molekylet vil bli framvist ufullstendig p.g.a. at den\n\n\xF8vre grensen for antall atomer "
                "har blitt "
                "overskredet !";

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/fieldtext.h"
+#include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 #include "spectroscopy/specassign.h"
@@ -108,20 +109,21 @@ int assignLines(std::string& out, const spectro::MatchList& list, std::vector<bo
 } // namespace
 
 const char* irListPath(int language) {
-    return language == 47 ? "dats\\datfiles\\atomdata\\noirdata.dat"
-                          : "dats\\datfiles\\atomdata\\enirdata.dat";
+    return lang::norwegian(language) ? "dats\\datfiles\\atomdata\\noirdata.dat"
+                                     : "dats\\datfiles\\atomdata\\enirdata.dat";
 }
 
 const char* msFragListPath(int language) {
-    return language == 47 ? "dats\\datfiles\\atomdata\\nomsfrag.dat"
-                          : "dats\\datfiles\\atomdata\\enmsfrag.dat";
+    return lang::norwegian(language) ? "dats\\datfiles\\atomdata\\nomsfrag.dat"
+                                     : "dats\\datfiles\\atomdata\\enmsfrag.dat";
 }
 
 const char* nmrListPath(int language, SpecKind kind) {
     if (kind == kSpecC13)
-        return language == 47 ? "dats\\datfiles\\atomdata\\nocnmr.dat"
-                              : "dats\\datfiles\\atomdata\\encnmr.dat";
-    return language == 47 ? "dats\\datfiles\\atomdata\\nohnmr.dat" : "dats\\datfiles\\atomdata\\enhnmr.dat";
+        return lang::norwegian(language) ? "dats\\datfiles\\atomdata\\nocnmr.dat"
+                                         : "dats\\datfiles\\atomdata\\encnmr.dat";
+    return lang::norwegian(language) ? "dats\\datfiles\\atomdata\\nohnmr.dat"
+                                     : "dats\\datfiles\\atomdata\\enhnmr.dat";
 }
 
 namespace spectro {
@@ -137,25 +139,29 @@ MsFragList::MsFragList(const char* path) {
     });
 }
 
-void MatchList::keep(Entry& e, bool complete, const std::string& assignment) {
-    e.count = numbers_.size() - e.first;
-    // A record without reference values never qualifies (its hit share is undefined).
-    if (!complete || e.hits < 1 || e.references < 1) {
-        numbers_.resize(e.first);
-        return;
-    }
-    e.assignment = assignment;
-    entries_.push_back(std::move(e));
-}
-
-IrList::IrList(const char* path, const std::vector<float>& values) {
-    const std::vector<size_t> byValue = indicesByValue(values);
-    std::vector<bool> counted;
+void MatchList::read(const char* path, int lastLine,
+                     const std::function<void(const std::vector<std::string>& lines, Entry& e)>& fill) {
     size_t record = 0;
     forEachRecord(path, [&](const std::vector<std::string>& lines) {
         Entry e;
         e.record = ++record;
         e.first = numbers_.size();
+        fill(lines, e);
+        e.count = numbers_.size() - e.first;
+        // A record without reference values never qualifies (its hit share is undefined).
+        if (lines.size() < static_cast<size_t>(lastLine) || e.hits < 1 || e.references < 1) {
+            numbers_.resize(e.first);
+            return;
+        }
+        e.assignment = lineText(lines, 1);
+        entries_.push_back(std::move(e));
+    });
+}
+
+IrList::IrList(const char* path, const std::vector<float>& values) {
+    const std::vector<size_t> byValue = indicesByValue(values);
+    std::vector<bool> counted;
+    read(path, kIrLastLine, [&](const std::vector<std::string>& lines, Entry& e) {
         for (int r = 0; r < kIrRanges; ++r)
             if (holdsDigit(lines, 4 + 2 * r)) ++e.references;
         // A range gives at most one hit, a value counts for at most one range, and a range
@@ -183,7 +189,6 @@ IrList::IrList(const char* path, const std::vector<float>& values) {
             ++e.hits;
             numbers_.push_back(values[firstFree]);
         }
-        keep(e, lines.size() >= kIrLastLine, lineText(lines, 1));
     });
 }
 
@@ -191,11 +196,7 @@ NmrList::NmrList(const char* path, const std::vector<float>& values) {
     const std::vector<size_t> byValue = indicesByValue(values);
     std::vector<float> hitValues;
     std::vector<size_t> candidates;
-    size_t record = 0;
-    forEachRecord(path, [&](const std::vector<std::string>& lines) {
-        Entry e;
-        e.record = ++record;
-        e.first = numbers_.size();
+    read(path, kNmrLastLine, [&](const std::vector<std::string>& lines, Entry& e) {
         e.tolerance = lineValue(lines, 3);
         const float t = e.tolerance;
         for (int n = 4; n <= kNmrLastLine; ++n)
@@ -220,7 +221,6 @@ NmrList::NmrList(const char* path, const std::vector<float>& values) {
             }
         }
         e.hits = static_cast<int>(hitValues.size());
-        keep(e, lines.size() >= kNmrLastLine, lineText(lines, 1));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/fieldtext.h"
+#include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 #include "spectroscopy/specassign.h"
@@ -26,7 +27,7 @@ std::string padded(const char* start) {
 } // namespace
 
 std::string specHeader(SpecKind kind) {
-    const bool no = g_language == 47;
+    const bool no = lang::norwegian();
     switch (kind) {
     case kSpecMs:
         if (g_specIterate != 1) return padded(no ? "MASSE*****FORMEL" : "MASS******FORMULA");

@@ -94,8 +94,11 @@ class MatchList {
 
   protected:
     MatchList() = default;
-    // Keeps the entry whose numbers were appended since e.first when it can print.
-    void keep(Entry& e, bool complete, const std::string& assignment);
+    // Reads the list: `fill` counts the references and hits of each record into its entry and
+    // appends the entry's numbers; the entry is kept when the record reaches `lastLine` and
+    // can print.
+    void read(const char* path, int lastLine,
+              const std::function<void(const std::vector<std::string>& lines, Entry& e)>& fill);
 
     std::vector<Entry> entries_;
     std::vector<float> numbers_;
