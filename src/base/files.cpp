@@ -105,6 +105,19 @@ bool fileExists(std::string_view programPath) {
     return ::stat(hostPath(programPath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool staysInWorkingFolder(std::string_view programPath) {
+    if (programPath.empty() || programPath[0] == '\\' || programPath[0] == '/') return false;
+    if (programPath.size() >= 2 && programPath[1] == ':') return false;
+    size_t start = 0;
+    while (start <= programPath.size()) {
+        size_t end = programPath.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = programPath.size();
+        if (programPath.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool removeFile(std::string_view programPath) {
     std::string p = hostPath(programPath);
     return ::unlink(p.c_str()) == 0 || errno == ENOENT;
@@ -125,18 +138,33 @@ bool makeFolders(std::string_view programPath) {
     return isDirectory(path);
 }
 
+int openRegularFile(const std::string& hostPath) {
+    // Opened without blocking, so that a FIFO without a writer does not hold the open; the
+    // type is checked on what was opened, not on a name that may change in between.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 LineReader::LineReader(std::string_view programPath) {
-    file_ = std::fopen(hostPath(programPath).c_str(), "rb");
-    if (!file_) {
+    const int fd = openRegularFile(hostPath(programPath));
+    if (fd < 0) {
         // Only a file that is not there counts as missing; any other failure means a file
         // exists that cannot be read.
         failed_ = errno != ENOENT && errno != ENOTDIR;
         return;
     }
-    struct stat st;
-    if (takeFault(testing::FileFault::Read) || ::fstat(fileno(file_), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (!takeFault(testing::FileFault::Read)) file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        ::close(fd);
         failed_ = true;
     }
 }
@@ -286,8 +314,8 @@ void SafeRewrite::writeLine(std::string_view line) {
 
 RewriteStatus SafeRewrite::commit() {
     if (!ok()) return status_;
-    bool closeFailed = std::fflush(file_) != 0 || ::fchmod(fileno(file_), mode_) != 0 ||
-                       ::fsync(fileno(file_)) != 0;
+    bool closeFailed =
+        std::fflush(file_) != 0 || ::fchmod(fileno(file_), mode_) != 0 || ::fsync(fileno(file_)) != 0;
     closeFailed = (std::fclose(file_) != 0) || closeFailed;
     file_ = nullptr;
     if (takeFault(testing::FileFault::Close) || closeFailed) return status_ = RewriteStatus::CloseFailed;

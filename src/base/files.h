@@ -16,6 +16,11 @@ std::string hostPath(std::string_view programPath);
 
 bool fileExists(std::string_view programPath);
 
+// True when a program path names a place inside the working folder: not absolute (no
+// leading "\" or "/", no drive letter) and without a ".." component. A path read from a
+// data file must pass this before anything is read or written there.
+bool staysInWorkingFolder(std::string_view programPath);
+
 // Removes a file; false if it could not be removed (a missing file counts as removed).
 bool removeFile(std::string_view programPath);
 
@@ -23,8 +28,15 @@ bool removeFile(std::string_view programPath);
 // True when the folder exists afterwards.
 bool makeFolders(std::string_view programPath);
 
-// A text file opened for reading only. Lines are read whole, whatever their length; the
-// line feed and a trailing carriage return are dropped.
+// Opens the file at a host path for reading only, when it is a regular file. Nothing waits
+// on a FIFO or a device that stands at its name: such a file, like a folder, is refused
+// (errno EINVAL), as a file that cannot be read. Returns the descriptor, or -1 with errno
+// (ENOENT or ENOTDIR when there is no file).
+int openRegularFile(const std::string& hostPath);
+
+// A text file opened for reading only, when it is a regular file (anything else counts as
+// a file that cannot be read). Lines are read whole, whatever their length; the line feed
+// and a trailing carriage return are dropped.
 class LineReader {
   public:
     explicit LineReader(std::string_view programPath);

@@ -28,7 +28,23 @@ void fileMessage(const char* norwegian, const char* english, const std::string& 
 
 void reportUnreadable(const std::string& path) {
     g_dbUnreadableFile = path;
-    fileMessage("Kan ikke lese databasefilen ", "Cannot read the database file ", path);
+    if (path == kDbListPath)
+        fileMessage("Kan ikke lese listen over databasefiler ", "Cannot read the list of database files ",
+                    path);
+    else
+        fileMessage("Kan ikke lese databasefilen ", "Cannot read the database file ", path);
+}
+
+void reportOutside(const std::string& path) {
+    g_dbUnreadableFile = path;
+    fileMessage("Databasefilen ligger utenfor datamappen: ",
+                "The database file lies outside the data folder: ", path);
+}
+
+// Tells why a listed file was skipped.
+void reportSkipped(int result, const std::string& path) {
+    if (result == kDbScanNoFile) reportUnreadable(path);
+    if (result == kDbScanOutside) reportOutside(path);
 }
 
 void setFileName(const std::string& baseName) {
@@ -162,7 +178,8 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
         g_dbLastEdit = editCode(edit);
         return kDbOk;
     case kDbScanNoFile:
-        reportUnreadable(entry.path);
+    case kDbScanOutside:
+        reportSkipped(result, entry.path);
         return kDbStoreFailed;
     case kDbScanNoRecord:
         fileMessage("Ingen post \xE5 overskrive eller slette i ", "No record to overwrite or delete in ",
@@ -179,6 +196,7 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
 
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount) {
     recordCount = 0;
+    if (!base::staysInWorkingFolder(fileName)) return kDbScanOutside;
     const auto file = dbfile::open(fileName);
     if (!file) return kDbScanNoFile;
     recordCount = file->recordCount();
@@ -249,7 +267,7 @@ int dbexec(const DbQuery& query, char edit) {
         const int result = dbscanfile(entry.path.c_str(), query, kDbSearch, count);
         if (g_dbFileStep == 1) g_dbFileStep = 2;
         if (result == kDbScanDone) return kDbOk;
-        if (result == kDbScanNoFile) reportUnreadable(entry.path);
+        reportSkipped(result, entry.path);
         previousCount = count;
     }
 }
@@ -302,6 +320,10 @@ bool dbnames(std::vector<std::string>& names) {
     std::vector<DbListEntry> files;
     if (!dblistfiles(files)) return false;
     for (const DbListEntry& entry : files) {
+        if (!base::staysInWorkingFolder(entry.path)) {
+            reportOutside(entry.path);
+            continue;
+        }
         const auto file = dbfile::open(entry.path);
         if (!file) {
             reportUnreadable(entry.path);

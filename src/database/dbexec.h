@@ -43,11 +43,13 @@ constexpr int kDbScanNoHit = 3;    // the end of the file without a hit
 constexpr int kDbScanNoFile = 4;   // the file cannot be read
 constexpr int kDbScanNoWrite = 5;  // the edit could not be written; the file is as it was
 constexpr int kDbScanNoRecord = 6; // no record at the cursor to overwrite or delete
+constexpr int kDbScanOutside = 7;  // the list names a file outside the working folder
 
 // Result of dbexec when an edit was not stored (beside the parser states of dbquery.h).
 constexpr int kDbStoreFailed = 10;
 
-// The last database file of the list that a walk could not read (skipped), or empty.
+// The last database file of the list that a walk could not read or was not let read (a path
+// outside the working folder), and so skipped; or empty. g_errText says which and why.
 extern std::string g_dbUnreadableFile;
 
 // Scans one database file from its first record. A search (edit kDbSearch) stops at the
@@ -56,7 +58,8 @@ extern std::string g_dbUnreadableFile;
 // g_dbRecordIndex on it. An edit rewrites the file through the safe rewrite: a new
 // record in front of record g_dbMarkRecord (after the last record when the mark is beyond
 // it), or record g_dbMarkRecord overwritten or left out; every other byte is copied as it
-// stands. `recordCount` receives the file's number of records before the edit.
+// stands. `recordCount` receives the file's number of records before the edit. A file
+// outside the working folder (an absolute path, a ".." in it) is neither read nor written.
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount);
 
 // Runs a query (kDbSearch) or an edit from the cursor. For an edit the record is prepared

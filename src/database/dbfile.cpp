@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,10 +138,10 @@ std::shared_ptr<const File> File::adopt(std::unique_ptr<char[]> data, std::size_
 
 std::shared_ptr<const File> open(std::string_view programPath) {
     const std::string host = base::hostPath(programPath);
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = base::openRegularFile(host);
     if (fd < 0) return nullptr;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size >= 0xFFFFFFFFLL) {
+    if (::fstat(fd, &st) != 0 || st.st_size >= 0xFFFFFFFFLL) {
         ::close(fd);
         return nullptr;
     }

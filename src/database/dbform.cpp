@@ -265,9 +265,11 @@ void showRecord(FieldTexts& out, const SearchResult& result) {
     dcalk(counts, 0, formula, isotopes, 0, 3, kind, charge, aux);
 
     out[kFileName] = g_dbFileName;
-    out[kError] = result.noHit           ? kNoMoreHits
-                  : g_errText[0] != '\0' ? std::string(g_errText)
-                                         : result.fileMessage;
+    // A file that could not be read is told before the record's own formula check: the
+    // record shown may be the empty one left by that very file.
+    out[kError] = result.noHit                  ? kNoMoreHits
+                  : !result.fileMessage.empty() ? result.fileMessage
+                                                : std::string(g_errText);
     out[kPosition] = std::to_string(g_dbRecordBase + g_dbRecordIndex);
     out[kFilePosition] = std::to_string(g_dbRecordIndex);
     for (const FormField& f : kFormFields)

@@ -124,8 +124,8 @@ struct SearchResult {
 SearchResult search(const FieldTexts& form, bool fromStart, const Ask& ask);
 
 // The texts of the record in memory for the form: the 40 record fields, the file name, the
-// two positions and the error field (the no-hit notice, else the formula check of the
-// record, else the unreadable file). Fills g_hazardSymbols from the record.
+// two positions and the error field (the no-hit notice, else the file that could not be
+// read, else the formula check of the record). Fills g_hazardSymbols from the record.
 void showRecord(FieldTexts& out, const SearchResult& result);
 
 // True when the long text holds anything but "|" and control characters.

@@ -51,6 +51,7 @@ struct Layer {
     std::function<void(Dialog&)> modalHook;
     std::vector<std::string> unansweredModals;
     std::function<std::string(const testing::FileDialogCall&)> fileResponder;
+    std::function<std::string(const testing::FileDialogCall&)> fileSelection;
     std::vector<testing::FileDialogCall> fileCalls;
     std::function<std::unique_ptr<PrintJob>()> printResponder;
     std::function<void(const std::string&)> linkRecorder;

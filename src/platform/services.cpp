@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -282,12 +283,13 @@ QString qtFilter(const std::string& filter) {
 } // namespace
 
 bool openFileDialog(Window* owner, const char* title, const char* filter, const char* initialDir, char* path,
-                    int cap) {
+                    int cap, std::string* hostFile) {
     initialize();
     Layer& L = layer();
     testing::FileDialogCall call{title ? title : "", filter ? filter : "", initialDir ? initialDir : ""};
     L.fileCalls.push_back(call);
-    std::string chosen;
+    std::string chosen, chosenHost;
+    QString selected; // the real dialog's choice, as Qt names the file
     Window* own = owner ? owner->topLevel() : L.active;
     Window* before = L.active;
     if (own) ++modalBlockCount(own);
@@ -295,6 +297,11 @@ bool openFileDialog(Window* owner, const char* title, const char* filter, const 
     if (L.fileResponder) {
         auto r = L.fileResponder;
         chosen = r(call);
+        if (!chosen.empty()) chosenHost = base::hostPath(chosen);
+    } else if (L.fileSelection) {
+        auto s = L.fileSelection;
+        const std::string bytes = s(call);
+        if (!bytes.empty()) selected = QFile::decodeName(QByteArray::fromStdString(bytes));
     } else if (!headless()) {
         QString dir =
             call.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(base::hostPath(call.initialDir));
@@ -302,13 +309,19 @@ bool openFileDialog(Window* owner, const char* title, const char* filter, const 
         dlg.setFileMode(QFileDialog::ExistingFile);
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-            chosen = toProgramPath(dlg.selectedFiles().first());
+            selected = dlg.selectedFiles().first();
+    }
+    if (!selected.isEmpty()) {
+        selected = QDir::current().absoluteFilePath(selected);
+        chosen = toProgramPath(selected);
+        chosenHost = QFile::encodeName(selected).toStdString();
     }
     if (own && isLive(own)) --modalBlockCount(own);
     Window* back = before && isLive(before) && before->isWindow() ? before : nullptr;
     if (back && back->isVisible() && !L.active) activate(back);
     if (chosen.empty()) return false;
     copyOut(chosen, path, cap);
+    if (hostFile) *hostFile = chosenHost;
     return true;
 }
 

@@ -37,9 +37,11 @@ bool isLeftButtonDown();
 // The open-file dialog. `filter` is "Text|pattern|Text|pattern|" as "PDB Files (*.PDB)|*.pdb|";
 // patterns match without regard to case. `initialDir` is a program path ("dats\pdb").
 // On OK the chosen file's path is written into `path` (program form: "\" separators,
-// relative to the working folder when inside it) and true is returned.
+// relative to the working folder when inside it) and true is returned. `hostFile`, when
+// given, receives the file as the system names it, for opening it: its name may hold what a
+// program path cannot carry (a "\", a character outside Windows-1252) or be longer than `cap`.
 bool openFileDialog(Window* owner, const char* title, const char* filter, const char* initialDir, char* path,
-                    int cap);
+                    int cap, std::string* hostFile = nullptr);
 
 // A print job from the print dialog: a Dc on the printer (real or a PDF file) or, in tests,
 // on pictures. startDoc begins the document, endPage ends a page, endDoc ends the document.

@@ -23,6 +23,7 @@ void reset() {
     L.modalHook = nullptr;
     L.unansweredModals.clear();
     L.fileResponder = nullptr;
+    L.fileSelection = nullptr;
     L.fileCalls.clear();
     L.printResponder = nullptr;
     L.linkRecorder = nullptr;
@@ -43,6 +44,9 @@ const std::vector<std::string>& unansweredModals() {
 }
 void setFileDialogResponder(std::function<std::string(const FileDialogCall&)> r) {
     layer().fileResponder = std::move(r);
+}
+void setFileDialogSelection(std::function<std::string(const FileDialogCall&)> s) {
+    layer().fileSelection = std::move(s);
 }
 const std::vector<FileDialogCall>& fileDialogs() {
     return layer().fileCalls;

@@ -44,6 +44,10 @@ struct FileDialogCall {
 };
 // Answers the open-file dialog with a program path, or "" for Cancel.
 void setFileDialogResponder(std::function<std::string(const FileDialogCall&)> responder);
+// Answers it as a user's choice in the real dialog: the chosen file as the system names it
+// (its bytes, relative to the working folder or absolute), or "" for Cancel. The layer makes
+// the program path and the host path of it as it does of the real dialog's choice.
+void setFileDialogSelection(std::function<std::string(const FileDialogCall&)> selection);
 const std::vector<FileDialogCall>& fileDialogs();
 
 // Answers the print dialog: the job to print on, or null for Cancel.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 ViewerElementRecord g_viewElements[kViewElementSlots];
 int g_viewElementCount = 0;
@@ -256,6 +257,7 @@ class PdbReading {
     void finish() {
         if (length_ > 0) line(line_, length_);
         length_ = 0;
+        noteModels();
 
         double extent = 0.0;
         double mid[3] = {0.0, 0.0, 0.0};
@@ -293,9 +295,39 @@ class PdbReading {
                 g_pdbFileInfo[infoLength_++] = '\n';
                 g_pdbFileInfo[infoLength_] = '\0';
             }
+        } else if (startsWithin(text, len, "MODEL", 6)) {
+            // A second model begins: the first one ends here, even without its ENDMDL.
+            if (++models_ > 1) firstModelDone_ = true;
+        } else if (startsWithin(text, len, "ENDMDL", 6)) {
+            firstModelDone_ = true;
         } else if (startsWithin(text, len, "ATOM", 8) || startsWithin(text, len, "HETATM", 8)) {
-            atom(text, len);
+            // The records of later models are the same atoms again (an NMR ensemble): only the
+            // first model is the molecule.
+            if (!firstModelDone_) atom(text, len);
         }
+    }
+
+    // A file of several models says so in front of its title lines, which are then kept while
+    // the whole stays below the limit (whole lines).
+    void noteModels() {
+        if (models_ < 2) return;
+        char note[128];
+        const int n = std::snprintf(note, sizeof note,
+                                    g_language == 47 ? "Filen har %d modeller; bare den f\xF8rste vises.\r\n"
+                                                     : "The file holds %d models; only the first is shown.\r\n",
+                                    models_);
+        if (n <= 0 || n >= kInfoLimit) return;
+        int keep = 0; // title lines that still fit after the note
+        for (int at = 0; at < infoLength_;) {
+            const char* end = std::strstr(g_pdbFileInfo + at, "\r\n");
+            const int next = end ? static_cast<int>(end - g_pdbFileInfo) + 2 : infoLength_;
+            if (n + next >= kInfoLimit) break;
+            keep = at = next;
+        }
+        std::memmove(g_pdbFileInfo + n, g_pdbFileInfo, static_cast<size_t>(keep));
+        std::memcpy(g_pdbFileInfo, note, static_cast<size_t>(n));
+        infoLength_ = n + keep;
+        g_pdbFileInfo[infoLength_] = '\0';
     }
 
     void atom(const char* text, int len) {
@@ -336,6 +368,8 @@ class PdbReading {
     int infoLength_ = 0;
     int records_ = 0;
     int stored_ = 0;
+    int models_ = 0;              // MODEL records
+    bool firstModelDone_ = false; // ENDMDL or a second MODEL seen: later atoms are not read
     float min_[3] = {0, 0, 0}, max_[3] = {0, 0, 0};
 };
 
@@ -397,13 +431,20 @@ void readPdbData(const char* data, std::size_t size) {
 }
 
 void readPdbFile(const char* programPath) {
+    readPdbFileAt(base::hostPath(programPath));
+}
+
+void readPdbFileAt(const std::string& hostPath) {
     PdbReading reading;
-    if (std::FILE* f = std::fopen(base::hostPath(programPath).c_str(), "rb")) {
+    const int fd = base::openRegularFile(hostPath);
+    if (std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb")) {
         static char buffer[1 << 16];
         size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
             reading.feed(buffer, n);
         std::fclose(f);
+    } else if (fd >= 0) {
+        ::close(fd);
     }
     reading.finish();
 }

@@ -5,6 +5,7 @@
 // the drawing computation (plotting/molview.h) read them.
 #pragma once
 #include <cstddef>
+#include <string>
 
 constexpr int kViewElementSlots = 104;   // elements 0 (the dummy Xx) to 103
 constexpr int kViewElementNameSize = 15; // a name of at most 14 characters
@@ -67,9 +68,14 @@ bool notePdbChoice(const char* path);
 
 // Reads a PDB file (program path) into the atom table: counts per element, bounding box,
 // centring, scale and initial scale of the view, both drag angles reset, the file
-// information and the statistics texts. A file that cannot be opened gives an empty
+// information and the statistics texts. Of a file with several models (MODEL ... ENDMDL, an
+// NMR ensemble) only the first is read, and the file information begins with a line that
+// tells how many models the file holds (in Norwegian for language 47). A file that cannot be opened gives an empty
 // molecule, with the statistics "TOTAL = 0".
 void readPdbFile(const char* programPath);
+// The same for a file named as the system names it (a host path, its bytes as they stand),
+// for a chosen file whose name a program path cannot carry.
+void readPdbFileAt(const std::string& hostPath);
 
 // The same reading on bytes in memory (the file's whole contents).
 void readPdbData(const char* data, std::size_t size);

@@ -278,6 +278,13 @@ int yTextLeft() {
     return x > 0 ? x : g_plotLayout.yTextMinX;
 }
 
+int yTextTopLimit() {
+    const PlotLayout& l = g_plotLayout;
+    for (const char* c = g_plotTitle; *c != '\0'; ++c)
+        if (*c != ' ') return l.titleY + l.titleFontHeight;
+    return kFullArea.top;
+}
+
 PlotArea fullArea() {
     return kFullArea;
 }

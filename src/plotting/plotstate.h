@@ -123,6 +123,10 @@ int xTickLabelLeft(int x, const char* label, int tickFontHeight);
 int yTickLabelLeft(int x, const char* label, int tickFontHeight);
 // x of the Y-axis text: left of the Y tick labels, or at yTextMinX when there is no room.
 int yTextLeft();
+// The highest y the upward Y-axis text may reach: the title's bottom when the title shows
+// anything, else the top of the plot's area. The drawing cuts a longer text there, so that it
+// never runs over the title.
+int yTextTopLimit();
 
 struct PlotArea {
     int left, top, right, bottom;

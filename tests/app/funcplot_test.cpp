@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -684,6 +685,51 @@ TEST_F(PlotDrawing, ALongYLabelSendsTheYTextToTheEdge) {
     }
 }
 
+// A Y-axis text longer than the room up to the title is cut below the title's bottom (on
+// screen and on paper); without a title it may run up to the top of the plot's area.
+TEST_F(PlotDrawing, ALongYTextStopsBelowTheTitle) {
+    const char* longText = "Konsentrasjon av kaliumnitrat i vann (mol/l)";
+    setPoints({{200, 300}});
+    auto screen = [](const char* title, const char* yText) {
+        std::strcpy(g_plotTitle, title);
+        std::strcpy(g_plotYText, yText);
+        plotstate::setPaintLayout(true);
+        auto dc = std::make_unique<plat::ImageDc>(497, 426);
+        DrawPlot(*dc);
+        return dc;
+    };
+    auto paper = [](const char* title, const char* yText) {
+        std::strcpy(g_plotTitle, title);
+        std::strcpy(g_plotYText, yText);
+        auto dc = std::make_unique<plat::ImageDc>(2000, 2000, plat::kWhite, 2000); // s = 4
+        DrawPlotPage(*dc);
+        return dc;
+    };
+    const auto both = screen("Tittel", longText);
+    const auto titleOnly = screen("Tittel", "");
+    const int x = plotstate::yTextLeft();
+    for (int y = 0; y < 169; ++y)
+        for (int px = 0; px < 497; ++px)
+            ASSERT_EQ(both->pixel(px, y), titleOnly->pixel(px, y)) << px << "," << y;
+    EXPECT_GT(dark(*both, x + 10, 300, 10), 0) << "the Y-axis text is still there";
+    EXPECT_GT(dark(*both, x + 10, 180, 10), 0) << "and reaches up to the title";
+
+    const auto noTitle = screen("", longText);
+    EXPECT_EQ(dark(*noTitle, x + 10, 131 - 10, 10), 0) << "nothing above the plot's area";
+    EXPECT_GT(dark(*noTitle, x + 10, 150, 10), 0);
+
+    const auto printed = paper("Tittel", longText);
+    const auto printedTitle = paper("Tittel", "");
+    for (int y = 0; y < 34 * 4; ++y)
+        for (int px = 0; px < 2000; ++px)
+            ASSERT_EQ(printed->pixel(px, y), printedTitle->pixel(px, y)) << px << "," << y;
+    int ink = 0; // the printed Y-axis text, left of the plot below the title
+    for (int y = 34 * 4; y < 380 * 4; ++y)
+        for (int px = 0; px < 80 * 4; ++px)
+            ink += printed->pixel(px, y) != printedTitle->pixel(px, y) ? 1 : 0;
+    EXPECT_GT(ink, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Printing
 
@@ -735,8 +781,10 @@ TEST_F(FuncplotTest, PrintsOnePageScaledToThePrinter) {
     } printers[] = {{2400, 4}, {4999, 9}, {400, 1}};
     for (const auto& p : printers) {
         std::vector<plat::Bitmap> pages;
+        // The limits typed below count as typed in every round, not only in the first.
+        std::fill(std::begin(g_plotShownRanges), std::end(g_plotShownRanges), -1.0f);
         run([&](Cwm_FUNCPLOTDlg& d) {
-            d.setItemText(kTitle, "Plott");
+            d.setItemText(kTitle, "  Plott ");
             d.setItemText(kData, "1 5\r\n2 7\r\n3 9");
             setLimits(d, {"0", "4", "0", "10"});
             d.button(kCalculate)->simulatePress();
@@ -745,7 +793,7 @@ TEST_F(FuncplotTest, PrintsOnePageScaledToThePrinter) {
                 [&] { return std::make_unique<plat::testing::ImagePrintJob>(p.width, p.width * 3 / 2); });
             EXPECT_EQ(d.PrintPlot(), 1);
             pages = plat::testing::ImagePrintJob::pages();
-            EXPECT_EQ(plat::testing::ImagePrintJob::docName(), "Test-Doc");
+            EXPECT_EQ(plat::testing::ImagePrintJob::docName(), "Plott"); // the plot's title
             EXPECT_TRUE(plat::testing::ImagePrintJob::ended());
         });
         ASSERT_EQ(pages.size(), 1u) << p.width;
@@ -764,9 +812,24 @@ TEST_F(FuncplotTest, PrintsOnePageScaledToThePrinter) {
             plat::ImageDc reference(p.width, 300);
             plat::Font font("Times New Roman", 136);
             reference.select(&font);
-            reference.textOut(4, 0, "Plott");
+            reference.textOut(4 + 20 * s, 0, "  Plott "); // 10 s further right per leading blank, blanks drawn
             EXPECT_EQ(inkBox(pages[0], 0, 150), inkBox(reference.bitmap(), 0, 150));
         }
+        // The point (1, 5) at screen (165, 280): a white centre in a black ring from radius 2 s
+        // to 5 s, 2 s + s/2 lower than the screen position scaled.
+        const int cx = 165 * s + s / 2, cy = (280 - 135 + 2) * s + s / 2;
+        EXPECT_FALSE(page.dark(cx, cy)) << p.width;
+        const int middle = 3 * s + s / 2;
+        for (int d : {-middle, middle}) {
+            EXPECT_TRUE(page.dark(cx + d, cy)) << p.width << " across " << d;
+            EXPECT_TRUE(page.dark(cx, cy + d)) << p.width << " down " << d;
+        }
+        EXPECT_FALSE(page.dark(cx + 5 * s + 2, cy)) << p.width; // (the curve runs through its left)
+        // The curve, across a column between the points: one band about 3 s thick (a slope of
+        // 40 pixels in 85 makes it a little more than 3 s in a column).
+        const int band = page.darkRun(210 * s, 45 * s + 3 * s + 1, 245 * s - 1);
+        EXPECT_GE(band, 3 * s) << p.width;
+        EXPECT_LE(band, 4 * s + 1) << p.width;
     }
 }
 
@@ -797,6 +860,38 @@ TEST_F(FuncplotTest, PrintsIntoAPdfFile) {
     const std::string bytes = dir.read("plot.pdf");
     ASSERT_GT(bytes.size(), 1000u);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+}
+
+// A full plot (200 points, the fitted curve, grid and frame) printed into a PDF file at the
+// PDF job's own resolution: thick lines and rings are drawn with wide pens and filled
+// rectangles, not as dozens of one-pixel lines sent pixel by pixel, so the file stays small;
+// its title is the plot's title.
+TEST_F(FuncplotTest, APrintedPlotIsASmallPdfNamedAfterItsTitle) {
+    const std::string pdf = dir.path() + "/plot.pdf";
+    std::string data;
+    for (int i = 0; i < 200; ++i)
+        data += std::to_string(i) + " " + std::to_string(10 + i * (i % 7)) + "\r\n";
+    g_plotGrid = 1;
+    g_plotFrame = 1;
+    g_plotHidePoints = 0;
+    run([&](Cwm_FUNCPLOTDlg& d) {
+        d.setItemText(kTitle, " Damptrykk");
+        d.setItemText(kXText, "Temperatur");
+        d.setItemText(kYText, "Trykk");
+        d.setItemText(kData, data.c_str());
+        d.button(kCalculate)->simulatePress();
+        paint(d);
+        plat::testing::setPrintResponder([&] { return plat::pdfPrintJob(pdf.c_str()); });
+        EXPECT_EQ(d.PrintPlot(), 1);
+    });
+    const std::string bytes = dir.read("plot.pdf");
+    ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_LT(bytes.size(), 500u * 1000u);
+    // The document title, as the PDF holds it: UTF-16 with its byte-order mark.
+    std::string title = "\xFE\xFF";
+    for (char c : std::string("Damptrykk"))
+        title += std::string(1, '\0') + c;
+    EXPECT_NE(bytes.find("/Title (" + title + ")"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------------------------

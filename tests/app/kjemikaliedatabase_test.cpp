@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -332,6 +334,44 @@ TEST_F(KjemikaliedatabaseTest, StepsPastEmptyAndUnreadableFiles) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Opening on a data folder whose list or only database file cannot be read (a FIFO stands
+// there, or a folder) names that file in the error field, not the empty record's formula.
+TEST_F(KjemikaliedatabaseTest, OpeningNamesTheFileThatCouldNotBeRead) {
+    const struct {
+        const char* name;
+        const char* path; // host path of the file that cannot be read
+        bool fifo;
+        const char* message;
+    } cases[] = {
+        {"database file is a FIFO", "dats/datfiles/kjemdb/kjema047.dat", true,
+         "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjema047.dat !"},
+        {"database file is a folder", "dats/datfiles/kjemdb/kjema047.dat", false,
+         "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjema047.dat !"},
+        {"list file is a FIFO", "dats/opendats.dat", true,
+         "Feil : Kan ikke lese listen over databasefiler dats\\opendats.dat !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("dats/opendats.dat", testsupport::crlf({"dats\\datfiles\\kjemdb\\kjema???.dat",
+                                                          "dats\\datfiles\\kjemdb\\avslutt.dat", "* slutt"}));
+        std::filesystem::remove(c.path);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(c.path, 0644), 0);
+        else
+            std::filesystem::create_directory(c.path);
+        dbforgetfiles();
+        ::alarm(20); // an open that waits on the FIFO ends the test here
+        run([&](Dlg& d) {
+            EXPECT_EQ(d.itemText(10054), c.message);
+            EXPECT_TRUE(comboEntries(d.comboBox(10143)).empty());
+        });
+        ::alarm(0);
+        EXPECT_TRUE(boxes.empty());
+        std::filesystem::remove(c.path);
+        writeDatabase();
+    }
+}
+
 TEST_F(KjemikaliedatabaseTest, StoringNewRecordsBeforeOrAfterTheCurrentOne) {
     const std::string benzeneMass = withFormula({{8, "C6H6"}})[10];
     const struct {
@@ -484,7 +524,7 @@ TEST_F(KjemikaliedatabaseTest, AFailedRewriteKeepsTheFileTheListAndTheForm) {
             EXPECT_EQ(shown(d), kRecord[4]) << button;
         });
         EXPECT_EQ(boxes,
-                  std::vector<std::string>{"FILFEIL\n\nListefilen kunne ikke skrives.\nDen er uendret."});
+                  std::vector<std::string>{"FILFEIL\n\nDatabasefilen kunne ikke skrives.\nDen er uendret."});
         EXPECT_EQ(readDb("kjema047.dat"), kjema) << button;
         h.clearBoxes();
     }

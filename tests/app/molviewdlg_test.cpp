@@ -215,6 +215,50 @@ TEST_F(MolviewDlgTest, OpensTheChosenFileAndShowsItsStatisticsOrTitleLines) {
     EXPECT_TRUE(h.boxes.empty());
 }
 
+// A chosen file whose name a program path cannot carry is still opened: by the name the system
+// gives it. The title shows the name as the program's text can show it; a path too long for
+// the title leaves the caption alone.
+TEST_F(MolviewDlgTest, OpensAChosenFileWhoseNameAProgramPathCannotCarry) {
+    const std::string longPath = "dats/pdb/" + std::string(120, 'f') + "/" + std::string(140, 'n') + ".pdb";
+    const struct {
+        const char* name;
+        std::string file;  // as the system names it, from the working folder
+        const char* title; // null: not checked
+    } cases[] = {
+        {"UTF-8 letter of Windows-1252", "dats/pdb/m\xC3\xB8l.pdb", "3-D MOLEKYLFRAMVISER - m\xF8l.pdb"},
+        {"letter outside Windows-1252", "dats/pdb/\xE6\xBC\xA2.pdb", "3-D MOLEKYLFRAMVISER - ?.pdb"},
+        {"backslash in the name", "dats/pdb/a\\b.pdb", nullptr},
+        {"path over 255 bytes", longPath, "3-D MOLEKYLFRAMVISER"},
+    };
+    const std::string statistics = "C = 1  (Karbon)\r\nO = 1  (Oksygen)\r\nTOTAL = 2";
+    plat::testing::setFileDialogResponder(nullptr);
+    run([&](Dlg& d) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            h.dir.write(c.file, twoAtoms());
+            const std::string file = c.file;
+            plat::testing::setFileDialogSelection(
+                [file](const plat::testing::FileDialogCall&) { return file; });
+            d.button(112)->simulatePress();
+            open(d);
+            EXPECT_EQ(g_atomCount, 2);
+            EXPECT_EQ(d.itemText(102), statistics);
+            if (c.title) {
+                EXPECT_EQ(d.text(), c.title);
+            }
+            expectSameDrawing(shown(d), expected());
+            // Between the cases an empty file, so that each case shows its own reading.
+            plat::testing::setFileDialogSelection(nullptr);
+            h.dir.write("empty.pdb", "");
+            chooseFile("empty.pdb");
+            open(d);
+            EXPECT_EQ(g_atomCount, 0);
+            plat::testing::setFileDialogResponder(nullptr);
+        }
+    });
+    EXPECT_TRUE(h.boxes.empty());
+}
+
 TEST_F(MolviewDlgTest, TooManyAtomsAreToldOnceAfterEachLoad) {
     const struct {
         int language;

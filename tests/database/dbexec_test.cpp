@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -327,6 +330,79 @@ TEST_F(ThreeFiles, UnreadableFileAtTheCursorStoresNothing) {
     EXPECT_EQ(dbexec("s  ", kDbOverwrite), kDbStoreFailed);
     EXPECT_FALSE(dir.exists("dats/datfiles/kjemdb/kjemb047.dat"));
     EXPECT_STREQ(g_errText, "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjemb047.dat !");
+}
+
+// A FIFO or a folder at a database file's name is a file that cannot be read: the walk skips it
+// at once (it never waits on the FIFO), names it, and a store there writes nothing.
+TEST_F(ThreeFiles, SpecialFilesAreSkippedAsUnreadable) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        std::remove("dats/datfiles/kjemdb/kjemb047.dat");
+        std::filesystem::remove_all("dats/datfiles/kjemdb/kjemb047.dat");
+        if (fifo)
+            ASSERT_EQ(::mkfifo("dats/datfiles/kjemdb/kjemb047.dat", 0644), 0);
+        else
+            std::filesystem::create_directory("dats/datfiles/kjemdb/kjemb047.dat");
+        dbforgetfiles();
+        ::alarm(20);
+        std::vector<std::string> names;
+        ASSERT_TRUE(dbnames(names));
+        EXPECT_EQ(names, (std::vector<std::string>{"ETANOL", "METANOL", "BENZEN", "ETANAL", "PROPANOL"}));
+        EXPECT_EQ(window.open(), kRecord[1]);
+        goTo(window, 3);
+        g_errText[0] = '\0';
+        EXPECT_EQ(window.next(), (Shown{"ETANAL", 4, 1, "kjemc047"}));
+        EXPECT_STREQ(g_errText, "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjemb047.dat !");
+        ::alarm(0);
+    }
+}
+
+// The list may name only files inside the working folder. A line with an absolute path or one
+// that climbs out with ".." is skipped with a message, and no store ever reaches that file,
+// though it is a readable database file.
+TEST_F(ThreeFiles, ListLinesOutsideTheWorkingFolderAreNeverReadOrWritten) {
+    const std::string outsideFolder = dir.path() + "-outside";
+    std::filesystem::create_directories(outsideFolder);
+    const std::string victim = dbtest::fileBytes({dbtest::named("SECRET", "H2O", "18.02")});
+    {
+        std::FILE* f = std::fopen((outsideFolder + "/kjemo047.dat").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(victim.data(), 1, victim.size(), f);
+        std::fclose(f);
+    }
+    const std::string climbing =
+        "..\\" + std::filesystem::path(outsideFolder).filename().string() + "\\kjemo???.dat";
+    const std::string absolute = outsideFolder + "/kjemo???.dat";
+    for (const std::string& line :
+         {climbing, absolute,
+          std::string("dats\\..\\..\\") + std::filesystem::path(outsideFolder).filename().string() +
+              "\\kjemo???.dat"}) {
+        SCOPED_TRACE(line);
+        dir.write("dats/opendats.dat", testsupport::crlf({line, "dats\\datfiles\\kjemdb\\kjemb???.dat",
+                                                          "dats\\datfiles\\kjemdb\\avslutt.dat", "* end"}));
+        dbforgetfiles();
+        std::string named = line;
+        named.replace(named.find("???"), 3, "047");
+        std::vector<std::string> names;
+        ASSERT_TRUE(dbnames(names));
+        EXPECT_EQ(names, std::vector<std::string>{"VANN"});
+        EXPECT_EQ(window.open(), (Shown{"VANN", 1, 1, "kjemb047"}));
+        EXPECT_EQ(g_dbUnreadableFile, named);
+        EXPECT_STREQ(g_errText, ("Feil : Databasefilen ligger utenfor datamappen: " + named + " !").c_str());
+        // Every store from the start of the list: the cursor's file is the outside one.
+        for (const char edit : {kDbInsertBefore, kDbInsertAfter, kDbOverwrite, kDbDelete}) {
+            dbreset();
+            fillForm("nytt navn", "NaCl");
+            EXPECT_EQ(dbexec("s  ", edit), kDbStoreFailed) << edit;
+        }
+        std::FILE* f = std::fopen((outsideFolder + "/kjemo047.dat").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        std::string after(victim.size() + 16, '\0');
+        after.resize(std::fread(after.data(), 1, after.size(), f));
+        std::fclose(f);
+        EXPECT_EQ(after, victim);
+    }
+    std::filesystem::remove_all(outsideFolder);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using base::RewriteStatus;
 using base::testing::FileFault;
@@ -305,10 +306,71 @@ TEST(SafeRewrite, RefusesAFileTheUserMayNotWrite) {
         ASSERT_EQ(::chmod("dats/list.dat", c.fileMode), 0);
         ASSERT_EQ(::chmod("dats", c.folderMode), 0);
         EXPECT_TRUE(testsupport::runAsOrdinaryUser(dir, [] {
-            return base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat") == RewriteStatus::OpenFailed;
+            return base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat") ==
+                   RewriteStatus::OpenFailed;
         }));
         ::chmod("dats", 0755);
         EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("dats"), std::filesystem::directory_iterator()), 1);
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator("dats"), std::filesystem::directory_iterator()),
+            1);
     }
+}
+
+// Only regular files are read. A FIFO (which would hold the open until someone writes to it),
+// a device or a folder at a data file's name is a file that cannot be read, told at once.
+TEST(LineReader, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"FIFO", "dats\\fifo.dat"},
+        {"link to a FIFO", "dats\\fifolink.dat"},
+        {"character device", "dats\\null.dat"},
+        {"folder", "dats\\folder.dat"},
+    };
+    TempWorkDir dir;
+    fs::create_directories("dats/folder.dat");
+    ASSERT_EQ(::mkfifo("dats/fifo.dat", 0644), 0);
+    fs::create_symlink("fifo.dat", "dats/fifolink.dat");
+    fs::create_symlink("/dev/null", "dats/null.dat");
+    ::alarm(20); // a reader that waits on the FIFO ends the test here instead of hanging it
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines{"stale"};
+        EXPECT_EQ(base::readLines(c.path, lines), base::ReadStatus::Failed);
+        EXPECT_TRUE(lines.empty());
+        base::LineReader reader(c.path);
+        EXPECT_FALSE(reader.isOpen());
+        EXPECT_TRUE(reader.failed());
+        bool existed = true;
+        EXPECT_TRUE(base::readAllLines(c.path, &existed).empty());
+        EXPECT_FALSE(existed);
+    }
+    ::alarm(0);
+    EXPECT_TRUE(fs::is_fifo("dats/fifo.dat"));
+}
+
+TEST(StaysInWorkingFolder, RefusesAbsolutePathsAndClimbingOut) {
+    const struct {
+        const char* path;
+        bool inside;
+    } cases[] = {
+        {"dats\\datfiles\\kjemdb\\kjem047.dat", true},
+        {"DATS/x.dat", true},
+        {"kjem047.dat", true},
+        {"dats\\.\\x.dat", true},
+        {"dats\\..x\\x..dat", true},
+        {"", false},
+        {"\\etc\\passwd", false},
+        {"/etc/passwd", false},
+        {"C:\\data\\x.dat", false},
+        {"..\\..\\x", false},
+        {"dats\\..\\..\\x.dat", false},
+        {"dats/../x.dat", false},
+        {"dats\\..", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::staysInWorkingFolder(c.path), c.inside) << c.path;
 }

@@ -64,7 +64,9 @@ TEST(ListEditorTwoCopies, EditingTwoListsAtOnceLeavesBothFilesRight) {
     copies[1].desc.fieldCount = 2;
     copies[1].host = "dats/datfiles/atomdata/solprod.dat";
     copies[1].line = substance;
-    copies[1].fields = [](int k) { return std::vector<std::string>{substance(k), std::to_string(k) + "E-10"}; };
+    copies[1].fields = [](int k) {
+        return std::vector<std::string>{substance(k), std::to_string(k) + "E-10"};
+    };
     dir.write(copies[0].host, testsupport::crlf({"N2+H2>NH3"}));
     dir.write(copies[1].host, testsupport::crlf({"\\", "AgCl", "1.8E-10", "\\"}));
 

@@ -376,6 +376,69 @@ TEST_F(PdbReader, CentredOnTheBoxOfEveryRecord) {
                  "antall atomer har blitt overskredet !");
 }
 
+// An NMR ensemble holds the same molecule once per model: only the first model is read (its
+// atoms, statistics, box and scale), and the file information says how many models there are.
+TEST_F(PdbReader, OnlyTheFirstOfSeveralModels) {
+    const std::string model1 = atomRecord(" C  ", 1, 2, 3) + "\r\n" + atomRecord(" O  ", 3, 2, 3) + "\r\n";
+    const std::string model2 = atomRecord(" C  ", 11, 12, 13) + "\r\n" + atomRecord(" O  ", 13, 12, 13) + "\r\n" +
+                               atomRecord(" N  ", 20, 20, 20) + "\r\n";
+    const std::string head = "COMPND    UBIQUITIN\r\n";
+    const struct {
+        const char* name;
+        std::string file;
+        int language;
+        const char* note; // the line in front of the title lines, or none
+    } cases[] = {
+        {"two models", head + "MODEL        1\r\n" + model1 + "ENDMDL\r\nMODEL        2\r\n" + model2 +
+                           "ENDMDL\r\nEND\r\n",
+         44, "The file holds 2 models; only the first is shown.\r\n"},
+        {"in Norwegian", head + "MODEL        1\r\n" + model1 + "ENDMDL\r\nMODEL        2\r\n" + model2 +
+                             "ENDMDL\r\n",
+         47, "Filen har 2 modeller; bare den f\xF8rste vises.\r\n"},
+        {"a second MODEL without ENDMDL", head + "MODEL 1\r\n" + model1 + "MODEL 2\r\n" + model2, 44,
+         "The file holds 2 models; only the first is shown.\r\n"},
+        {"one model", head + "MODEL        1\r\n" + model1 + "ENDMDL\r\n", 44, ""},
+        {"no MODEL records", head + model1, 44, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadTable(c.language);
+        readPdb(c.file);
+        EXPECT_EQ(g_atomCount, 2);
+        EXPECT_EQ(g_pdbAtomRecords, 2);
+        EXPECT_FALSE(pdbTooManyAtoms());
+        EXPECT_EQ(std::string(g_pdbStatistics).substr(std::string(g_pdbStatistics).find("TOTAL")), "TOTAL = 2");
+        EXPECT_EQ(g_viewElements[4].atomCount, 0) << "nitrogen is only in model 2";
+        // Centred on the first model's box: x 1 to 3, y 2, z -3.
+        EXPECT_FLOAT_EQ(g_atoms[0].x, -1.0f);
+        EXPECT_FLOAT_EQ(g_atoms[1].x, 1.0f);
+        EXPECT_FLOAT_EQ(g_atoms[1].y, 0.0f);
+        EXPECT_FLOAT_EQ(g_viewParams.scale, 200.0f / 2.5f);
+        EXPECT_EQ(std::string(g_pdbFileInfo), std::string(c.note) + "COMPND    UBIQUITIN\r\n");
+    }
+
+    // Ten models of 300 atoms: 300 shown (no too-many-atoms box), the note first, and the title
+    // lines after it kept below 1000 characters, whole.
+    std::string file;
+    for (int i = 0; i < 10; ++i)
+        file += "REMARK " + std::string(100, char('a' + i)) + "\r\n"; // 98 characters each
+    for (int m = 1; m <= 10; ++m) {
+        file += "MODEL " + std::to_string(m) + "\r\n";
+        for (int i = 0; i < 300; ++i)
+            file += atomRecord(" C  ", i, m, 0) + "\r\n";
+        file += "ENDMDL\r\n";
+    }
+    loadTable(44);
+    readPdb(file);
+    EXPECT_EQ(g_atomCount, 300);
+    EXPECT_FALSE(pdbTooManyAtoms());
+    const std::string info = g_pdbFileInfo;
+    const std::string note = "The file holds 10 models; only the first is shown.\r\n";
+    EXPECT_EQ(info.substr(0, note.size()), note);
+    EXPECT_EQ(info.size(), note.size() + 9 * 98u); // the tenth line would reach 1000
+    EXPECT_EQ(info.substr(info.size() - 98), "REMARK " + std::string(89, 'i') + "\r\n");
+}
+
 TEST_F(PdbReader, MissingFileGivesAnEmptyMolecule) {
     loadTable();
     readPdb(lines({"COMPND    X", atomRecord(" C  ", 1, 2, 3), atomRecord(" C  ", 4, 2, 3)}));

@@ -401,7 +401,7 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(bool fromStart) {
         const StoreResult stored = store(ReadForm(), ask);
         outcome = stored.outcome;
         if (outcome == StoreOutcome::Failed) {
-            box(this, listbox::rewriteFailedText(47).c_str());
+            box(this, listbox::rewriteFailedText(47, "The database file", "Databasefilen").c_str());
             setItemText(kError, stored.message.c_str());
         }
         if (outcome != StoreOutcome::Stored) {

@@ -461,7 +461,11 @@ std::string Cwm_FUNCPLOTDlg::DuplicationText() const {
 int Cwm_FUNCPLOTDlg::PrintPlot() {
     std::unique_ptr<plat::PrintJob> job = plat::printDialog(this);
     if (!job) return 0;
-    job->startDoc("Test-Doc");
+    // The document is named after the plot: its title without the blanks that place it.
+    std::string title = g_plotTitle;
+    title.erase(0, title.find_first_not_of(' '));
+    title.erase(title.find_last_not_of(' ') + 1);
+    job->startDoc(title.c_str());
     DrawPlotPage(job->dc());
     job->endPage();
     job->endDoc();

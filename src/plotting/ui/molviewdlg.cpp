@@ -164,13 +164,19 @@ void Cwm_MOLVIEWDlg::LoadSettings() {
 
 void Cwm_MOLVIEWDlg::OpenPdb() {
     char path[kPdbFolderSize] = "";
-    if (!plat::openFileDialog(this, nullptr, kPdbFilter, g_pdbFolder, path, sizeof path)) return;
-    LoadPdb(path);
+    // The file is opened by the name the system gives it: the program path may not carry it
+    // (a "\" or a character outside Windows-1252 in the name, or a path longer than the field).
+    std::string hostFile;
+    if (!plat::openFileDialog(this, nullptr, kPdbFilter, g_pdbFolder, path, sizeof path, &hostFile)) return;
+    LoadPdb(path, hostFile);
 }
 
-void Cwm_MOLVIEWDlg::LoadPdb(const char* path) {
+void Cwm_MOLVIEWDlg::LoadPdb(const char* path, const std::string& hostFile) {
     const bool named = notePdbChoice(path);
-    readPdbFile(path);
+    if (hostFile.empty())
+        readPdbFile(path);
+    else
+        readPdbFileAt(hostFile);
     // The title names the file that is shown; a path too long to be noted leaves no other
     // file's name there.
     setText(named ? g_viewerTitle : g_viewerCaption);

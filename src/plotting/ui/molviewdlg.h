@@ -3,6 +3,8 @@
 // button turns it, four buttons enlarge or shrink the molecule and the atoms, and the text
 // box shows the atom statistics or the file's title lines. The open button chooses the file.
 #pragma once
+#include <string>
+
 #include "gui/dialogs.h"
 #include "plotting/molview.h"
 #include "shell/ui/modules.h"
@@ -38,9 +40,11 @@ class Cwm_MOLVIEWDlg : public Cwm_MOLVIEWBaseDlg {
     void LoadSettings();
     // The file dialog, then the reading of the chosen file and its display.
     void OpenPdb() override;
-    // Reads a PDB file (program path) and shows it: title, text box, drawing; tells the user
-    // once when the file held more atoms than are drawn.
-    void LoadPdb(const char* path);
+    // Reads a PDB file and shows it: title, text box, drawing; tells the user once when the
+    // file held more atoms than are drawn. `path` is the program path, which names the file
+    // in the title; `hostFile`, when not empty, the file as the system names it, which is
+    // then what is opened.
+    void LoadPdb(const char* path, const std::string& hostFile = {});
 
     // Draws the molecule as it stands; the paint never turns it.
     void OnPaint(plat::Dc& dc);

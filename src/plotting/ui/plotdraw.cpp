@@ -5,6 +5,7 @@
 #include "plotting/plotstate.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -40,8 +41,9 @@ template <class F> void forYTicks(F f) {
                g_plotTickLabels[1][j]});
 }
 
-// Each segment of the curve that is drawn: neither end a break, the first end above 0.
-template <class F> void forCurveSegments(F f) {
+// Each segment of the curve that is drawn (neither end a break, the first end above 0), with
+// the index j of its first entry (the segment ends at entry j + 1).
+template <class F> void forCurveEntries(F f) {
     const float* c = g_plotCurve;
     const int last = curvePixel(c[1]);
     const int capacity = curvePixel(c[0]);
@@ -49,8 +51,13 @@ template <class F> void forCurveSegments(F f) {
         const float x0 = c[j], y0 = c[kPlotCurveCapacity + j];
         const float x1 = c[j + 1], y1 = c[kPlotCurveCapacity + j + 1];
         if (y0 > 0 && x0 != kPlotBreak && x1 != kPlotBreak)
-            f(curvePixel(x0), curvePixel(y0), curvePixel(x1), curvePixel(y1));
+            f(j, curvePixel(x0), curvePixel(y0), curvePixel(x1), curvePixel(y1));
     }
+}
+
+// The same segments without their index.
+template <class F> void forCurveSegments(F f) {
+    forCurveEntries([&](int, int x0, int y0, int x1, int y1) { f(x0, y0, x1, y1); });
 }
 
 // Each data point inside the plot rectangle (its edges included).
@@ -60,6 +67,15 @@ template <class F> void forPoints(F f) {
         const int x = g_plotDataPoints[j], y = g_plotDataPoints[kPlotPointCapacity + j];
         if (y > 0 && x >= e.left && x <= e.right && y >= e.top && y <= e.bottom) f(x, y);
     }
+}
+
+// How many characters of the upward Y-axis text fit into `room` pixels with the selected font:
+// the rest would run over the title.
+int fittingLength(const plat::Dc& dc, const char* text, int room) {
+    int n = static_cast<int>(std::strlen(text));
+    while (n > 0 && dc.textExtent(text, n).cx > room)
+        --n;
+    return n;
 }
 
 void line(plat::Dc& dc, int x0, int y0, int x1, int y1) {
@@ -118,7 +134,9 @@ void DrawPlot(plat::Dc& dc) {
     dc.select(&axisFont);
     dc.textOut(l.xTextX + 10 * plotstate::leadingBlanks(g_plotXText), l.xTextY, g_plotXText);
     dc.select(&upwardFont);
-    dc.textOut(plotstate::yTextLeft(), l.yTextY - 10 * plotstate::leadingBlanks(g_plotYText), g_plotYText);
+    const int start = l.yTextY - 10 * plotstate::leadingBlanks(g_plotYText);
+    dc.textOut(plotstate::yTextLeft(), start, g_plotYText,
+               fittingLength(dc, g_plotYText, start - plotstate::yTextTopLimit()));
     dc.select(oldFont);
 }
 
@@ -131,9 +149,11 @@ int dev(double v) {
     return static_cast<int>(v);
 }
 
-void deviceLine(plat::Dc& dc, double x0, double y0, double x1, double y1) {
-    dc.moveTo(dev(x0), dev(y0));
-    dc.lineTo(dev(x1), dev(y1));
+// Device pixels [left, right) x [top, bottom) filled black: what `count` parallel one-pixel
+// lines, each moved by one pixel, cover. One rectangle instead of the lines keeps a printer
+// file small (a one-pixel line is sent pixel by pixel).
+void bar(plat::Dc& dc, int left, int top, int right, int bottom) {
+    dc.fillRect(plat::Rect{left, top, right, bottom}, plat::stockBrush(plat::StockBrush::Black));
 }
 
 } // namespace
@@ -143,61 +163,70 @@ void DrawPlotPage(plat::Dc& dc) {
     const double s = plotstate::printScale(dc.deviceCaps(plat::CapHorzRes));
     const double h = s / 2;                    // half a screen pixel
     const double t = l.titleY;                 // everything moves up by the title's top
-    const int thin = static_cast<int>(s);      // device lines of a 1-pixel line
+    const int thin = static_cast<int>(s);      // device pixels of a 1-pixel line
     const int thick = static_cast<int>(3 * s); // and of a 3-pixel line
     const Edges e = plotEdges();
     if (g_plotDataPoints[1] > 0) {
         // Grid, ticks, labels and points lie 2 s + s/2 lower than frame and curve, as always printed.
         auto low = [&](int y) { return (y - t + 2) * s + h; };
         if (g_plotGrid == 1) {
+            // Upwards from the tick to the frame's top edge; rightwards to its right edge.
             forXTicks([&](const Tick& p) {
-                for (int k = 0; k < thin; ++k)
-                    deviceLine(dc, p.x * s + h + k, low(p.y), p.x * s + h + k, low(e.top));
+                const int x = dev(p.x * s + h);
+                bar(dc, x, dev(low(e.top)) + 1, x + thin, dev(low(p.y)) + 1);
             });
             forYTicks([&](const Tick& p) {
-                for (int k = 0; k < thin; ++k)
-                    deviceLine(dc, p.x * s + h, low(p.y) + k, e.right * s + h, low(p.y) + k);
+                const int y = dev(low(p.y));
+                bar(dc, dev(p.x * s + h), y, dev(e.right * s + h), y + thin);
             });
         }
         if (g_plotFrame == 1) {
-            const double top = std::fabs(e.top - t) * s, bottom = std::fabs(e.bottom - t) * s;
-            for (int k = 0; k < thick; ++k) {
-                deviceLine(dc, e.left * s, top + k, e.right * s, top + k);
-                deviceLine(dc, e.left * s, bottom + k, e.right * s + 3 * s, bottom + k);
-                deviceLine(dc, e.left * s + k, top, e.left * s + k, bottom);
-                deviceLine(dc, e.right * s + k, top, e.right * s + k, bottom);
-            }
+            const int top = dev(std::fabs(e.top - t) * s), bottom = dev(std::fabs(e.bottom - t) * s);
+            const int left = dev(e.left * s), right = dev(e.right * s);
+            bar(dc, left, top, right, top + thick);
+            bar(dc, left, bottom, dev(e.right * s + 3 * s), bottom + thick);
+            bar(dc, left, top, left + thick, bottom);
+            bar(dc, right, top, right + thick, bottom);
         }
-        // The curve in three passes: across, down, and both.
-        forCurveSegments([&](int x0, int y0, int x1, int y1) {
-            const double ax = x0 * s + 1.5 * s, ay = std::fabs(y0 - t) * s;
-            const double bx = x1 * s + 1.5 * s, by = std::fabs(y1 - t) * s;
-            for (int k = 0; k < thick; ++k)
-                deviceLine(dc, ax + k, ay, bx + k, by);
-            for (int k = 0; k < thick; ++k)
-                deviceLine(dc, ax, ay + k, bx, by + k);
-            for (int k = 0; k < thick; ++k)
-                deviceLine(dc, ax + k, ay + k, bx + k, by + k);
-        });
-        // Points: rings 3 s wide, each smaller ellipse filling the inside of the larger one white.
+        // The curve: a line 3 s wide over the band that its screen pixels, moved 1.5 s right,
+        // cover at this scale (3 s to the right and 3 s down), drawn as connected runs.
+        {
+            plat::Pen curvePen(plat::PsSolid, thick, plat::kBlack);
+            plat::Pen* oldPen = dc.select(&curvePen);
+            const double shiftX = 1.5 * s + 1.5 * s, shiftY = 1.5 * s;
+            int runEnd = -1; // the curve entry the pen stands on, -1 when none
+            forCurveEntries([&](int j, int x0, int y0, int x1, int y1) {
+                if (j != runEnd) dc.moveTo(dev(x0 * s + shiftX), dev(std::fabs(y0 - t) * s + shiftY));
+                dc.lineTo(dev(x1 * s + shiftX), dev(std::fabs(y1 - t) * s + shiftY));
+                runEnd = j + 1;
+            });
+            dc.select(oldPen);
+        }
+        // Points: white circles in a black ring 3 s wide, from radius 2 s to 5 s.
         if (g_plotHidePoints == 0) {
-            for (int k = thick; k >= 1; --k)
-                forPoints([&](int x, int y) {
-                    dc.ellipse(dev((x - 2) * s + h - k), dev(low(y - 2) - k), dev((x + 2) * s + h + k),
-                               dev(low(y + 2) + k));
-                });
+            plat::Pen ringPen(plat::PsSolid, thick, plat::kBlack);
+            plat::Pen* oldPen = dc.select(&ringPen);
+            plat::Brush* oldBrush = dc.select(plat::stockBrush(plat::StockBrush::White));
+            const double r = 2 * s + 1.5 * s; // the middle of the ring
+            forPoints([&](int x, int y) {
+                const double cx = x * s + h, cy = low(y);
+                dc.ellipse(dev(cx - r), dev(cy - r), dev(cx + r), dev(cy + r));
+            });
+            dc.select(oldBrush);
+            dc.select(oldPen);
         }
         plat::Font tickFont(kPlotFace, static_cast<int>(16 * s));
         plat::Font* oldFont = dc.select(&tickFont);
         const int fh = 16;
         forXTicks([&](const Tick& p) {
-            for (int k = 0; k < thin; ++k)
-                deviceLine(dc, p.x * s + h + k, low(p.y), p.x * s + h + k, low(p.y + 5));
+            const int x = dev(p.x * s + h);
+            bar(dc, x, dev(low(p.y)), x + thin, dev(low(p.y + 5)));
             dc.textOut(dev(plotstate::xTickLabelLeft(p.x, p.label, fh) * s + h), dev(low(p.y + 5)), p.label);
         });
         forYTicks([&](const Tick& p) {
-            for (int k = 0; k < thin; ++k)
-                deviceLine(dc, p.x * s + h, low(p.y) + k, (p.x - 5) * s + h, low(p.y) + k);
+            // Leftwards from the tick: the tick's own column is the last one covered.
+            const int y = dev(low(p.y));
+            bar(dc, dev((p.x - 5) * s + h) + 1, y, dev(p.x * s + h) + 1, y + thin);
             dc.textOut(dev(plotstate::yTickLabelLeft(p.x, p.label, fh) * s + h), dev(low(p.y - fh / 2)),
                        p.label);
         });
@@ -222,8 +251,9 @@ void DrawPlotPage(plat::Dc& dc) {
         plat::Font* old = dc.select(&font);
         const int gap = l.yLabelLeft - l.yTextGap;
         const double x = gap > 0 ? gap * s : l.yTextMinX * s;
-        dc.textOut(dev(x), dev((l.yTextY - 10 * plotstate::leadingBlanks(g_plotYText) - t + 2) * s),
-                   g_plotYText);
+        const int start = l.yTextY - 10 * plotstate::leadingBlanks(g_plotYText) + 2;
+        dc.textOut(dev(x), dev((start - t) * s), g_plotYText,
+                   fittingLength(dc, g_plotYText, dev((start - plotstate::yTextTopLimit()) * s)));
         dc.select(old);
     }
 }
