@@ -312,10 +312,11 @@ class PdbReading {
     void noteModels() {
         if (models_ < 2) return;
         char note[128];
-        const int n = std::snprintf(note, sizeof note,
-                                    g_language == 47 ? "Filen har %d modeller; bare den f\xF8rste vises.\r\n"
-                                                     : "The file holds %d models; only the first is shown.\r\n",
-                                    models_);
+        const int n =
+            std::snprintf(note, sizeof note,
+                          lang::norwegian() ? "Filen har %d modeller; bare den f\xF8rste vises.\r\n"
+                                            : "The file holds %d models; only the first is shown.\r\n",
+                          models_);
         if (n <= 0 || n >= kInfoLimit) return;
         int keep = 0; // title lines that still fit after the note
         for (int at = 0; at < infoLength_;) {
