@@ -2,8 +2,9 @@
 // their refinement) over five measurement-like sets of 200 points, 1,000 points in all (goal:
 // 15 ms for the five together); the best fit of the largest set the driver reads (202 points),
 // for each kind of set and for a set that keeps the refinement long; the exponential fit with
-// its refinement on one set of 1,000 points; the whole driver on a 200-pair data text; and the
-// print of one plot into a PDF file (A4 at 1200 dpi), with the file's size.
+// its refinement on one set of 1,000 points, and the least-squares step alone; the whole driver
+// on a 200-pair data text; and the print of one plot into a PDF file (A4 at 1200 dpi), with the
+// file's size.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -134,6 +135,25 @@ void ExponentialOn1000Points(benchmark::State& state) {
     state.SetLabel(label);
 }
 
+// The least-squares step alone on the same 1,000 points, from a start some way off (A 1,
+// B 0.04 against the optimum's 0.61, 0.0506).
+void LeastSquaresOn1000Points(benchmark::State& state) {
+    Scatter s;
+    const PointSet p = makeSet(0, 1000, s);
+    float A = 0, B = 0, C = 0, sse = 0, r2 = 0;
+    for (auto _ : state) {
+        A = 1.0f;
+        B = 0.04f;
+        C = 0.0f;
+        sse = fitsse(5, 1000, p.x.data(), p.y.data(), A, B, C);
+        fitleastsquares(1000, 5, p.x.data(), p.y.data(), A, B, C, sse, r2);
+        benchmark::DoNotOptimize(sse);
+    }
+    char label[96];
+    std::snprintf(label, sizeof label, "A %G B %G SSE %G", A, B, sse);
+    state.SetLabel(label);
+}
+
 // The data text of the vapour-pressure set of 200 points, as a user would paste it.
 std::string vapourText() {
     Scatter s;
@@ -222,5 +242,6 @@ BENCHMARK(OneModel)
     ->ArgsProduct({benchmark::CreateDenseRange(4, 10, 1), {2, 4}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExponentialOn1000Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresOn1000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(DriverOn200Pairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintPlotToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -29,6 +29,7 @@ import argparse
 import decimal
 import math
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -373,6 +374,45 @@ def read_libelemental():
     return out
 
 
+OXIDES_TSV = os.path.join(os.path.dirname(os.path.abspath(__file__)), "elements", "oxides.tsv")
+
+# Acid-base codes of the element table: 3 strongly acidic, 4 acidic, 5 amphoteric, 6 weakly
+# basic, 7 basic, 8 strongly basic (the program shows 3-4 as acidic and 6-8 as basic).
+OXIDE_CODES = {
+    ("strongly", "acidic"): 3, ("mildly", "acidic"): 4, ("weakly", "acidic"): 4, ("", "acidic"): 4,
+    ("", "amphoteric"): 5,
+    ("mildly", "basic"): 6, ("weakly", "basic"): 6, ("", "basic"): 7, ("strongly", "basic"): 8,
+}
+
+
+def oxide_code(note):
+    """The acid-base code of an infobox note such as "(a mildly basic oxide)"; -1 where the note
+    names no single character ("depending on the oxidation state, ...", "oxide is unknown") or
+    gives only an expectation."""
+    if "depending" in note or "expected" in note:
+        return -1
+    m = re.search(r"\ban? (?:(strongly|mildly|weakly) )?(acidic|basic|amphoteric) oxide\b", note)
+    if not m:
+        return -1
+    return OXIDE_CODES[(m.group(1) or "", m.group(2))]
+
+
+def read_oxides(path):
+    """Per Z: acid-base code from tools/elements/oxides.tsv (elements with a usable note only)."""
+    out = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            z, symbol, note, page = line.rstrip("\n").split("\t")
+            if not page.startswith("https://en.wikipedia.org/wiki/"):
+                sys.exit("oxides.tsv: no source page for %s" % symbol)
+            code = oxide_code(note)
+            if code != -1:
+                out[int(z)] = code
+    return out
+
+
 def positive(*texts):
     """The first of the texts that holds a value above 0 (sources write 0 for unknown)."""
     for t in texts:
@@ -395,6 +435,7 @@ def build(bodr_dir):
     elements = read_bodr_elements(os.path.join(bodr_dir, "elements.xml"))
     isotopes = read_bodr_isotopes(os.path.join(bodr_dir, "isotopes.xml"))
     extra = read_libelemental()
+    oxides = read_oxides(OXIDES_TSV)
 
     rows, iso_rows, configs = [], [], []
     for z, symbol, name, mass in NAMES:
@@ -437,9 +478,13 @@ def build(bodr_dir):
             row["thermalConductivity"] = fmt(positive(x["tc"]) / 100)
         if z in RESISTIVITY:
             row["electricalConductivity"] = conductivity(RESISTIVITY[z])
-        row["acidBaseCode"] = -1
+        elif z in RESISTIVITY_MORE:
+            row["electricalConductivity"] = conductivity(RESISTIVITY_MORE[z])
+        row["acidBaseCode"] = oxides.get(z, -1)
         row["crystalStructure"] = LATTICE_CODE[int(x["lattice"])] if x["lattice"] else -1
         if z in FIXED_ROWS:
+            if FIXED_ROWS[z]["acidBaseCode"] != row["acidBaseCode"]:
+                sys.exit("oxide table disagrees with the fixed row of Z=%d" % z)
             row.update(FIXED_ROWS[z])
         rows.append((z, symbol, name, mass, row))
 
@@ -684,6 +729,24 @@ RESISTIVITY = {
     92: "28",
     93: "120",
     94: "150",
+}
+
+# Resistivities (same unit) of elements the WebElements figures leave out, from other public
+# tables of the resistivities of the elements near 20 C; the source of each is named with it.
+RESISTIVITY_MORE = {
+    5: "1e14",     # boron, about 10^6 Ohm m at 20 C: Wikipedia infobox (copy of 2019, see
+                   # tools/elements/oxides.tsv), periodic-table.org resistivity table
+    15: "1e17",    # white phosphorus, 10^17 x 10^-8 Ohm m at 11 C: Treccani, Dizionario delle
+                   # Scienze Fisiche (1996), "fosforo"
+    16: "2e23",    # sulfur (amorphous), 2 x 10^15 Ohm m at 20 C: Wikipedia infobox,
+                   # periodic-table.org
+    34: "1e6",     # grey selenium, 0.01 Ohm m at 293 K: MaTecK element data sheet "Selen";
+                   # Treccani, "selenio", 10^6 x 10^-8 Ohm m at 0 C
+    35: "7.8e18",  # bromine, 7.8 x 10^10 Ohm m at 20 C: Wikipedia infobox
+    53: "1.3e15",  # iodine, 1.3 x 10^15 x 10^-8 Ohm m at 20 C: Treccani, "iodio" (Wikipedia's
+                   # infobox gives the same 1.3 x 10^7 Ohm m at 0 C)
+    95: "69",      # americium, 0.69 uOhm m: Wikipedia infobox, periodic-table.org
+    96: "125",     # curium, 1.25 uOhm m: Wikipedia infobox, periodic-table.org
 }
 
 # Pauling electronegativities that bodr and libelemental leave empty, from the same pymatgen

@@ -5,8 +5,8 @@ Figures: OpenStax, Chemistry 2e, Appendix G (standard thermodynamic properties a
 read from the reference table thermo.csv (formula, phase, dHf kJ/mol, dGf kJ/mol, S J/(K mol)).
 That table gives no heat capacities: the Cp lines come from HEAT_CAPACITY below (CRC Handbook and
 NIST-JANAF figures), and stay empty for a record those tables do not cover. Common substances
-the OpenStax table lacks are added from the CRC Handbook (EXTRA_RECORDS), and two strong
-electrolytes in solution as the sums of their ions (AQUEOUS_SUMS).
+the OpenStax table lacks are added from the CRC Handbook (EXTRA_RECORDS) and the NBS tables
+(NBS_RECORDS), and two strong electrolytes in solution as the sums of their ions (AQUEOUS_SUMS).
 
 Rows left out: rows flagged source-suspect in the table's note column, rows without a phase
 (the key needs one), and the less stable second form of a substance that the source lists
@@ -460,6 +460,14 @@ EXTRA_RECORDS = {
     'C6H12O6(s)': ('-1273.3', '', '', '', 'glucose (alpha-D)', 'glukose (alfa-D)'),
 }
 
+# Records from the NBS Tables of Chemical Thermodynamic Properties (Wagman et al., J. Phys. Chem.
+# Ref. Data 11, Suppl. 2, 1982; NIST data release doi:10.18434/M32124), which neither the
+# OpenStax nor the CRC table at hand holds: same layout as EXTRA_RECORDS. NH3(aq) is the
+# undissociated solute (state "ao"); the tables give no Cp for it.
+NBS_RECORDS = {
+    'NH3(aq)': ('-80.29', '-26.50', '111.3', '', 'ammonia (in solution)', 'ammoniakk (i l\u00f8sning)'),
+}
+
 # Strong electrolytes in solution: the sum of their ions' values (CRC Handbook, "Thermodynamic
 # Properties of Aqueous Ions": dHf, dGf, S, Cp), the convention of the NBS tables.
 AQUEOUS_IONS = {
@@ -524,6 +532,11 @@ def main():
     for key, (dh, dg, s, cp, en, no) in EXTRA_RECORDS.items():
         if key in chosen:
             raise SystemExit("extra record %s is in the table already" % key)
+        lines += ["\\", "", key, en, no, "1", dh, dg, s, cp]
+        order.append(key)
+    for key, (dh, dg, s, cp, en, no) in NBS_RECORDS.items():
+        if key in chosen or key in EXTRA_RECORDS:
+            raise SystemExit("NBS record %s is in the file already" % key)
         lines += ["\\", "", key, en, no, "1", dh, dg, s, cp]
         order.append(key)
     for key, (ions, en, no) in AQUEOUS_SUMS.items():

@@ -127,7 +127,7 @@ TEST_F(ShippedData, EquationsCalculateInEveryColumnWhereTheFileHasTheValues) {
     ASSERT_GE(equations.size(), 10u);
     for (const char* extra : {"Mg(s)+O2(g)>MgO(s)", "CaCO3(s)>CaO(s)+CO2(g)", "NaHCO3(s)>Na2CO3(s)+H2O(g)+CO2(g)",
                               "KClO3(s)>KCl(s)+O2(g)", "NaOH(s)+HCl(aq)>NaCl(aq)+H2O(l)",
-                              "C6H12O6(s)+O2(g)>CO2(g)+H2O(l)"})
+                              "C6H12O6(s)+O2(g)>CO2(g)+H2O(l)", "NH3(aq)+HCl(aq)>NH4Cl(s)"})
         equations.push_back(extra);
     const unsigned char savedColumn = g_thermoColumn;
     for (const std::string& equation : equations) {
@@ -160,7 +160,7 @@ TEST_F(ShippedData, EquationsCalculateInEveryColumnWhereTheFileHasTheValues) {
     EXPECT_EQ(magnesium.equation, "2Mg(s) + O2(g) = 2MgO(s) + 1203.2kJ");
     EXPECT_EQ(magnesium.enthalpy, "-1203.2 kJ");
     for (const char* key : {"Mg(s)", "MgO(s)", "CaCO3(s)", "CaO(s)", "NaOH(s)", "Na2CO3(s)", "NaHCO3(s)", "KClO3(s)",
-                            "KCl(s)", "C6H12O6(s)", "Ni(s)", "Cs(s)", "HCl(aq)", "NaCl(aq)"})
+                            "KCl(s)", "C6H12O6(s)", "Ni(s)", "Cs(s)", "HCl(aq)", "NH3(aq)", "NaCl(aq)"})
         EXPECT_FALSE(byKey[key].enthalpy.empty()) << key;
 }
 
@@ -208,6 +208,7 @@ TEST_F(ShippedData, ThermochemicalDataParsesAndAgreesWithTheSource) {
         {"C(s)", "0", "0", "5.740"},
         {"H+(aq)", "0", "0", "0"},
         {"PbO(s)", "-218.99", "-188.93", "66.5"},
+        {"NH3(aq)", "-80.29", "-26.50", "111.3"},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.key);

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,17 @@ TEST(PlotSets, ShippedDataSetsLoadAndFit) {
             EXPECT_NE(std::string(texts.equation), "") << name << " fits with code " << g_fitType;
             EXPECT_GT(std::stod(texts.r2), 0.9) << name;
             EXPECT_GT(g_plotCurve[1], 2.0f) << name << " has a curve";
+            // The curve runs through the points: at each point's column it passes within the
+            // scatter of the measurements (duplicates of Puromycin lie 17 pixels apart), as a
+            // least-squares fit does; the fits of before missed mercury's points by 30 pixels.
+            int worst = 0;
+            for (int j = 2; j <= g_plotDataPoints[1] && j < kPlotPointCapacity; ++j) {
+                const int x = g_plotDataPoints[j], y = g_plotDataPoints[kPlotPointCapacity + j];
+                for (int k = 2; k <= static_cast<int>(g_plotCurve[1]); ++k)
+                    if (g_plotCurve[k] == static_cast<float>(x) && g_plotCurve[kPlotCurveCapacity + k] != kPlotBreak)
+                        worst = std::max(worst, std::abs(static_cast<int>(g_plotCurve[kPlotCurveCapacity + k]) - y));
+            }
+            EXPECT_LE(worst, 20) << name << ": pixels between a point and the curve";
         }
     }
     ASSERT_EQ(sets[0].size(), sets[1].size());

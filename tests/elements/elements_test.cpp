@@ -413,8 +413,9 @@ TEST(ElementTable, SampleValuesAgreeWithTheirSources) {
     }
 }
 
-// What a chemist checks first: melting below boiling, the order of the good conductors, oxygen's
-// oxidation state, the lanthanides' electronegativities and the two natural actinides.
+// What a chemist checks first: melting below boiling, the order of the good conductors and the
+// insulators, the oxides' acid-base trend, oxygen's oxidation state, the lanthanides'
+// electronegativities and the two natural actinides.
 TEST(ElementTable, ValuesAChemistRecognises) {
     for (const ElementRecord& e : g_elements) {
         if (e.meltingPoint > -999.0f && e.boilingPoint > -999.0f) {
@@ -436,6 +437,30 @@ TEST(ElementTable, ValuesAChemistRecognises) {
     for (const ElementRecord& e : g_elements) {
         EXPECT_LE(e.electricalConductivity, silver) << e.symbol;
     }
+    // Insulators and semiconductors conduct, but far less than any metal.
+    const auto conductivity = [](int z) { return g_elements[z - 1].electricalConductivity; };
+    for (int insulator : {5, 15, 16, 35, 53}) { // B, P, S, Br, I
+        EXPECT_GT(conductivity(insulator), 0.0f) << insulator;
+        EXPECT_LT(conductivity(insulator), conductivity(14)) << insulator; // silicon
+    }
+    EXPECT_LT(conductivity(34), conductivity(83)); // selenium below bismuth
+
+    // The oxides follow the periodic trend: basic on the left, amphoteric in the middle,
+    // acidic on the right; oxygen has none.
+    const auto acidBase = [](int z) { return g_elements[z - 1].acidBaseCode; };
+    for (int z : {3, 11, 12, 19, 20, 37, 38, 55, 56, 57}) {
+        EXPECT_GE(acidBase(z), 6) << z;
+        EXPECT_LE(acidBase(z), 8) << z;
+    }
+    for (int z : {4, 13, 30, 82})
+        EXPECT_EQ(acidBase(z), 5) << z;
+    for (int z : {6, 7, 15, 16, 17, 34, 53}) {
+        EXPECT_GE(acidBase(z), 3) << z;
+        EXPECT_LE(acidBase(z), 4) << z;
+    }
+    EXPECT_EQ(acidBase(8), -1);
+    EXPECT_EQ(acidBase(11), 8); // sodium: strongly basic
+    EXPECT_EQ(acidBase(28), 6); // nickel: mildly basic
 
     const std::vector<int8_t> oxygen(g_elements[7].oxidationStates, g_elements[7].oxidationStates + 2);
     EXPECT_EQ(oxygen, (std::vector<int8_t>{-2, 0}));
@@ -475,6 +500,7 @@ TEST(ElementTable, MissingValuesUseTheSentinels) {
             if (e.oxidationStates[i] == 0) ended = true;
         }
         EXPECT_TRUE(e.crystalStructure == -1 || (e.crystalStructure >= 1 && e.crystalStructure <= 8));
+        EXPECT_TRUE(e.acidBaseCode == -1 || (e.acidBaseCode >= 3 && e.acidBaseCode <= 8));
         EXPECT_NE(std::strlen(g_electronConfig[e.atomicNumber - 1].configuration), 0u);
     }
 }
