@@ -61,8 +61,9 @@ const char* const kBadSearchFormula =
 const char* const kPackQuestions[3] = {
     "RESERVERTE TEGN\n\nLagre, selv om databladets\n'|'-tegn er eller vil bli\nerstattet med '#'-tegn?",
     "TEKSTOVERSKRIDELSE\n\nLagre, selv om tekst er blitt fjernet\nfra RISIKO/SIKKERHET?",
-    "TEKSTOVERSKRIDELSE SAMT BRUK AV RESERVERTE TEGN\n\nLagre, selv om tekst er blitt fjernet fra "
-    "databladet og det reserverte\ntegnet '|' erstattes med det lovlige tegnet '#' ?",
+    // One text written over two lines: the parentheses tell the compiler that no comma is missing.
+    ("TEKSTOVERSKRIDELSE SAMT BRUK AV RESERVERTE TEGN\n\nLagre, selv om tekst er blitt fjernet fra "
+     "databladet og det reserverte\ntegnet '|' erstattes med det lovlige tegnet '#' ?"),
 };
 const char* const kDeleteQuestion = "SLETTING AV POST\n\nVil du virkelig slette denne posten?";
 const char* const kClearQuestion =
