@@ -200,20 +200,15 @@ TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog with conversions for a look.
 TEST_F(ConvertTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_CONVERTDlg& d) {
             for (int field : {102, 120, 154, 168, 195, 175, 211}) {
                 plat::testing::type(d.edit(field), "1");
                 plat::testing::key(d.edit(field), Key::Enter);
             }
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/convert_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "convert");
         });
-    }
+    });
 }
 
 } // namespace

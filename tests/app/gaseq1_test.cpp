@@ -198,10 +198,7 @@ TEST_F(Gaseq1Test, TextsFollowTheLanguageAndThePiecesAreBlack) {
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog with solved relations.
 TEST_F(Gaseq1Test, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_GASEQ1Dlg& d) {
             fill(d, {{101, "2"},
                      {102, "24.6171"},
@@ -220,11 +217,9 @@ TEST_F(Gaseq1Test, RendersForALook) {
                      {116, "9"},
                      {117, "2"},
                      {118, "3"}});
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/gaseq1_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "gaseq1");
         });
-    }
+    });
 }
 
 } // namespace

@@ -172,16 +172,11 @@ TEST_F(IndikatorerTest, TextsFollowTheLanguage) {
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog for a look.
 TEST_F(IndikatorerTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_INDIKATORERDlg& d) {
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/indikatorer_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "indikatorer");
         });
-    }
+    });
 }
 
 } // namespace

@@ -517,21 +517,16 @@ TEST_F(MassspTest, ShippedExperimentsCalculate) {
 // With ATOLYN_RENDER_DIR set: the dialog after a shipped experiment was calculated, in both
 // languages, as masssp_47.png and masssp_44.png.
 TEST_F(MassspTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    std::filesystem::copy(ATOLYN_DATA_DIR, std::filesystem::path(h.dir.path()) / "dats",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    g_specIterate = 0;
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        std::filesystem::copy(ATOLYN_DATA_DIR, std::filesystem::path(h.dir.path()) / "dats",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        g_specIterate = 0;
         run([&](Cwm_MASSSPDlg& d) {
             plat::testing::doubleClickItem(d.listBox(kList), 3);
-            plat::testing::pump();
-            const std::string file = out + std::string("/masssp_") + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(file.c_str()));
+            look.save(d, "masssp");
         });
-    }
+    });
 }
 
 } // namespace

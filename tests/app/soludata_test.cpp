@@ -421,18 +421,13 @@ TEST_F(SoludataTest, TextsFollowTheLanguage) {
 
 // With ATOLYN_RENDER_DIR set: a picture of a loaded record in both languages, to look at.
 TEST_F(SoludataTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    dir.write(kSolprodFile, solprodFile({kAgCl, kGypsum, kCaF2}));
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        dir.write(kSolprodFile, solprodFile({kAgCl, kGypsum, kCaF2}));
         run([&](Cwm_SOLUPROClicked100Dlg& d) {
             plat::testing::doubleClickItem(d.listBox(kList), 1);
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/soludata_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "soludata");
         });
-    }
+    });
 }
 
 } // namespace

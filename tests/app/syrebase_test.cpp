@@ -419,18 +419,13 @@ TEST_F(SyrebaseTest, TextsFollowTheLanguage) {
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog with results for a look.
 TEST_F(SyrebaseTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_SYREBASEDlg& d) {
             d.button(165)->simulatePress();
             d.button(kCalculate)->simulatePress();
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/syrebase_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "syrebase");
         });
-    }
+    });
 }
 
 } // namespace

@@ -438,17 +438,12 @@ TEST_F(SyrekonstTest, TextsFollowTheLanguage) {
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the editor with a record shown.
 TEST_F(SyrekonstTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_SYREKONSTDlg& d) {
             plat::testing::doubleClickItem(d.listBox(kList), 1);
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/syrekonst_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "syrekonst");
         });
-    }
+    });
 }
 
 } // namespace
