@@ -140,11 +140,7 @@ TEST_F(ConvertTest, BadNumbersShowTheNumberErrorBoxAndChangeNothing) {
 }
 
 TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "CONVERSIONS",
          {{2, "Close"},
@@ -178,11 +174,9 @@ TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
           {132, "mmHg(torr)"},
           {107, "Celsius (   C)"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        g_convertField = 175;
-        run([&](Cwm_CONVERTDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
+    h.expectLanguageTexts<Cwm_CONVERTDlg>(
+        Run_CONVERT, cases,
+        [&](Cwm_CONVERTDlg& d) {
             EXPECT_EQ(g_convertField, 101);
             for (const auto& [field, text] : allFields(d)) {
                 EXPECT_EQ(text, "") << field;
@@ -194,8 +188,8 @@ TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
             EXPECT_FALSE(d.button(1)->isVisible());
             EXPECT_FALSE(d.edit(104)->isVisible());
             EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 363, 262}));
-        });
-    }
+        },
+        [&] { g_convertField = 175; });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog with conversions for a look.

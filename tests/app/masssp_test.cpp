@@ -394,11 +394,7 @@ TEST_F(MassspTest, AFailedRewriteKeepsTheExperimentsAndTellsTheUser) {
 }
 
 TEST_F(MassspTest, TextsFollowTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "SPECTROSCOPY",
          {{2, "Close"},
@@ -456,10 +452,7 @@ TEST_F(MassspTest, TextsFollowTheLanguage) {
           {kHit25, "25"},
           {131, "LPTV"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_MASSSPDlg& d) { testsupport::expectTexts(d, c.caption, c.texts); });
-    }
+    h.expectLanguageTexts<Cwm_MASSSPDlg>(Run_MASSSP, cases);
     // The English duplicate warning of the experiment list.
     g_language = 44;
     run([&](Cwm_MASSSPDlg& d) {

@@ -162,24 +162,16 @@ TEST_F(SettparaTest, TextsFollowTheLanguageButTheToolButtonsStayNorwegian) {
                                              {113, "Ordliste"},
                                              {102, "Kjemikaliedatabase"},
                                              {100, "Autoaktiver ved oppstart:"}};
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44, "SETUP", {{2, "Close"}, {10101, "Save settings"}}},
         {47, "OPPSETT", {{2, "Lukk"}, {10101, "Spare alle valg"}}},
         {45, "OPPSETT", {{2, "Lukk"}, {10101, "Spare alle valg"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_SETTPARADlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            testsupport::expectTexts(d, c.caption, tools);
-            EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 151, 105}));
-            EXPECT_FALSE(d.button(1)->isVisible());
-        });
-    }
+    h.expectLanguageTexts<Cwm_SETTPARADlg>(Run_SETTPARA, cases, [&](Cwm_SETTPARADlg& d) {
+        testsupport::expectTexts(d, tools);
+        EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 151, 105}));
+        EXPECT_FALSE(d.button(1)->isVisible());
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog for a look.

@@ -366,11 +366,7 @@ TEST_F(SoludataTest, DoubleClickLoadsTheFirstRecordOfTheEntryAndEraseEmptiesTheF
 }
 
 TEST_F(SoludataTest, TextsFollowTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "SOLUBILITY PRODUCT - SOLUBILITY DATA",
          {{100, "Name:"},
@@ -412,11 +408,8 @@ TEST_F(SoludataTest, TextsFollowTheLanguage) {
           {112, "Editere listeboks"},
           {120, "Legge til ny formel"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        dir.write(kSolprodFile, solprodFile(kThree));
-        run([&](Cwm_SOLUPROClicked100Dlg& d) { testsupport::expectTexts(d, c.caption, c.texts); });
-    }
+    h.expectLanguageTexts<Cwm_SOLUPROClicked100Dlg>(Run_SOLUDATA, cases, nullptr,
+                                                    [&] { dir.write(kSolprodFile, solprodFile(kThree)); });
 }
 
 // With ATOLYN_RENDER_DIR set: a picture of a loaded record in both languages, to look at.

@@ -302,11 +302,7 @@ TEST_F(SoluprodTest, DataButtonOpensTheEditorWhoseRecordsTheListShows) {
 }
 
 TEST_F(SoluprodTest, TextsFollowTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "SOLUBILITY PRODUCT",
          {{113, "Name:"},
@@ -346,10 +342,7 @@ TEST_F(SoluprodTest, TextsFollowTheLanguage) {
           {141, "Mol"},
           {115, "Temp."}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_SOLUPRODDlg& d) { testsupport::expectTexts(d, c.caption, c.texts); });
-    }
+    h.expectLanguageTexts<Cwm_SOLUPRODDlg>(Run_SOLUPROD, cases);
 }
 
 // With ATOLYN_RENDER_DIR set: pictures of a chosen hydrate and of example 2, in both

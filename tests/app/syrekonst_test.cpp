@@ -381,11 +381,7 @@ TEST_F(SyrekonstTest, AFailedRewriteKeepsTheFileAndTellsTheUser) {
 
 TEST_F(SyrekonstTest, TextsFollowTheLanguage) {
     const std::string blanks(99, ' ');
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "WEAK ACID/BASE - ACID/BASE DATA",
          {{100, "Name:"},
@@ -423,17 +419,13 @@ TEST_F(SyrekonstTest, TextsFollowTheLanguage) {
           {117, "pK ="},
           {108, "Temp."}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_SYREKONSTDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            EXPECT_EQ(d.defaultId(), kBefore);
-            for (int id : {1, 10175, static_cast<int>(kLine5), 109, 122, 129})
-                EXPECT_FALSE(d.item(id)->isVisible()) << id;
-            for (int id : {kFormula, kK, kPk, kTemperature})
-                EXPECT_EQ(d.itemText(id), "") << id;
-        });
-    }
+    h.expectLanguageTexts<Cwm_SYREKONSTDlg>(Run_SYREKONST, cases, [&](Cwm_SYREKONSTDlg& d) {
+        EXPECT_EQ(d.defaultId(), kBefore);
+        for (int id : {1, 10175, static_cast<int>(kLine5), 109, 122, 129})
+            EXPECT_FALSE(d.item(id)->isVisible()) << id;
+        for (int id : {kFormula, kK, kPk, kTemperature})
+            EXPECT_EQ(d.itemText(id), "") << id;
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the editor with a record shown.

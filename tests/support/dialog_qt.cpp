@@ -99,8 +99,12 @@ std::vector<std::string> comboEntries(plat::ComboBoxCtl* combo) {
 
 void expectTexts(const plat::TemplateWindow& dlg, const std::string& caption, const ControlTexts& texts) {
     EXPECT_EQ(dlg.text(), caption);
+    expectTexts(dlg, texts);
+}
+
+void expectTexts(const plat::TemplateWindow& dlg, const ControlTexts& texts) {
     for (const auto& [id, text] : texts)
-        EXPECT_EQ(dlg.itemText(id), text) << caption << ": control " << id;
+        EXPECT_EQ(dlg.itemText(id), text) << dlg.text() << ": control " << id;
 }
 
 } // namespace testsupport

@@ -42,6 +42,8 @@ struct LanguageTexts {
 
 // Expects the dialog's caption and the texts of the given controls.
 void expectTexts(const plat::TemplateWindow& dlg, const std::string& caption, const ControlTexts& texts);
+// Expects the texts of the given controls.
+void expectTexts(const plat::TemplateWindow& dlg, const ControlTexts& texts);
 
 class DialogHarness {
   public:
@@ -74,11 +76,15 @@ class DialogHarness {
 
     // Opens the module's dialog once for each case with g_language set to the case's language,
     // and expects its caption and control texts; `more` checks what else the dialog shows.
+    // `before` (when given) prepares each opening: the files or settings the dialog starts from.
     template <class D>
     void expectLanguageTexts(int (*runner)(plat::Window*), const std::vector<LanguageTexts>& cases,
-                             const std::function<void(D&)>& more = nullptr) {
+                             const std::function<void(D&)>& more = nullptr,
+                             const std::function<void()>& before = nullptr) {
         for (const LanguageTexts& c : cases) {
+            SCOPED_TRACE("language " + std::to_string(c.language));
             g_language = c.language;
+            if (before) before();
             run<D>(runner, [&](D& d) {
                 expectTexts(d, c.caption, c.texts);
                 if (more) more(d);
