@@ -1,5 +1,7 @@
 #include "solution/redoxrecord.h"
 
+#include "base/language.h"
+
 namespace redox {
 
 using solution::fieldNumberText;
@@ -57,11 +59,11 @@ listfile::ListDescription redoxListDescription() {
 namespace redoxdat {
 
 std::string missingHighlightText() {
-    return listfile::missingHighlightText(solution::englishTexts() ? 44 : 47, true);
+    return listfile::missingHighlightText(g_language, true);
 }
 
 std::string duplicationText() {
-    return listfile::duplicationText(solution::englishTexts() ? 44 : 47, "equation", "en ligning");
+    return listfile::duplicationText(g_language, "equation", "en ligning");
 }
 
 void showRecord(FieldTexts& f, const std::string& entry) {
