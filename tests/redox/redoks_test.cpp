@@ -6,9 +6,11 @@
 #include "engine/listfile.h"
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,7 @@ class Redoks : public ::testing::Test {
         g_balMax = -1000000;
         g_redoxBalanceFlags = 0;
     }
-    void TearDown() override {
-        settings_testing::restoreInitialValues();
-        g_listChanged = 0;
-        g_errText[0] = '\0';
-    }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
     FieldTexts f;
 };
 
@@ -137,6 +135,10 @@ struct CalculateCase {
     int flags;
     const char* reaction;
 };
+
+void PrintTo(const CalculateCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.halfCell1 << " | " << c.halfCell2;
+}
 
 class RedoksCalculate : public Redoks, public ::testing::WithParamInterface<CalculateCase> {};
 

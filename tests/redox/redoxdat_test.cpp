@@ -1,9 +1,10 @@
 // The electrode-potential editor's field logic over redox.dat: the record load, the number
 // check, and each store and delete with the exact file it leaves.
-#include "engine/listfile.h"
 #include "base/files.h"
 #include "base/settings.h"
+#include "engine/listfile.h"
 #include "solution/redoxrecord.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <filesystem>
@@ -37,10 +38,7 @@ const std::string kClose = crlf({"\\"});
 class Redoxdat : public ::testing::Test {
   protected:
     void SetUp() override { g_language = 44; }
-    void TearDown() override {
-        settings_testing::restoreInitialValues();
-        g_listChanged = 0;
-    }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 
     ListEditor open(const std::string& bytes, int selection) {
         dir.write(kFile, bytes);
