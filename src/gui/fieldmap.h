@@ -14,6 +14,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 using FieldMap = fieldtext::FieldTexts;
@@ -38,5 +39,30 @@ template <class Model> void copyFromModel(plat::TemplateWindow& dlg, const Model
     FieldMap fields;
     for (int id : Model::controls())
         fields[id] = model.text(id);
+    writeFields(dlg, fields);
+}
+
+// The add of a list editor whose model reads the fields (ListEditorDlg::ReadEntry): the
+// controls' texts go to `readEntry`, the texts it changed come back, and its boxes are shown.
+// False when its checks refused the entry; else `key` and `lines` hold what it read.
+template <class ReadEntry>
+bool readEntryFields(plat::TemplateWindow& dlg, std::span<const int> ids, ReadEntry&& readEntry,
+                     std::string& key, std::vector<std::string>& lines) {
+    FieldMap fields = readFields(dlg, ids);
+    fieldtext::Entry entry = readEntry(fields);
+    writeFields(dlg, fields);
+    showBoxes(&dlg, entry.boxes);
+    if (!entry.accepted) return false;
+    key = std::move(entry.key);
+    lines = std::move(entry.lines);
+    return true;
+}
+
+// After a list editor wrote the entry (ListEditorDlg::EditWritten): the fields show what the
+// model says was stored.
+template <class ShowStored>
+void showStoredFields(plat::TemplateWindow& dlg, std::span<const int> ids, ShowStored&& showStored) {
+    FieldMap fields = readFields(dlg, ids);
+    showStored(fields);
     writeFields(dlg, fields);
 }

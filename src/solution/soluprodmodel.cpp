@@ -338,17 +338,9 @@ void Model::focusGained(int id) {
 Box Model::selectCompound(std::string_view key) {
     clear({kMoles, kCationMoles, kAnionMoles, kMass, kCationMass, kAnionMass, kKspCation, kKspAnion, kKsp,
            kCationConc, kAnionConc, kCommonCation, kCommonAnion});
-    solution::SolutionRecord record;
-    if (solution::findSolutionRecord(solution::kSolprodFile, key, record)) {
-        texts_[kFormula] = record.line(1);
-        texts_[kEnglishName] = record.line(2);
-        texts_[kNorwegianName] = record.line(3);
-        texts_[kExtra] = record.line(5);
-        texts_[kCation] = record.line(6);
-        texts_[kAnion] = record.line(7);
-        texts_[kKsp] = record.line(8);
-        texts_[kTemperature] = record.line(9);
-    }
+    constexpr solution::RecordFields kLines{kFormula, kEnglishName, kNorwegianName, 0,           kExtra,
+                                            kCation,  kAnion,       kKsp,           kTemperature};
+    solution::showSolutionRecord(solution::kSolprodFile, key, kLines, texts_);
     return calculate();
 }
 
