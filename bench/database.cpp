@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "database/dbbrowse.h"
 #include "database/dbexec.h"
 #include "database/dbfile.h"
 #include "database/dbrecord.h"
@@ -152,10 +153,9 @@ void prepareFiles(Files files) {
 
 // The window's search from the start ("Søke"): the query, then the record it found.
 void search(const DbQuery& query) {
-    dbreset();
     g_dbTargetRecord = -1;
     g_dbFileStep = 0;
-    dbexec(query, kDbSearch);
+    database::Browser().search(query, true);
 }
 
 void checkLast(benchmark::State& state) {
@@ -191,17 +191,10 @@ void BM_NumericSearchLastRecord(benchmark::State& state, Files files) {
 // ">>": the counting walk, then the walk to the target.
 void BM_LastRecordStep(benchmark::State& state, Files files) {
     warmUp(files);
-    DbQuery all;
-    dbclearquery(all, false);
+    database::Browser browser;
     for (auto _ : state) {
         prepareFiles(files);
-        g_dbTargetRecord = -2;
-        dbnavigate('l');
-        g_dbFileIndex = 0;
-        g_dbTargetRecord += 1;
-        dbreset();
-        dbexec(all, kDbSearch);
-        g_dbTargetRecord = -1;
+        browser.last();
     }
     checkLast(state);
 }

@@ -8,10 +8,13 @@
 //
 // The working folder is the current folder when it holds the data tree "dats"; otherwise
 // the user's data folder ($XDG_DATA_HOME/atolyn, by default ~/.local/share/atolyn), which is
-// filled once from the data the program ships with and never overwritten after that.
+// filled once from the data the program ships with and never overwritten after that. The
+// shipped data is found beside the program (base/programfiles.h); the settings of a freshly
+// filled folder take their language from the desktop's locale.
 #include "platform/plat.h"
 #include "platform/testing.h"
 #include "base/datafolder.h"
+#include "base/programfiles.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/modules.h"
 
@@ -28,10 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#ifndef ATOLYN_SHIPPED_DATA
-#define ATOLYN_SHIPPED_DATA "data/dats"
-#endif
-
 fs::path userDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "atolyn";
     const char* home = std::getenv("HOME");
@@ -43,7 +42,14 @@ bool enterWorkingFolder() {
     std::error_code ec;
     if (holdsDataTree(fs::current_path(ec))) return true;
     const fs::path folder = userDataFolder();
-    if (const std::string failure = fillDataFolder(folder, ATOLYN_SHIPPED_DATA); !failure.empty()) {
+    const ProgramFiles& shipped = programFiles();
+    if (!shipped.found() && !holdsDataTree(folder)) {
+        std::fprintf(stderr, "atolyn: the data the program ships with is missing: there is no %s\n",
+                     installedDataFor(runningProgramFolder()).c_str());
+        return false;
+    }
+    const int language = languageForLocale(desktopLocale());
+    if (const std::string failure = fillDataFolder(folder, shipped.data, language); !failure.empty()) {
         std::fprintf(stderr, "atolyn: %s\n", failure.c_str());
         return false;
     }

@@ -5,9 +5,8 @@
 // The pages name the pictures "htmutil/CODE.GIF", so they are written as GIF files, by the
 // small GIF encoder below (Qt reads GIF but does not write it).
 //
-// Build and run by hand (Qt 6 Gui only, no display needed):
-//   g++ -std=c++20 -fPIC -O1 tools/gen_hazard_gifs.cpp $(pkg-config --cflags --libs Qt6Gui) -o
-//   /tmp/gen_hazard_gifs QT_QPA_PLATFORM=offscreen /tmp/gen_hazard_gifs data/dats/htmfiles/htmutil
+// The normal build makes it (build/release/tools/gen_hazard_gifs); run it without a display:
+//   QT_QPA_PLATFORM=offscreen build/release/tools/gen_hazard_gifs data/dats/htmfiles/htmutil
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>

@@ -2,12 +2,13 @@
 // the logo "DUVAVIDA", the frame icon "TAVO", the Greek mu "MU_TEGN" of the
 // element-properties window, the indicator chart "INDIKAT1" (drawn from the table in
 // src/tables/indicators.h), the curve-fit tool's print button "TBPRINT" and the molecule
-// viewer's open button "TBOPEN". Every picture is drawn here with QPainter; none comes from
-// another program. The PNG files it writes are committed in resources/.
+// viewer's open button "TBOPEN", and the desktop icon in the sizes the icon theme uses
+// (icons/atolyn-N.png, installed as share/icons/hicolor/NxN/apps/atolyn.png). Every picture
+// is drawn here with QPainter; none comes from another program. The PNG files it writes are
+// committed in resources/.
 //
-// Build and run by hand (Qt 6 Gui only, no display needed):
-//   g++ -std=c++20 -fPIC -O1 tools/gen_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/gen_pictures
-//   QT_QPA_PLATFORM=offscreen /tmp/gen_pictures resources
+// The normal build makes it (build/release/tools/gen_pictures); run it without a display:
+//   QT_QPA_PLATFORM=offscreen build/release/tools/gen_pictures resources
 //
 // Sizes: a tool button is 35 x 23 dialog units (61 x 37 pixels); its picture fills the face
 // inside the 3-D frame, 55 x 31 pixels, so the symbols are drawn at that size and are
@@ -638,5 +639,19 @@ int main(int argc, char** argv) {
     // Curve-fit tool
     ok &= save(dir, "TBPRINT", 50, 27, drawPrinter);
     ok &= save(dir, "TBOPEN", 43, 23, drawOpen); // molecule viewer (MOLVIEW)
+    // The desktop icon: the logo on a transparent ground, and the logo's atom alone where the
+    // flask would be too small to make out.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string name = "icons/atolyn-" + std::to_string(size);
+        ok &= save(
+            dir, name.c_str(), size, size,
+            [size](QPainter& p) {
+                if (size < 48)
+                    drawIcon(p, size);
+                else
+                    drawLogo(p, size);
+            },
+            true);
+    }
     return ok ? 0 : 1;
 }

@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Writes the spectroscopy reference lists and the experiment list from the tables below.
 
-    g++ -std=c++20 -Isrc tools/msfragmass.cpp build/release/libatolyn_spectroscopy.a build/release/libatolyn_engine.a \\
-        build/release/libatolyn_base.a -o /tmp/msfragmass
-    python3 tools/gen_spectra.py /tmp/msfragmass
+    python3 tools/gen_spectra.py build/release/tools/msfragmass   (made by the normal build)
 
 Output (data/dats/datfiles/atomdata/, Windows-1252, CR LF; a "\\" line before each record
 and one after the last):

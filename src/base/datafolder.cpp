@@ -1,9 +1,36 @@
 #include "base/datafolder.h"
 
+#include "base/files.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
 #include <strings.h>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The settings file inside the data tree and the line that holds the language code.
+constexpr const char* kSettingsFile = "settpar.dat";
+constexpr size_t kLanguageLine = 3;
+
+// Writes the language code into line 3 of the copied settings file through the safe rewrite
+// (a shipped tree without one gets a file holding that line alone).
+std::string seedLanguage(const fs::path& settings, int language) {
+    std::vector<std::string> lines;
+    if (base::readLines(settings.string(), lines) == base::ReadStatus::Failed)
+        return "cannot read the settings file " + settings.string();
+    if (lines.size() < kLanguageLine) lines.resize(kLanguageLine);
+    lines[kLanguageLine - 1] = std::to_string(language);
+    if (base::rewriteLines(settings.string(), lines) != base::RewriteStatus::Ok)
+        return "cannot write the language into " + settings.string();
+    return {};
+}
+
+} // namespace
 
 bool holdsDataTree(const fs::path& folder) {
     std::error_code ec;
@@ -14,7 +41,7 @@ bool holdsDataTree(const fs::path& folder) {
     return false;
 }
 
-std::string fillDataFolder(const fs::path& folder, const fs::path& shipped) {
+std::string fillDataFolder(const fs::path& folder, const fs::path& shipped, int language) {
     if (holdsDataTree(folder)) return {};
     std::error_code ec;
     // The folder's own failure is the cause to tell: a copy into a folder that could not be
@@ -26,5 +53,29 @@ std::string fillDataFolder(const fs::path& folder, const fs::path& shipped) {
     if (ec)
         return "cannot copy the data from " + shipped.string() + " to " + (folder / "dats").string() + ": " +
                ec.message();
-    return {};
+    return seedLanguage(folder / "dats" / kSettingsFile, language);
+}
+
+int languageForLocale(std::string_view locale) {
+    const size_t end = locale.find_first_of("_.@");
+    std::string name(locale.substr(0, end));
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name == "nb" || name == "nn" || name == "no" ? 47 : 44;
+}
+
+std::string desktopLocale(const std::function<const char*(const char*)>& env) {
+    const auto get = [&](const char* name) -> std::string {
+        const char* value = env ? env(name) : std::getenv(name);
+        return value ? value : "";
+    };
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = get(name);
+        if (!locale.empty()) break;
+    }
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return locale;
+    const std::string list = get("LANGUAGE");
+    const std::string first = list.substr(0, list.find(':'));
+    return first.empty() ? locale : first;
 }

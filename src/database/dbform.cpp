@@ -1,6 +1,7 @@
 // The database window's work over field texts.
 #include "database/dbform.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,17 @@ const FormField kFormFields[kFormFieldCount] = {
     {10032, 183}, {10030, 184}, {10031, 185}, {10136, 187}, {10135, 188}, {10134, 189}, {10123, 190},
     {10124, 191}, {10086, 193}, {10087, 194}, {10132, 195}, {10153, 196},
 };
+
+const std::array<int, kRunFieldCount> kRunFields = [] {
+    std::array<int, kRunFieldCount> ids{};
+    for (int k = 0; k < kFormFieldCount; ++k)
+        ids[k] = kFormFields[k].id;
+    const int others[] = {kSearchName,   kSearchCas,    kSearchLabel, kSearchFormula,
+                          kSearchValue1, kSearchValue2, kProperty1,   kProperty2};
+    for (int k = 0; k < 8; ++k)
+        ids[kFormFieldCount + k] = others[k];
+    return ids;
+}();
 
 const int kNumberFields[16] = {10012, 10013, 10014, 10020, 10021, 10022, 10023, 10107,
                                10109, 10123, 10124, 10130, 10132, 10135, 10140, 10227};
@@ -49,8 +61,9 @@ const char* const kBadSearchFormula =
 const char* const kPackQuestions[3] = {
     "RESERVERTE TEGN\n\nLagre, selv om databladets\n'|'-tegn er eller vil bli\nerstattet med '#'-tegn?",
     "TEKSTOVERSKRIDELSE\n\nLagre, selv om tekst er blitt fjernet\nfra RISIKO/SIKKERHET?",
-    "TEKSTOVERSKRIDELSE SAMT BRUK AV RESERVERTE TEGN\n\nLagre, selv om tekst er blitt fjernet fra "
-    "databladet og det reserverte\ntegnet '|' erstattes med det lovlige tegnet '#' ?",
+    // One text written over two lines: the parentheses tell the compiler that no comma is missing.
+    ("TEKSTOVERSKRIDELSE SAMT BRUK AV RESERVERTE TEGN\n\nLagre, selv om tekst er blitt fjernet fra "
+     "databladet og det reserverte\ntegnet '|' erstattes med det lovlige tegnet '#' ?"),
 };
 const char* const kDeleteQuestion = "SLETTING AV POST\n\nVil du virkelig slette denne posten?";
 const char* const kClearQuestion =
@@ -104,21 +117,6 @@ char editOf(int op) {
 int propertyShown(const FieldTexts& form, int id, int fallback) {
     const int p = propertyNumber(textOf(form, id));
     return p != 0 ? p : fallback;
-}
-
-// Runs the query, and when it finds nothing up to the end the empty query from the start.
-SearchResult run(const DbQuery& query, bool searching) {
-    SearchResult result;
-    result.state = dbexec(query, kDbSearch);
-    if (g_dbFileIndex == 0) {
-        result.noHit = searching;
-        dbreset();
-        DbQuery all;
-        dbclearquery(all, false);
-        dbexec(all, kDbSearch);
-    }
-    if (!g_dbUnreadableFile.empty()) result.fileMessage = g_errText;
-    return result;
 }
 
 } // namespace
@@ -194,65 +192,56 @@ StoreResult store(const FieldTexts& form, const Ask& ask) {
     return result;
 }
 
-SearchResult search(const FieldTexts& form, bool fromStart, const Ask& ask) {
-    const bool showOnly = g_dbShowOnly == 1;
-    // A step to the next file that passes the last one is no search that failed.
-    const bool searching = !showOnly && g_dbFileStep == 0 && g_dbTargetRecord == -1;
-    SearchResult result;
-
-    std::string texts[6];
+const char* searchRefusal(const FieldTexts& form, bool showOnly) {
     bool reserved = false, tooLong = false;
-    for (int k = 0; k < 6; ++k) {
-        texts[k] = textOf(form, kSearchFields[k]);
-        tooLong = tooLong || texts[k].size() > std::size_t(kFieldMax);
-        if (!blank(texts[k])) reserved = reserved || texts[k].find_first_of("|\\") != std::string::npos;
+    for (const int id : kSearchFields) {
+        const std::string text = textOf(form, id);
+        tooLong = tooLong || text.size() > std::size_t(kFieldMax);
+        if (!blank(text)) reserved = reserved || text.find_first_of("|\\") != std::string::npos;
     }
-    if ((!showOnly && reserved) || tooLong) {
-        ask(reserved && !showOnly ? kReservedCharacters : kSearchTextTooLong, Buttons::Ok);
-        result.refused = true;
-        g_dbShowOnly = 0;
+    if (reserved && !showOnly) return kReservedCharacters;
+    if (tooLong) return kSearchTextTooLong;
+    return nullptr;
+}
+
+SearchResult search(const FieldTexts& form, bool fromStart, const Ask& ask, database::Browser& browser) {
+    SearchResult result;
+    result.refused = true;
+    g_dbShowOnly = 0;
+    if (const char* refusal = searchRefusal(form, false)) {
+        ask(refusal, Buttons::Ok);
         return result;
     }
 
     DbQuery query;
     dbclearquery(query, g_dbWholeName == 1);
-    if (!showOnly) {
-        static constexpr const char* kFormulaTags[3] = {"mf", "sf", "qu"};
-        int first = g_dbProperty1, second = g_dbProperty2;
-        validProperties(first, second);
-        const char* tags[6] = {"na",
-                               "cas",
-                               "181",
-                               kFormulaTags[g_dbSearchMode >= 0 && g_dbSearchMode <= 2 ? g_dbSearchMode : 0],
-                               kProperties[propertyShown(form, kProperty1, first) - 1].tag,
-                               kProperties[propertyShown(form, kProperty2, second) - 1].tag};
-        for (int k = 0; k < 6; ++k) {
-            if (blank(texts[k])) continue;
-            const int state = dbaddterm(query, tags[k], texts[k].c_str());
-            if (state == kDbBadFormula) {
-                ask(kBadSearchFormula, Buttons::Ok);
-                result.refused = true;
-                result.state = state;
-                g_dbShowOnly = 0;
-                return result;
-            }
-            if (state != kDbOk) {
-                // The parser's other states do not reach the user: the record stays shown.
-                result.state = state;
-                g_dbShowOnly = 0;
-                return result;
-            }
+    static constexpr const char* kFormulaTags[3] = {"mf", "sf", "qu"};
+    int first = g_dbProperty1, second = g_dbProperty2;
+    validProperties(first, second);
+    const char* tags[6] = {"na",
+                           "cas",
+                           "181",
+                           kFormulaTags[g_dbSearchMode >= 0 && g_dbSearchMode <= 2 ? g_dbSearchMode : 0],
+                           kProperties[propertyShown(form, kProperty1, first) - 1].tag,
+                           kProperties[propertyShown(form, kProperty2, second) - 1].tag};
+    for (int k = 0; k < 6; ++k) {
+        const std::string text = textOf(form, kSearchFields[k]);
+        if (blank(text)) continue;
+        const int state = dbaddterm(query, tags[k], text.c_str());
+        if (state == kDbBadFormula) ask(kBadSearchFormula, Buttons::Ok);
+        // The parser's other states do not reach the user: the record stays shown.
+        if (state != kDbOk) {
+            result.state = state;
+            return result;
         }
     }
 
-    if (fromStart) dbreset();
-    if (g_dbFileIndex == 0) dbreset();
-    result = run(query, searching);
-    g_dbShowOnly = 0;
+    static_cast<database::Arrival&>(result) = browser.search(query, fromStart);
+    result.refused = false;
     return result;
 }
 
-void showRecord(FieldTexts& out, const SearchResult& result) {
+void showRecord(FieldTexts& out, const database::Arrival& arrival) {
     // The formula of the record is checked, and its error shown, as the record comes up.
     char formula[kDbSlotSize];
     std::memcpy(formula, g_dbRecord.slot[kDbFieldFormula], sizeof formula);
@@ -267,8 +256,8 @@ void showRecord(FieldTexts& out, const SearchResult& result) {
     out[kFileName] = g_dbFileName;
     // A file that could not be read is told before the record's own formula check: the
     // record shown may be the empty one left by that very file.
-    out[kError] = result.noHit                  ? kNoMoreHits
-                  : !result.fileMessage.empty() ? result.fileMessage
+    out[kError] = arrival.noHit                  ? kNoMoreHits
+                  : !arrival.fileMessage.empty() ? arrival.fileMessage
                                                 : std::string(g_errText);
     out[kPosition] = std::to_string(g_dbRecordBase + g_dbRecordIndex);
     out[kFilePosition] = std::to_string(g_dbRecordIndex);

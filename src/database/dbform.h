@@ -4,16 +4,19 @@
 // FieldTexts map, calls these, and writes the texts back; the boxes a run shows come back
 // through an Ask function, so that a test can answer them.
 #pragma once
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/fieldtext.h"
+#include "database/dbbrowse.h"
+
 namespace dbform {
 
 // Control texts by control id (Windows-1252).
-using FieldTexts = std::map<int, std::string>;
+using fieldtext::FieldTexts;
 
 // Search fields, in the order in which they become query terms.
 constexpr int kSearchName = 10143;
@@ -47,6 +50,10 @@ constexpr int kFormMass = 10020;    // field 10
 
 // The numeric fields, checked when they lose the focus.
 extern const int kNumberFields[16];
+
+// The controls a run reads: the record fields, the search fields and the property combos.
+constexpr int kRunFieldCount = kFormFieldCount + 8;
+extern const std::array<int, kRunFieldCount> kRunFields;
 
 // Texts are read up to this many characters; one more than a field holds, so that an
 // over-long text is seen and refused.
@@ -110,23 +117,24 @@ struct StoreResult {
 };
 StoreResult store(const FieldTexts& form, const Ask& ask);
 
-// The search part of a run: with g_dbShowOnly 1 the record at the cursor (the search fields
-// are ignored), else the next record after the cursor (`fromStart`: from before the first
-// record) that matches the search fields, with the properties chosen in the two combos and
-// the formula search mode. A refused search leaves the cursor and the record in memory as
-// they were. When nothing is found up to the end, the first record is loaded again.
-struct SearchResult {
-    bool refused = false;    // a box said why; nothing searched
-    int state = 0;           // the query's state
-    bool noHit = false;      // a search found nothing to the end of the list
-    std::string fileMessage; // a database file that could not be read
+// The box that refuses a run before it searches, or null: "|" or "\" in a search text (not
+// checked when the run only shows a record), or a search text over kFieldMax characters.
+const char* searchRefusal(const FieldTexts& form, bool showOnly);
+
+// The search part of a run: the next record after the cursor (`fromStart`: from before the
+// first record) that matches the search fields, with the properties chosen in the two combos
+// and the formula search mode. A refused search (a box said why, or the query was not
+// accepted) leaves the cursor and the record in memory as they were. When nothing is found up
+// to the end, the first record is loaded again.
+struct SearchResult : database::Arrival {
+    bool refused = false; // nothing searched
 };
-SearchResult search(const FieldTexts& form, bool fromStart, const Ask& ask);
+SearchResult search(const FieldTexts& form, bool fromStart, const Ask& ask, database::Browser& browser);
 
 // The texts of the record in memory for the form: the 40 record fields, the file name, the
 // two positions and the error field (the no-hit notice, else the file that could not be
 // read, else the formula check of the record). Fills g_hazardSymbols from the record.
-void showRecord(FieldTexts& out, const SearchResult& result);
+void showRecord(FieldTexts& out, const database::Arrival& arrival);
 
 // True when the long text holds anything but "|" and control characters.
 bool hasSheetText();

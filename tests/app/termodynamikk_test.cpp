@@ -21,6 +21,7 @@ namespace {
 
 using plat::testing::Key;
 using testsupport::code99Text;
+using testsupport::errorText;
 using testsupport::listEntries;
 const auto& fileOf = testsupport::crlfLines;
 
@@ -30,11 +31,6 @@ constexpr int kInput = 10006, kResult = 10003, kTable = 10112, kColumn = 10178;
 constexpr int kEnthalpy = 10164, kEntropy = 10182, kList = 10120;
 const std::vector<std::string> kEquations = {"H2(g)+O2(g)>H2O(l)", "N2(g)+H2(g)>NH3(g)",
                                              "H2O(l)>H2(g)+O2(g)"};
-
-std::string errorText(int code) {
-    errtext(FormulaError(code), "");
-    return g_errText;
-}
 
 class TermodynamikkTest : public ::testing::Test {
   protected:

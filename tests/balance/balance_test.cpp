@@ -3,6 +3,7 @@
 #include "engine/dcalk.h"
 #include "engine/errtext.h"
 #include "engine/thermodata.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+using testsupport::errorText;
 using testsupport::TempWorkDir;
 
 namespace {
@@ -43,29 +45,15 @@ Outcome balance(const std::string& input, Limits lim = kDefault, int mode = 0) {
     return r;
 }
 
-std::string errorText(int code, const char* arg = "") {
-    errtext(FormulaError(code), arg);
-    std::string s = g_errText;
-    g_errText[0] = '\0';
-    return s;
-}
-
 class Balance : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedLanguage_ = g_language;
-        savedColumn_ = g_thermoColumn;
         g_language = 44;
         g_thermoColumn = 0;
     }
-    void TearDown() override {
-        g_language = savedLanguage_;
-        g_thermoColumn = savedColumn_;
-    }
 
   private:
-    int savedLanguage_ = 47;
-    unsigned char savedColumn_ = 0;
+    testsupport::GlobalsScope globals_;
 };
 
 } // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testsupport::errorText;
+
 class ThermoCalculationTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -21,11 +23,6 @@ class ThermoCalculationTest : public ::testing::Test {
     testsupport::GlobalsScope globals;
     testsupport::TempWorkDir dir;
 };
-
-std::string errorText(int code) {
-    errtext(FormulaError(code), "");
-    return g_errText;
-}
 
 TEST_F(ThermoCalculationTest, SumsAndMissingValuesBecomeTheShownTexts) {
     const struct {

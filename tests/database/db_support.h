@@ -1,6 +1,6 @@
 // Fixtures of the database tests: database files built from a few fields per record, a
 // list file naming them, a working folder per test with the settings the dialog uses, and
-// the dialog's button sequences over the engine, so that a test sees what the user sees.
+// what the window shows of the record a browser call arrives at.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dbbrowse.h"
 #include "database/dbexec.h"
 #include "database/dbrecord.h"
 #include "engine/errtext.h"
@@ -112,94 +113,20 @@ inline void PrintTo(const Shown& s, std::ostream* os) {
     *os << "{" << s.name << ", " << s.position << ", " << s.filePosition << ", " << s.file << "}";
 }
 
-// The database window's buttons as sequences of engine calls, as the window runs them.
-class Window {
-  public:
-    // Opening: the first record.
-    Shown open() {
-        g_dbRecordBase = 0;
-        g_dbShowOnly = 1;
-        g_dbFileIndex = 0;
-        g_dbTargetRecord = -1;
-        g_dbFileStep = 0;
-        return execute(nullptr);
-    }
-    // "Søke": the query from the start; "-->": on from the current record.
-    Shown search(const DbQuery& query, bool fromStart) {
-        if (fromStart) dbreset();
-        return execute(&query);
-    }
-    Shown first() {
-        g_dbShowOnly = 1;
-        g_dbFileIndex = 0;
-        return execute(nullptr);
-    }
-    Shown next() {
-        g_dbShowOnly = 1;
-        return execute(nullptr);
-    }
-    Shown previous() {
-        const bool firstOfLaterFile = g_dbFileIndex > 1 && g_dbRecordBase != 1 && g_dbRecordIndex <= 1;
-        dbnavigate('<');
-        if (firstOfLaterFile) first();
-        g_dbShowOnly = 1;
-        Shown s = execute(nullptr);
-        g_dbTargetRecord = -1;
-        return s;
-    }
-    Shown last() {
-        g_dbTargetRecord = -2;
-        dbnavigate('l');
-        g_dbShowOnly = 1;
-        g_dbFileIndex = 0;
-        g_dbTargetRecord += 1;
-        Shown s = execute(nullptr);
-        g_dbTargetRecord = -1;
-        g_dbShowOnly = 0;
-        return s;
-    }
-    Shown nextFile() {
-        g_dbFileStep = 1;
-        g_dbTargetRecord = -2;
-        Shown s = execute(nullptr);
-        g_dbFileStep = 0;
-        g_dbTargetRecord = -1;
-        return s;
-    }
-    Shown previousFile() {
-        g_dbRecordIndex = 1;
-        g_dbFileStep = 3;
-        Shown s = previous();
-        g_dbFileStep = 0;
-        return s;
-    }
-    // A store ('i', 'b', 'c', 'd') of g_dbRecord and g_dbLongText, then the record shown.
-    int store(char edit, Shown* shown = nullptr) {
-        g_dbShowOnly = 1;
-        const int state = dbexec("s  ", edit);
-        Shown s = execute(nullptr);
+// What the window shows once a browser call has arrived: the record in memory and the cursor.
+inline Shown at(const database::Arrival&) {
+    return {g_dbRecord.slot[3], g_dbRecordBase + g_dbRecordIndex, g_dbRecordIndex, g_dbFileName};
+}
+
+// A store ('i', 'b', 'c', 'd') of g_dbRecord and g_dbLongText at the cursor; when it is
+// written, the browser shows the record stored (after a delete, the one that followed).
+inline int store(database::Browser& browser, char edit, Shown* shown = nullptr) {
+    const int state = dbexec("s  ", edit);
+    if (state == 0) {
+        const Shown s = at(browser.stored());
         if (shown) *shown = s;
-        return state;
     }
-
-    int lastState = 0;
-    bool found = false; // the last search found a record before the end of the list
-
-  private:
-    Shown execute(const DbQuery* query) {
-        std::memset(&g_dbRecord, 0, sizeof g_dbRecord);
-        if (g_dbFileIndex == 0) dbreset();
-        DbQuery all;
-        dbclearquery(all, false);
-        lastState = dbexec(g_dbShowOnly == 1 || query == nullptr ? all : *query, kDbSearch);
-        found = g_dbFileIndex != 0;
-        if (g_dbFileIndex == 0) {
-            dbreset();
-            dbexec(all, kDbSearch);
-        }
-        g_dbShowOnly = 0;
-        return {g_dbRecord.slot[3], g_dbRecordBase + g_dbRecordIndex, g_dbRecordIndex, g_dbFileName};
-    }
-};
+    return state;
+}
 
 } // namespace dbtest

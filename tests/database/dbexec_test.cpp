@@ -16,7 +16,7 @@ namespace {
 using dbtest::DbTest;
 using dbtest::Fields;
 using dbtest::Shown;
-using dbtest::Window;
+using dbtest::at;
 
 // Files of 3, 1 and 2 records: records 1-6 of the database.
 class ThreeFiles : public DbTest {
@@ -31,7 +31,7 @@ class ThreeFiles : public DbTest {
         writeDb("kjemc047.dat", dbtest::fileBytes({dbtest::named("ETANAL", "CH3CHO", "44.05"),
                                                    dbtest::named("PROPANOL", "C3H7OH", "60.1")}));
     }
-    Window window;
+    database::Browser browser;
 };
 
 const Shown kRecord[] = {
@@ -45,24 +45,24 @@ const Shown kRecord[] = {
 };
 
 // Shows record k by stepping from the first.
-Shown goTo(Window& w, int k) {
-    Shown s = w.first();
+Shown goTo(database::Browser& b, int k) {
+    Shown s = at(b.first());
     for (int n = 1; n < k; ++n)
-        s = w.next();
+        s = at(b.next());
     return s;
 }
 
 TEST_F(ThreeFiles, StepsShowEveryRecordNumberedWithoutGaps) {
-    EXPECT_EQ(window.open(), kRecord[1]);
+    EXPECT_EQ(at(browser.open()), kRecord[1]);
     for (int k = 2; k <= 6; ++k)
-        EXPECT_EQ(window.next(), kRecord[k]);
-    EXPECT_EQ(window.next(), kRecord[1]); // past the last: the first again
-    EXPECT_EQ(window.last(), kRecord[6]);
+        EXPECT_EQ(at(browser.next()), kRecord[k]);
+    EXPECT_EQ(at(browser.next()), kRecord[1]); // past the last: the first again
+    EXPECT_EQ(at(browser.last()), kRecord[6]);
     for (int k = 5; k >= 1; --k)
-        EXPECT_EQ(window.previous(), kRecord[k]);
-    EXPECT_EQ(window.previous(), kRecord[1]); // before the first: stays
-    EXPECT_EQ(window.last(), kRecord[6]);
-    EXPECT_EQ(window.first(), kRecord[1]);
+        EXPECT_EQ(at(browser.previous()), kRecord[k]);
+    EXPECT_EQ(at(browser.previous()), kRecord[1]); // before the first: stays
+    EXPECT_EQ(at(browser.last()), kRecord[6]);
+    EXPECT_EQ(at(browser.first()), kRecord[1]);
 }
 
 TEST_F(ThreeFiles, FileSteps) {
@@ -76,51 +76,75 @@ TEST_F(ThreeFiles, FileSteps) {
         {1, false, 1}, {3, false, 1}, {4, false, 1}, {5, false, 4}, {6, false, 4},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(goTo(window, c.from), kRecord[c.from]);
-        EXPECT_EQ(c.forward ? window.nextFile() : window.previousFile(), kRecord[c.to])
+        ASSERT_EQ(goTo(browser, c.from), kRecord[c.from]);
+        EXPECT_EQ(at(c.forward ? browser.nextFile() : browser.previousFile()), kRecord[c.to])
             << c.from << (c.forward ? " >" : " <");
         // The cursor goes on from there.
-        EXPECT_EQ(window.next(), kRecord[c.to % 6 + 1]);
+        EXPECT_EQ(at(browser.next()), kRecord[c.to % 6 + 1]);
     }
 }
 
-TEST_F(ThreeFiles, PreviousFromTheFirstRecordOfAFileAfterAOneRecordFile) {
-    // Files of 1 and 2 records: the record before the second file is record 1.
-    writeList({"kjemb???.dat", "kjemc???.dat"});
-    EXPECT_EQ(window.open(), (Shown{"VANN", 1, 1, "kjemb047"}));
-    EXPECT_EQ(window.next(), (Shown{"ETANAL", 2, 1, "kjemc047"}));
-    EXPECT_EQ(window.previous(), (Shown{"VANN", 1, 1, "kjemb047"}));
-    window.next();
-    EXPECT_EQ(window.previousFile(), (Shown{"VANN", 1, 1, "kjemb047"}));
+// "<" and the file step back from the first record of the second file, when the files before
+// it hold one record or none (an empty file, a file of its closing line alone, a file that
+// cannot be read): there is no record before the previous one to go through.
+TEST_F(ThreeFiles, PreviousFromTheFirstRecordOfAFileAfterAFileOfOneRecordOrNone) {
+    writeDb("tom047.dat", "");
+    writeDb("slutt047.dat", "\\\r\n");
+    const Shown vann{"VANN", 1, 1, "kjemb047"};
+    const Shown etanal{"ETANAL", 1, 1, "kjemc047"};
+    const struct {
+        const char* first; // the file before kjemc
+        int before;        // records in it
+        Shown back;        // "<" and the file step back arrive here
+    } cases[] = {
+        {"kjemb???.dat", 1, vann},
+        {"tom???.dat", 0, etanal},
+        {"slutt???.dat", 0, etanal},
+        {"mangler???.dat", 0, etanal},
+    };
+    for (const auto& c : cases) {
+        writeList({c.first, "kjemc???.dat"});
+        const Shown second{"ETANAL", c.before + 1, 1, "kjemc047"};
+        EXPECT_EQ(goTo(browser, c.before + 1), second) << c.first;
+        EXPECT_EQ(at(browser.previous()), c.back) << c.first;
+        EXPECT_EQ(goTo(browser, c.before + 1), second) << c.first;
+        EXPECT_EQ(at(browser.previousFile()), c.back) << c.first;
+        EXPECT_EQ(at(browser.next()), c.before == 1 ? second : (Shown{"PROPANOL", 2, 2, "kjemc047"}))
+            << c.first;
+    }
 }
 
 TEST_F(ThreeFiles, SearchesGoOnFromTheCursorAndStartAgainAtTheEnd) {
     DbQuery q;
     dbclearquery(q, false);
     ASSERT_EQ(dbaddterm(q, "na", "etan"), 0);
-    EXPECT_EQ(window.search(q, true), kRecord[1]); // ETANOL
-    EXPECT_TRUE(window.found);
-    EXPECT_EQ(window.search(q, false), kRecord[2]); // METANOL
-    EXPECT_EQ(window.search(q, false), kRecord[5]); // ETANAL, two files on
-    EXPECT_TRUE(window.found);
-    EXPECT_EQ(window.search(q, false), kRecord[1]); // none after: the first record again
-    EXPECT_FALSE(window.found);
+    database::Arrival found = browser.search(q, true);
+    EXPECT_EQ(at(found), kRecord[1]); // ETANOL
+    EXPECT_FALSE(found.noHit);
+    EXPECT_EQ(at(browser.search(q, false)), kRecord[2]); // METANOL
+    found = browser.search(q, false);
+    EXPECT_EQ(at(found), kRecord[5]); // ETANAL, two files on
+    EXPECT_FALSE(found.noHit);
+    found = browser.search(q, false);
+    EXPECT_EQ(at(found), kRecord[1]); // none after: the first record again
+    EXPECT_TRUE(found.noHit);
 
     // "Søke" finds the first record itself.
-    goTo(window, 4);
-    EXPECT_EQ(window.search(q, true), kRecord[1]);
+    goTo(browser, 4);
+    EXPECT_EQ(at(browser.search(q, true)), kRecord[1]);
 
     dbclearquery(q, true);
     ASSERT_EQ(dbaddterm(q, "na", "etanal"), 0);
-    EXPECT_EQ(window.search(q, true), kRecord[5]);
+    EXPECT_EQ(at(browser.search(q, true)), kRecord[5]);
 
     dbclearquery(q, false);
     ASSERT_EQ(dbaddterm(q, "fm", "60"), 0);
-    EXPECT_EQ(window.search(q, true), kRecord[6]);
+    EXPECT_EQ(at(browser.search(q, true)), kRecord[6]);
     dbclearquery(q, false);
     ASSERT_EQ(dbaddterm(q, "sf", "C2H5OH"), 0);
-    EXPECT_EQ(window.search(q, true), kRecord[1]); // field 11 empty in the fixture: no hit
-    EXPECT_FALSE(window.found);
+    found = browser.search(q, true);
+    EXPECT_EQ(at(found), kRecord[1]); // field 11 empty in the fixture: no hit
+    EXPECT_TRUE(found.noHit);
 }
 
 TEST_F(ThreeFiles, CommentsBetweenFilesAndUnreadableFilesDoNotEndTheWalk) {
@@ -134,7 +158,7 @@ TEST_F(ThreeFiles, CommentsBetweenFilesAndUnreadableFilesDoNotEndTheWalk) {
     EXPECT_EQ(names, (std::vector<std::string>{"ETANOL", "METANOL", "BENZEN", "VANN", "ETANAL", "PROPANOL"}));
     EXPECT_EQ(g_dbUnreadableFile, "dats\\datfiles\\kjemdb\\missing047.dat");
 
-    goTo(window, 3);
+    goTo(browser, 3);
     g_errText[0] = '\0';
     DbQuery all;
     dbclearquery(all, false);
@@ -144,13 +168,13 @@ TEST_F(ThreeFiles, CommentsBetweenFilesAndUnreadableFilesDoNotEndTheWalk) {
     EXPECT_EQ(g_dbRecordBase + g_dbRecordIndex, 4);
     EXPECT_EQ(g_dbUnreadableFile, "dats\\datfiles\\kjemdb\\missing047.dat");
     EXPECT_STREQ(g_errText, "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\missing047.dat !");
-    EXPECT_EQ(window.last(), kRecord[6]);
+    EXPECT_EQ(at(browser.last()), kRecord[6]);
 }
 
 TEST_F(ThreeFiles, RecordAndLongTextLoaded) {
     Fields f{{3, "ETANOL"}, {5, "64-17-5"}, {198, "last field"}, {60, std::string(49, 'x')}};
     writeDb("kjemb047.dat", dbtest::fileBytes({dbtest::recordBytes(f, "Section 0\x07line 2|R11|")}));
-    goTo(window, 4);
+    goTo(browser, 4);
     EXPECT_STREQ(g_dbRecord.slot[5], "64-17-5");
     EXPECT_STREQ(g_dbRecord.slot[198], "last field");
     EXPECT_STREQ(g_dbRecord.slot[60], "");
@@ -199,9 +223,9 @@ TEST_F(ThreeFiles, InsertOverwriteDeleteKeepEveryOtherRecordByteForByte) {
     const std::vector<std::string> old = records(before);
 
     Shown shown;
-    goTo(window, 1);
+    goTo(browser, 1);
     fillForm("etanol", "C2H5OH");
-    EXPECT_EQ(window.store(kDbOverwrite, &shown), 0);
+    EXPECT_EQ(dbtest::store(browser, kDbOverwrite, &shown), 0);
     EXPECT_EQ(shown, (Shown{"ETANOL", 1, 1, "kjema047"}));
     std::vector<std::string> now = records(readDb("kjema047.dat"));
     ASSERT_EQ(now.size(), 4u);
@@ -215,20 +239,20 @@ TEST_F(ThreeFiles, InsertOverwriteDeleteKeepEveryOtherRecordByteForByte) {
 
     // Inserted after record 1 ("Lagre" with "after" on), then before it.
     fillForm("ny", "H2O");
-    EXPECT_EQ(window.store(kDbInsertAfter, &shown), 0);
+    EXPECT_EQ(dbtest::store(browser, kDbInsertAfter, &shown), 0);
     EXPECT_EQ(shown, (Shown{"NY", 2, 2, "kjema047"}));
     fillForm("foran", "");
-    EXPECT_EQ(window.store(kDbInsertBefore, &shown), 0);
+    EXPECT_EQ(dbtest::store(browser, kDbInsertBefore, &shown), 0);
     EXPECT_EQ(shown, (Shown{"FORAN", 2, 2, "kjema047"}));
     now = records(readDb("kjema047.dat"));
     ASSERT_EQ(now.size(), 6u);
     EXPECT_EQ(now[3], old[1]);
     EXPECT_EQ(now[4], old[2]);
     EXPECT_EQ(now[5], old[3]);
-    EXPECT_EQ(window.next(), (Shown{"NY", 3, 3, "kjema047"}));
+    EXPECT_EQ(at(browser.next()), (Shown{"NY", 3, 3, "kjema047"}));
 
     // Deleted: the record that followed is shown.
-    EXPECT_EQ(window.store(kDbDelete, &shown), 0);
+    EXPECT_EQ(dbtest::store(browser, kDbDelete, &shown), 0);
     EXPECT_EQ(shown, (Shown{"ODD", 3, 3, "kjema047"}));
     now = records(readDb("kjema047.dat"));
     ASSERT_EQ(now.size(), 5u);
@@ -238,22 +262,22 @@ TEST_F(ThreeFiles, InsertOverwriteDeleteKeepEveryOtherRecordByteForByte) {
 
 TEST_F(ThreeFiles, InsertAfterTheLastRecordGoesInFrontOfTheClosingLine) {
     const std::string before = readDb("kjemc047.dat");
-    goTo(window, 6);
+    goTo(browser, 6);
     fillForm("butanol", "C4H9OH");
     Shown shown;
-    EXPECT_EQ(window.store(kDbInsertAfter, &shown), 0);
+    EXPECT_EQ(dbtest::store(browser, kDbInsertAfter, &shown), 0);
     EXPECT_EQ(shown, (Shown{"BUTANOL", 7, 3, "kjemc047"}));
     const std::string after = readDb("kjemc047.dat");
     EXPECT_EQ(lineCount(after), lineCount(before) + 200);
     EXPECT_EQ(after.substr(0, before.size() - 3), before.substr(0, before.size() - 3));
     EXPECT_EQ(after.substr(after.size() - 3), "\\\r\n");
-    EXPECT_EQ(window.last(), shown);
+    EXPECT_EQ(at(browser.last()), shown);
 }
 
 TEST_F(ThreeFiles, DeletingTheOnlyRecordLeavesOneBlankRecord) {
-    goTo(window, 4);
+    goTo(browser, 4);
     Shown shown;
-    EXPECT_EQ(window.store(kDbDelete, &shown), 0);
+    EXPECT_EQ(dbtest::store(browser, kDbDelete, &shown), 0);
     const std::string after = readDb("kjemb047.dat");
     EXPECT_EQ(lineCount(after), 201);
     std::string blank = "\\\r\n";
@@ -264,14 +288,14 @@ TEST_F(ThreeFiles, DeletingTheOnlyRecordLeavesOneBlankRecord) {
 }
 
 TEST_F(ThreeFiles, StoredFieldsReadBack) {
-    goTo(window, 2);
+    goTo(browser, 2);
     fillForm("metanol", "CH3OH");
     std::strcpy(g_dbRecord.slot[5], "\\CAS");
     std::strcpy(g_dbRecord.slot[14], std::string(48, 'c').c_str());
     std::strcpy(g_dbRecord.slot[22], " ");
     std::strcpy(g_dbLongText, "\\F\xF8rste\r\nlinje\tTAB|R11|\r\n|");
     Shown shown;
-    EXPECT_EQ(window.store(kDbOverwrite, &shown), 0);
+    EXPECT_EQ(dbtest::store(browser, kDbOverwrite, &shown), 0);
     EXPECT_STREQ(g_dbRecord.slot[5], " \\CAS");
     EXPECT_EQ(std::string(g_dbRecord.slot[14]), std::string(48, 'c'));
     EXPECT_STREQ(g_dbRecord.slot[22], "");
@@ -289,18 +313,18 @@ TEST_F(ThreeFiles, EachFileFaultLeavesTheDatabaseFileAsItWas) {
     const std::string before = readDb("kjema047.dat");
     for (auto fault : faults) {
         for (char edit : edits) {
-            goTo(window, 2);
+            goTo(browser, 2);
             fillForm("nytt navn", "NaCl");
             base::testing::injectFileFault(fault);
             g_errText[0] = '\0';
-            EXPECT_EQ(window.store(edit), kDbStoreFailed) << edit;
+            EXPECT_EQ(dbtest::store(browser, edit), kDbStoreFailed) << edit;
             EXPECT_EQ(readDb("kjema047.dat"), before) << edit;
             EXPECT_FALSE(dir.exists("dats/datfiles/kjemdb/kjema047.dat.tmp"));
             base::testing::injectFileFault(base::testing::FileFault::None);
         }
     }
     // The message names the file; the window then shows the record again.
-    goTo(window, 2);
+    goTo(browser, 2);
     base::testing::injectFileFault(base::testing::FileFault::Rename);
     EXPECT_EQ(dbexec("s  ", kDbOverwrite), kDbStoreFailed);
     EXPECT_STREQ(g_errText, "Feil : Databasefilen er uendret, den kunne ikke skrives: "
@@ -324,7 +348,7 @@ TEST_F(ThreeFiles, NothingToOverwriteOrDeleteInAnEmptyFile) {
 }
 
 TEST_F(ThreeFiles, UnreadableFileAtTheCursorStoresNothing) {
-    goTo(window, 4);
+    goTo(browser, 4);
     std::remove("dats/datfiles/kjemdb/kjemb047.dat");
     fillForm("x", "");
     EXPECT_EQ(dbexec("s  ", kDbOverwrite), kDbStoreFailed);
@@ -348,10 +372,10 @@ TEST_F(ThreeFiles, SpecialFilesAreSkippedAsUnreadable) {
         std::vector<std::string> names;
         ASSERT_TRUE(dbnames(names));
         EXPECT_EQ(names, (std::vector<std::string>{"ETANOL", "METANOL", "BENZEN", "ETANAL", "PROPANOL"}));
-        EXPECT_EQ(window.open(), kRecord[1]);
-        goTo(window, 3);
+        EXPECT_EQ(at(browser.open()), kRecord[1]);
+        goTo(browser, 3);
         g_errText[0] = '\0';
-        EXPECT_EQ(window.next(), (Shown{"ETANAL", 4, 1, "kjemc047"}));
+        EXPECT_EQ(at(browser.next()), (Shown{"ETANAL", 4, 1, "kjemc047"}));
         EXPECT_STREQ(g_errText, "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjemb047.dat !");
         ::alarm(0);
     }
@@ -386,7 +410,7 @@ TEST_F(ThreeFiles, ListLinesOutsideTheWorkingFolderAreNeverReadOrWritten) {
         std::vector<std::string> names;
         ASSERT_TRUE(dbnames(names));
         EXPECT_EQ(names, std::vector<std::string>{"VANN"});
-        EXPECT_EQ(window.open(), (Shown{"VANN", 1, 1, "kjemb047"}));
+        EXPECT_EQ(at(browser.open()), (Shown{"VANN", 1, 1, "kjemb047"}));
         EXPECT_EQ(g_dbUnreadableFile, named);
         EXPECT_STREQ(g_errText, ("Feil : Databasefilen ligger utenfor datamappen: " + named + " !").c_str());
         // Every store from the start of the list: the cursor's file is the outside one.

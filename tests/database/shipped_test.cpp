@@ -194,16 +194,16 @@ TEST_F(ShippedWithEngine, EveryRecordLoadsCalculatesAndStoresUnchanged) {
 }
 
 TEST_F(ShippedWithEngine, SearchesFindShippedRecords) {
-    dbtest::Window window;
-    EXPECT_EQ(window.open().name, "HYDROGEN");
+    database::Browser browser;
+    EXPECT_EQ(dbtest::at(browser.open()).name, "HYDROGEN");
     DbQuery q;
     dbclearquery(q, true);
     ASSERT_EQ(dbaddterm(q, "na", "etanol"), 0);
-    EXPECT_EQ(window.search(q, true).name, "ETANOL");
+    EXPECT_EQ(dbtest::at(browser.search(q, true)).name, "ETANOL");
     dbclearquery(q, false);
     ASSERT_EQ(dbaddterm(q, "sf", "CH3CH2OH"), 0);
-    EXPECT_EQ(window.search(q, true).name, "ETANOL");
-    const dbtest::Shown last = window.last();
+    EXPECT_EQ(dbtest::at(browser.search(q, true)).name, "ETANOL");
+    const dbtest::Shown last = dbtest::at(browser.last());
     EXPECT_EQ(last.position, last.filePosition);
     EXPECT_GE(last.position, 600);
 
@@ -213,7 +213,7 @@ TEST_F(ShippedWithEngine, SearchesFindShippedRecords) {
     for (const auto& [formula, name] : molecules) {
         dbclearquery(q, false);
         ASSERT_EQ(dbaddterm(q, "sf", formula), 0) << formula;
-        EXPECT_EQ(window.search(q, true).name, name) << formula;
+        EXPECT_EQ(dbtest::at(browser.search(q, true)).name, name) << formula;
     }
 }
 

@@ -15,19 +15,10 @@
 
 #include "base/settings.h"
 #include "engine/elements.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 namespace {
-
-// Restores the language after each test that changes it.
-class LanguageGuard {
-  public:
-    explicit LanguageGuard(int language) : saved_(g_language) { g_language = language; }
-    ~LanguageGuard() { g_language = saved_; }
-
-  private:
-    int saved_;
-};
 
 // One element of the Blue Obelisk Data Repository (Debian package bodr), the source of the
 // symbols, English names and atomic weights the tables are checked against.
@@ -67,9 +58,10 @@ std::map<int, BodrElement> bodrElements() {
 // program's older standard atomic weights, within 0.03 u of bodr's; an element without a
 // stable isotope carries the mass number of one of its isotopes.
 TEST(ElementTable, SymbolsNamesAndMassesAgreeWithBodr) {
+    testsupport::GlobalsScope globals;
     const std::map<int, BodrElement> bodr = bodrElements();
     ASSERT_GE(bodr.size(), static_cast<size_t>(kElementCount)) << "the bodr package is needed";
-    LanguageGuard english(44);
+    g_language = 44;
     int englishNames = 0;
     for (int z = 1; z <= kElementCount; ++z) {
         SCOPED_TRACE(z);
@@ -508,9 +500,10 @@ TEST(ElementTable, MissingValuesUseTheSentinels) {
 // ---------------------------------------------------------------- engname
 
 TEST(Engname, EnglishNamesOnlyInEnglish) {
+    testsupport::GlobalsScope globals;
     char out[13];
     {
-        LanguageGuard english(44);
+        g_language = 44;
         // Which names are listed, and that they are bodr's, is checked against bodr above.
         for (int z = 1; z <= kElementCount; ++z) {
             std::strcpy(out, "junk");
@@ -522,7 +515,7 @@ TEST(Engname, EnglishNamesOnlyInEnglish) {
         }
     }
     for (int language : {47, 0, 45}) {
-        LanguageGuard other(language);
+        g_language = language;
         for (int z = 1; z <= kElementCount; ++z) {
             std::strcpy(out, "junk");
             EXPECT_EQ(engname(out, z), 0) << z;
@@ -556,12 +549,13 @@ const char* kNorwegianFile = "dats/datfiles/atomdata/ngrstoff.dat";
 const char* kEnglishFile = "dats/datfiles/atomdata/egrstoff.dat";
 
 TEST(Elemhist, WrapsTheFixtureTextsAtWidth65) {
+    testsupport::GlobalsScope globals;
     testsupport::TempWorkDir dir;
     dir.copyFixture("elemhist_ngrstoff.dat", kNorwegianFile);
     dir.copyFixture("elemhist_egrstoff.dat", kEnglishFile);
     Lines lines;
     {
-        LanguageGuard english(44);
+        g_language = 44;
         const int n = elemhist(lines, 1, 65);
         EXPECT_EQ(collect(lines, n),
                   (std::vector<std::string>{"Hydrogen is the lightest element. It burns in air with a pale",
@@ -571,7 +565,7 @@ TEST(Elemhist, WrapsTheFixtureTextsAtWidth65) {
         EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)), std::vector<std::string>{"Helium is a noble gas."});
     }
     {
-        LanguageGuard norwegian(47);
+        g_language = 47;
         const int n = elemhist(lines, 1, 65);
         // The first line runs to exactly 64 characters; the next word moves on.
         EXPECT_EQ(collect(lines, n), (std::vector<std::string>{
@@ -584,18 +578,20 @@ TEST(Elemhist, WrapsTheFixtureTextsAtWidth65) {
 }
 
 TEST(Elemhist, OtherLanguagesReadTheNorwegianFile) {
+    testsupport::GlobalsScope globals;
     testsupport::TempWorkDir dir;
     dir.copyFixture("elemhist_ngrstoff.dat", kNorwegianFile);
     dir.copyFixture("elemhist_egrstoff.dat", kEnglishFile);
     Lines lines;
     for (int language : {0, 45, 46}) {
-        LanguageGuard other(language);
+        g_language = language;
         EXPECT_EQ(collect(lines, elemhist(lines, 2, 65)), std::vector<std::string>{"Helium er en edelgass."})
             << language;
     }
 }
 
 TEST(Elemhist, WidthBoundaries) {
+    testsupport::GlobalsScope globals;
     const std::string a63(63, 'a');
     const struct {
         std::string text;
@@ -615,7 +611,7 @@ TEST(Elemhist, WidthBoundaries) {
         {"", {}},
     };
     testsupport::TempWorkDir dir;
-    LanguageGuard norwegian(47);
+    g_language = 47;
     Lines lines;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -633,9 +629,10 @@ TEST(Elemhist, WidthBoundaries) {
 }
 
 TEST(Elemhist, LastElementIsLine412) {
+    testsupport::GlobalsScope globals;
     testsupport::TempWorkDir dir;
     dir.write(kNorwegianFile, elementFile(103, 103, "Lawrencium er et syntetisk grunnstoff."));
-    LanguageGuard norwegian(47);
+    g_language = 47;
     Lines lines;
     EXPECT_EQ(collect(lines, elemhist(lines, 103, 65)),
               std::vector<std::string>{"Lawrencium er et syntetisk grunnstoff."});
@@ -643,6 +640,7 @@ TEST(Elemhist, LastElementIsLine412) {
 }
 
 TEST(Elemhist, StopsAtOneHundredLines) {
+    testsupport::GlobalsScope globals;
     // 150 words of 60 characters: one word a line, more than the line store holds.
     std::string text;
     for (int i = 0; i < 150; ++i) {
@@ -651,7 +649,7 @@ TEST(Elemhist, StopsAtOneHundredLines) {
     }
     testsupport::TempWorkDir dir;
     dir.write(kNorwegianFile, elementFile(1, 1, text));
-    LanguageGuard norwegian(47);
+    g_language = 47;
     Lines lines;
     const int n = elemhist(lines, 1, 65);
     EXPECT_EQ(n, kElemHistMaxLines);
@@ -660,8 +658,9 @@ TEST(Elemhist, StopsAtOneHundredLines) {
 }
 
 TEST(Elemhist, MissingOrShortFileGivesNoText) {
+    testsupport::GlobalsScope globals;
     testsupport::TempWorkDir dir;
-    LanguageGuard norwegian(47);
+    g_language = 47;
     Lines lines;
     std::strcpy(lines[0], "old");
     EXPECT_EQ(elemhist(lines, 1, 65), 0); // no file

@@ -6,17 +6,9 @@
 
 #include "base/settings.h"
 #include "engine/errtext.h"
+#include "support/globals.h"
 
 namespace {
-
-class LanguageGuard {
-  public:
-    explicit LanguageGuard(int language) : saved_(g_language) { g_language = language; }
-    ~LanguageGuard() { g_language = saved_; }
-
-  private:
-    int saved_;
-};
 
 struct Case {
     int code;
@@ -109,15 +101,16 @@ const Case kCases[] = {
 };
 
 TEST(Errtext, EveryCodeInBothLanguages) {
+    testsupport::GlobalsScope globals;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.code);
         {
-            LanguageGuard norwegian(47);
+            g_language = 47;
             errtext(static_cast<FormulaError>(c.code), c.argument);
             EXPECT_STREQ(g_errText, c.norwegian);
         }
         {
-            LanguageGuard english(44);
+            g_language = 44;
             errtext(static_cast<FormulaError>(c.code), c.argument);
             EXPECT_STREQ(g_errText, c.english);
         }
@@ -125,7 +118,8 @@ TEST(Errtext, EveryCodeInBothLanguages) {
 }
 
 TEST(Errtext, UndefinedCodesEmptyTheBuffer) {
-    LanguageGuard english(44);
+    testsupport::GlobalsScope globals;
+    g_language = 44;
     int defined = 0;
     for (int code = 0; code <= 255; ++code) {
         errtext(99, "");
@@ -145,8 +139,9 @@ TEST(Errtext, UndefinedCodesEmptyTheBuffer) {
 }
 
 TEST(Errtext, EdgeCases) {
+    testsupport::GlobalsScope globals;
     {
-        LanguageGuard english(44);
+        g_language = 44;
         errtext(27, "");
         EXPECT_EQ(std::strlen(g_errText), 81u);
         errtext(26, "");
@@ -159,14 +154,15 @@ TEST(Errtext, EdgeCases) {
     }
     // Any language other than Norwegian gives the English texts.
     for (int language : {0, 45, 48}) {
-        LanguageGuard other(language);
+        g_language = language;
         errtext(99, "");
         EXPECT_STREQ(g_errText, "Error 99 :ERROR !") << language;
     }
 }
 
 TEST(Errtext, LongArgumentIsCutAt255) {
-    LanguageGuard norwegian(47);
+    testsupport::GlobalsScope globals;
+    g_language = 47;
     const std::string argument(300, 'x');
     g_errText[255] = 'z';
     errtext(15, argument.c_str());

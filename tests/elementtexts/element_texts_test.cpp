@@ -2,6 +2,7 @@
 // text of element n on line 4n, wrapped by elemhist at width 65.
 #include "base/settings.h"
 #include "engine/elements.h"
+#include "support/globals.h"
 #include "support/shipped.h"
 #include "support/workdir.h"
 
@@ -35,12 +36,6 @@ const TextFile kFiles[] = {
     {"ngrstoff.dat", 47, true},
 };
 
-// Restores the language code after a test has chosen one.
-struct LanguageGuard {
-    int saved = g_language;
-    ~LanguageGuard() { g_language = saved; }
-};
-
 class ElementTexts : public ::testing::TestWithParam<TextFile> {
   protected:
     void SetUp() override {
@@ -52,7 +47,7 @@ class ElementTexts : public ::testing::TestWithParam<TextFile> {
         g_language = f.language;
     }
 
-    LanguageGuard guard_;
+    testsupport::GlobalsScope globals_; // the language a test chooses is put back
     TempWorkDir dir_;
     std::string bytes_;
 };

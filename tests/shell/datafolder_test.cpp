@@ -1,6 +1,7 @@
 #include "base/datafolder.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,10 +14,10 @@ using testsupport::TempWorkDir;
 
 namespace {
 
-// A small shipped tree: dats/ with one file in a subfolder.
+// A small shipped tree: dats/ with one file in a subfolder and the settings, Norwegian.
 void makeShipped(const TempWorkDir& dir) {
     dir.write("shipped/datfiles/atomdata/balequ.dat", "H2+O2>H2O\r\n");
-    dir.write("shipped/settpar.dat", "x\r\n");
+    dir.write("shipped/settpar.dat", "XXXXXXXXXX\r\niLANGATOLYN=\r\n47\r\ncMMMODATOLYN=\r\n3\r\n");
 }
 
 } // namespace
@@ -24,16 +25,77 @@ void makeShipped(const TempWorkDir& dir) {
 TEST(DataFolder, IsFilledOnceAndNeverOverwritten) {
     TempWorkDir dir;
     makeShipped(dir);
-    EXPECT_EQ(fillDataFolder("home/share/atolyn", "shipped"), "");
+    EXPECT_EQ(fillDataFolder("home/share/atolyn", "shipped", 47), "");
     EXPECT_TRUE(holdsDataTree("home/share/atolyn"));
     EXPECT_EQ(dir.read("home/share/atolyn/dats/datfiles/atomdata/balequ.dat"), "H2+O2>H2O\r\n");
     // The user's edits stay; a folder holding "DATS" in another case counts as filled.
     dir.write("home/share/atolyn/dats/settpar.dat", "edited\r\n");
-    EXPECT_EQ(fillDataFolder("home/share/atolyn", "shipped"), "");
+    EXPECT_EQ(fillDataFolder("home/share/atolyn", "shipped", 44), "");
     EXPECT_EQ(dir.read("home/share/atolyn/dats/settpar.dat"), "edited\r\n");
     dir.write("other/DATS/x.dat", "");
-    EXPECT_EQ(fillDataFolder("other", "shipped"), "");
+    EXPECT_EQ(fillDataFolder("other", "shipped", 44), "");
     EXPECT_FALSE(dir.exists("other/dats"));
+}
+
+// The first fill writes the language into line 3 of the copied settings and changes nothing
+// else; afterwards the settings file alone decides (the user's 47 stays under an English
+// desktop). A shipped tree without settings gets a file with the language line.
+TEST(DataFolder, FirstFillTakesTheGivenLanguage) {
+    TempWorkDir dir;
+    makeShipped(dir);
+    EXPECT_EQ(fillDataFolder(dir.path() + "/english", "shipped", 44), "");
+    EXPECT_EQ(dir.read("english/dats/settpar.dat"), "XXXXXXXXXX\r\niLANGATOLYN=\r\n44\r\ncMMMODATOLYN=\r\n3\r\n");
+    EXPECT_EQ(dir.read("shipped/settpar.dat"), "XXXXXXXXXX\r\niLANGATOLYN=\r\n47\r\ncMMMODATOLYN=\r\n3\r\n");
+    EXPECT_EQ(fillDataFolder("norwegian", "shipped", 47), "");
+    EXPECT_EQ(dir.read("norwegian/dats/settpar.dat"), dir.read("shipped/settpar.dat"));
+    EXPECT_EQ(fillDataFolder("norwegian", "shipped", 44), "");
+    EXPECT_EQ(dir.read("norwegian/dats/settpar.dat"), dir.read("shipped/settpar.dat"));
+
+    dir.write("bare/datfiles/x.dat", "");
+    EXPECT_EQ(fillDataFolder("fromBare", "bare", 44), "");
+    EXPECT_EQ(dir.read("fromBare/dats/settpar.dat"), "\r\n\r\n44\r\n");
+}
+
+TEST(DataFolder, LanguageFollowsTheLocale) {
+    const struct {
+        const char* locale;
+        int language;
+    } cases[] = {
+        {"nb_NO.UTF-8", 47}, {"nn_NO", 47},      {"no_NO.ISO-8859-1", 47}, {"NB_no.utf8", 47},
+        {"nb", 47},          {"nb@euro", 47},    {"en_US.UTF-8", 44},      {"en_GB", 44},
+        {"de_DE.UTF-8", 44}, {"sv_SE.UTF-8", 44}, {"C", 44},                {"C.UTF-8", 44},
+        {"POSIX", 44},       {"", 44},            {"se_NO.UTF-8", 44},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languageForLocale(c.locale), c.language) << c.locale;
+}
+
+// gettext's order: LC_ALL, then LC_MESSAGES, then LANG; LANGUAGE's first entry before them
+// unless they name the C locale.
+TEST(DataFolder, DesktopLocaleIsLookedUpAsGettextDoes) {
+    using Env = std::map<std::string, std::string>;
+    const struct {
+        Env env;
+        const char* locale;
+    } cases[] = {
+        {{}, ""},
+        {{{"LANG", "nb_NO.UTF-8"}}, "nb_NO.UTF-8"},
+        {{{"LANG", "nb_NO.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}}, "en_GB.UTF-8"},
+        {{{"LANG", "nb_NO.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}, {"LC_ALL", "de_DE"}}, "de_DE"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}}, "en_US.UTF-8"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "nn:nb:en"}}, "nn"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", ""}}, "en_US.UTF-8"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "nb"}}, "C.UTF-8"},
+        {{{"LC_ALL", "C"}, {"LANGUAGE", "nb"}}, "C"},
+        {{{"LANGUAGE", "nb"}}, ""},
+    };
+    for (const auto& c : cases) {
+        const auto env = [&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(desktopLocale(env), c.locale) << c.locale;
+    }
 }
 
 // A folder that cannot be created is reported with its own cause, not as a failed copy into
@@ -42,16 +104,16 @@ TEST(DataFolder, TellsTheRealCauseWhenItCannotBeMade) {
     TempWorkDir dir;
     makeShipped(dir);
     dir.write("file", "");
-    EXPECT_EQ(fillDataFolder("file/atolyn", "shipped"),
+    EXPECT_EQ(fillDataFolder("file/atolyn", "shipped", 44),
               "cannot create the data folder file/atolyn: Not a directory");
-    EXPECT_EQ(fillDataFolder("fresh", "missing"),
+    EXPECT_EQ(fillDataFolder("fresh", "missing", 44),
               "cannot copy the data from missing to fresh/dats: No such file or directory");
 
     // A share folder the user may not write to (as a read-only file system would be).
     fs::create_directories("locked");
     ASSERT_EQ(::chmod("locked", 0555), 0);
     EXPECT_TRUE(testsupport::runAsOrdinaryUser(dir, [] {
-        return fillDataFolder("locked/atolyn", "shipped") ==
+        return fillDataFolder("locked/atolyn", "shipped", 44) ==
                "cannot create the data folder locked/atolyn: Permission denied";
     }));
     EXPECT_FALSE(dir.exists("locked/atolyn"));

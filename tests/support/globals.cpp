@@ -17,12 +17,17 @@ GlobalsScope::~GlobalsScope() {
     g_listChanged = listChanged_;
 }
 
-std::string code99Text() {
+std::string errorText(int code, const char* argument) {
     const std::string saved = g_errText;
-    errtext(99, "");
+    errtext(static_cast<FormulaError>(code), argument);
     std::string text = g_errText;
     std::strncpy(g_errText, saved.c_str(), sizeof g_errText - 1);
+    g_errText[sizeof g_errText - 1] = '\0';
     return text;
+}
+
+std::string code99Text() {
+    return errorText(99);
 }
 
 } // namespace testsupport

@@ -23,6 +23,10 @@ class GlobalsScope {
     int listChanged_;
 };
 
+// The message errtext writes for `code` (and its argument) in the current language; the error
+// buffer g_errText is left as it was.
+std::string errorText(int code, const char* argument = "");
+
 // The text the error buffer holds between calculations (code 99 in the current language).
 std::string code99Text();
 

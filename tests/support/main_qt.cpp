@@ -4,16 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; one made here is removed again when the tests end.
+    std::string runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        static std::string dir = "/tmp/atolyn-test-runtime-XXXXXX";
-        if (mkdtemp(dir.data())) qputenv("XDG_RUNTIME_DIR", dir.c_str());
+        std::string dir = (std::filesystem::temp_directory_path() / "atolyn-test-runtime-XXXXXX").string();
+        if (mkdtemp(dir.data())) {
+            runtimeDir = dir;
+            qputenv("XDG_RUNTIME_DIR", runtimeDir.c_str());
+        }
     }
-    QApplication app(argc, argv);
-    plat::initialize(); // the C numeric locale, whatever the user's locale
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        plat::initialize(); // the C numeric locale, whatever the user's locale
+        result = RUN_ALL_TESTS();
+    }
+    if (!runtimeDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(runtimeDir, ec);
+    }
+    return result;
 }

@@ -2,6 +2,7 @@
 // the isotope rows built from isotope.dat, and the history text.
 #include "base/settings.h"
 #include "engine/elements.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 #include "tables/egenskaper_data.h"
 
@@ -19,15 +20,6 @@ using testsupport::crlf;
 using testsupport::TempWorkDir;
 
 constexpr const char* kIsotopeDat = "dats/datfiles/atomdata/isotope.dat";
-
-class LanguageGuard {
-  public:
-    explicit LanguageGuard(int language) : saved_(g_language) { g_language = language; }
-    ~LanguageGuard() { g_language = saved_; }
-
-  private:
-    int saved_;
-};
 
 std::vector<std::string> values(int z) {
     std::string out[elementprops::kValueFieldCount];
@@ -54,6 +46,7 @@ struct ElementCase {
 };
 
 TEST(ElementPropertiesValues, FieldsOfTheFixedRowsInBothLanguages) {
+    testsupport::GlobalsScope globals;
     const ElementCase cases[] = {
         {26, 47, {"Jern",    "55.8450",   "1535.0000",
                   "7.8600",  "1.1700",    "[Ar]3d^6 4s^2",
@@ -101,7 +94,7 @@ TEST(ElementPropertiesValues, FieldsOfTheFixedRowsInBothLanguages) {
                   "",          "",         "",       "0"}},
     };
     for (const ElementCase& c : cases) {
-        LanguageGuard language(c.language);
+        g_language = c.language;
         EXPECT_EQ(values(c.z), c.fields) << "Z " << c.z << ", language " << c.language;
     }
 }
@@ -109,7 +102,8 @@ TEST(ElementPropertiesValues, FieldsOfTheFixedRowsInBothLanguages) {
 // Values show with the digits they were written with, although single precision cannot hold
 // them exactly (1064.18 is 1064.18005 as a float, which "%.4f" alone shows as "1064.1801").
 TEST(ElementPropertiesValues, ValuesShowTheirWrittenDigits) {
-    LanguageGuard language(44);
+    testsupport::GlobalsScope globals;
+    g_language = 44;
     const struct {
         int z, field;
         const char* text;
@@ -125,7 +119,8 @@ TEST(ElementPropertiesValues, ValuesShowTheirWrittenDigits) {
 }
 
 TEST(ElementPropertiesValues, EmptinessAndNamesFromTheTable) {
-    LanguageGuard language(47);
+    testsupport::GlobalsScope globals;
+    g_language = 47;
     EXPECT_EQ(values(5)[0], "Bor  ");    // the Norwegian name keeps its blanks
     EXPECT_EQ(values(8)[109 - 100], ""); // oxygen: no acid-base character
     EXPECT_EQ(values(2)[114 - 100], ""); // helium: no electronegativity
@@ -280,8 +275,9 @@ TEST(ElementPropertiesIsotopes, ShippedFileHasEveryListedIsotopeWithSourceValues
 // History text
 
 TEST(ElementPropertiesHistory, AtMost98LinesEachEndingInCrLf) {
+    testsupport::GlobalsScope globals;
     TempWorkDir dir;
-    LanguageGuard language(47);
+    g_language = 47;
     std::string longText;
     while (longText.size() < 6500)
         longText += "abcd ";

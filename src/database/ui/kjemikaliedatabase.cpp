@@ -7,6 +7,7 @@
 #include "database/dbshared.h"
 #include "database/ui/datablad.h"
 #include "engine/errtext.h"
+#include "gui/fieldmap.h"
 #include "gui/listedit.h"
 
 #include <cstring>
@@ -388,14 +389,15 @@ void Cwm_KjemikaliedatabaseDlg::InitDatabase() {
     g_dbTargetRecord = -1;
     g_dbFileStep = 0;
     g_phraseTransfer = 0;
-    Execute();
+    Execute(Walk::Open);
 }
 
-dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(bool fromStart) {
+dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
     plat::setCursor(plat::CursorShape::Wait);
     const Ask ask = [this](const char* text, Buttons buttons) { return answerOf(box(this, text, buttons)); };
     StoreOutcome outcome = StoreOutcome::Stored;
-    if (g_dbPendingOp > 0) {
+    const bool storing = g_dbPendingOp > 0;
+    if (storing) {
         // The data sheet's text as the window shows it now, whatever activation came before.
         if (g_dbPendingOp != 3) PackDataSheetNow();
         const StoreResult stored = store(ReadForm(), ask);
@@ -410,45 +412,55 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(bool fromStart) {
         }
     }
 
-    const SearchResult result = search(ReadForm(), fromStart, ask);
-    if (!result.refused) {
-        button(kSheetCheck)->setCheck(hasSheetText() ? BstChecked : BstUnchecked);
-        FieldTexts shown;
-        showRecord(shown, result);
-        WriteTexts(shown);
-        getItemText(kFormFormula, g_dbFormula, kDbFormulaSize);
-        if (g_formulaInfoOpen == 1) button(kFormulaInfo)->simulatePress();
-        if (g_dataSheetMode == 1) RefreshDataSheet();
+    // After a store the record at the cursor is the stored one.
+    if (storing) walk = Walk::Stored;
+    const FieldTexts form = ReadForm();
+    if (walk == Walk::Search || walk == Walk::SearchFromStart) {
+        const SearchResult result = search(form, walk == Walk::SearchFromStart, ask, m_browser);
+        if (!result.refused) ShowRecord(result);
+    } else if (const char* refusal = searchRefusal(form, true)) {
+        // A search text too long refuses the steps as well.
+        box(this, refusal);
+    } else {
+        ShowRecord(Step(walk));
     }
     plat::setCursor(plat::CursorShape::Arrow);
     return outcome;
 }
 
+database::Arrival Cwm_KjemikaliedatabaseDlg::Step(Walk walk) {
+    switch (walk) {
+    case Walk::Open:
+        return m_browser.open();
+    case Walk::First:
+        return m_browser.first();
+    case Walk::Previous:
+        return m_browser.previous();
+    case Walk::Last:
+        return m_browser.last();
+    case Walk::PreviousFile:
+        return m_browser.previousFile();
+    case Walk::NextFile:
+        return m_browser.nextFile();
+    case Walk::Stored:
+        return m_browser.stored();
+    default:
+        return m_browser.next();
+    }
+}
+
+void Cwm_KjemikaliedatabaseDlg::ShowRecord(const database::Arrival& arrival) {
+    button(kSheetCheck)->setCheck(hasSheetText() ? BstChecked : BstUnchecked);
+    FieldTexts shown;
+    showRecord(shown, arrival);
+    writeFields(*this, shown);
+    getItemText(kFormFormula, g_dbFormula, kDbFormulaSize);
+    if (g_formulaInfoOpen == 1) button(kFormulaInfo)->simulatePress();
+    if (g_dataSheetMode == 1) RefreshDataSheet();
+}
+
 dbform::FieldTexts Cwm_KjemikaliedatabaseDlg::ReadForm() const {
-    FieldTexts form;
-    char text[kFieldReadLimit + 1];
-    for (const FormField& f : kFormFields) {
-        getItemText(f.id, text, sizeof text);
-        form[f.id] = text;
-    }
-    for (const int id : kSearchFields) {
-        getItemText(id, text, sizeof text);
-        form[id] = text;
-    }
-    form[kProperty1] = itemText(kProperty1);
-    form[kProperty2] = itemText(kProperty2);
-    return form;
-}
-
-void Cwm_KjemikaliedatabaseDlg::WriteTexts(const dbform::FieldTexts& texts) {
-    for (const auto& [id, text] : texts)
-        setItemText(id, text.c_str());
-}
-
-void Cwm_KjemikaliedatabaseDlg::FirstRecordStep() {
-    g_dbShowOnly = 1;
-    g_dbFileIndex = 0;
-    Execute();
+    return readFields(*this, kRunFields);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnSearch() {
@@ -456,7 +468,7 @@ void Cwm_KjemikaliedatabaseDlg::OnSearch() {
         setItemText(kError, kMissingSearchData);
         return;
     }
-    Execute(true);
+    Execute(Walk::SearchFromStart);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnSearchOn() {
@@ -468,50 +480,27 @@ void Cwm_KjemikaliedatabaseDlg::OnSearchOn() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnFirst() {
-    FirstRecordStep();
+    Execute(Walk::First);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnPrevious() {
-    // From the first record of a later file the step goes through the record before the
-    // previous one (see dbnavigate); with no record before the current file there is none.
-    const bool firstOfLaterFile = g_dbFileIndex > 1 && g_dbRecordBase > 1 && g_dbRecordIndex <= 1;
-    dbnavigate('<');
-    if (firstOfLaterFile) FirstRecordStep();
-    g_dbShowOnly = 1;
-    Execute();
-    g_dbTargetRecord = -1;
+    Execute(Walk::Previous);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnNext() {
-    g_dbShowOnly = 1;
-    Execute();
+    Execute(Walk::Next);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnLast() {
-    plat::setCursor(plat::CursorShape::Wait);
-    g_dbTargetRecord = -2;
-    dbnavigate('l');
-    g_dbShowOnly = 1;
-    g_dbFileIndex = 0;
-    g_dbTargetRecord += 1;
-    Execute();
-    g_dbTargetRecord = -1;
-    g_dbShowOnly = 0;
+    Execute(Walk::Last);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnNextFile() {
-    g_dbFileStep = 1;
-    g_dbTargetRecord = -2;
-    Execute();
-    g_dbFileStep = 0;
-    g_dbTargetRecord = -1;
+    Execute(Walk::NextFile);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnPreviousFile() {
-    g_dbRecordIndex = 1;
-    g_dbFileStep = 3;
-    OnPrevious();
-    g_dbFileStep = 0;
+    Execute(Walk::PreviousFile);
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnSearchMode(int id) {

@@ -5,6 +5,7 @@
 // Norwegian only. Every button sets a few globals and runs Execute, which stores (when an
 // operation is pending) and then shows the record the search or step arrives at.
 #pragma once
+#include "database/dbbrowse.h"
 #include "database/dbform.h"
 #include "gui/dialogs.h"
 #include "shell/ui/modules.h"
@@ -35,12 +36,26 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   public:
     using Cwm_KjemikaliedatabaseBaseDlg::Cwm_KjemikaliedatabaseBaseDlg;
 
+    // The way a run goes through the records after its store part.
+    enum class Walk {
+        Search,
+        SearchFromStart,
+        Open,
+        First,
+        Previous,
+        Next,
+        Last,
+        PreviousFile,
+        NextFile,
+        Stored, // after a store: the record stored
+    };
+
     // The opening: name list, property combos, options, the first record.
     void InitDatabase();
     // One run: the store part when g_dbPendingOp is above 0, then (unless the store was
-    // cancelled, only collected the form, or failed) the search part, which shows the record
-    // it arrives at. `fromStart` searches from before the first record.
-    dbform::StoreOutcome Execute(bool fromStart = false);
+    // cancelled, only collected the form, or failed) the walk, which shows the record it
+    // arrives at: after a store the stored record, else the search or step `walk`.
+    dbform::StoreOutcome Execute(Walk walk = Walk::Search);
 
     void OnSearch();
     void OnSearchOn();
@@ -68,8 +83,10 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
 
   private:
     dbform::FieldTexts ReadForm() const;
-    void WriteTexts(const dbform::FieldTexts& texts);
-    void FirstRecordStep();
+    // The browser's step for a walk other than a search.
+    database::Arrival Step(Walk walk);
+    // Shows the record the walk arrived at, and hands it to the open windows that follow it.
+    void ShowRecord(const database::Arrival& arrival);
     // Fills both property combos and their unit labels: each offers every property but the
     // other's, and shows its own.
     void FillProperties(int first, int second);
@@ -79,4 +96,6 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
     void RefreshDataSheet();
     void CheckNumber(int id);
     void CheckFormula();
+
+    database::Browser m_browser;
 };

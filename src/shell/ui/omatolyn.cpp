@@ -1,6 +1,7 @@
 #include "shell/ui/omatolyn.h"
 
 #include "base/language.h"
+#include "base/programfiles.h"
 #include "base/settings.h"
 
 #include <filesystem>
@@ -50,19 +51,9 @@ const ControlTemplate kControls[] = {
     {125, ControlKind::Static, kCentred, "Laget av ATOLYN-utviklerne", 77, 239, 103, 8},
 };
 
-#ifndef ATOLYN_INSTALLED_DOC_DIR
-#define ATOLYN_INSTALLED_DOC_DIR ""
-#endif
-#ifndef ATOLYN_SOURCE_DIR
-#define ATOLYN_SOURCE_DIR ""
-#endif
-
-// A file link to the page: its installed copy when there is one, else the source tree's.
-std::string pageLink(const char* installedName, const char* sourcePath) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path page = fs::path(ATOLYN_INSTALLED_DOC_DIR) / installedName;
-    if (!fs::is_regular_file(page, ec)) page = fs::path(ATOLYN_SOURCE_DIR) / sourcePath;
+// A file link to one of the program's documents: the installed copy beside an installed
+// program, the source tree's beside a program run from its build folder.
+std::string pageLink(const std::filesystem::path& page) {
     return "file://" + page.lexically_normal().string();
 }
 
@@ -74,11 +65,11 @@ const plat::DialogTemplate Template_OMATOLYN{"OMATOLYN", "OM ATOLYN", 8,
                                              0,          kControls,   static_cast<int>(std::size(kControls))};
 
 std::string aboutReadmeLink() {
-    return pageLink("README.md", "README.md");
+    return pageLink(programFiles().readme);
 }
 
 std::string aboutSourcesLink() {
-    return pageLink("SOURCES.md", "data/SOURCES.md");
+    return pageLink(programFiles().sources);
 }
 
 std::string aboutCreditsText(int language) {

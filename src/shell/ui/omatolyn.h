@@ -40,8 +40,8 @@ class Cwm_OMATOLYNDlg : public Cwm_OMATOLYNBaseDlg {
 };
 
 // What the links open: the program's README and the sources of its data as file links
-// (installed with the program's documentation, else in the source tree it was built from),
-// and a new e-mail message.
+// (the installed documents beside an installed program, the source tree's beside a program
+// run from its build folder), and a new e-mail message.
 std::string aboutReadmeLink();
 std::string aboutSourcesLink();
 inline constexpr const char* kAboutMailLink = "mailto:";
