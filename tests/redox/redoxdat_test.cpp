@@ -1,9 +1,9 @@
 // The electrode-potential editor's field logic over redox.dat: the record load, the number
 // check, and each store (the model's entry through the list editor) and delete with the exact
 // file it leaves.
-#include "engine/listfile.h"
 #include "base/files.h"
 #include "base/settings.h"
+#include "engine/listfile.h"
 #include "solution/redoxrecord.h"
 #include "support/entry_add.h"
 #include "support/workdir.h"
