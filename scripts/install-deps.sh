@@ -7,7 +7,7 @@
 set -euo pipefail
 PROGRAM=(
   cmake g++ ninja-build
-  qt6-base-dev qt6-qpa-plugins libqt6printsupport6
+  qt6-base-dev qt6-qpa-plugins libqt6printsupport6 qt6-translations-l10n
   fonts-dejavu-core fonts-dejavu-extra
 )
 TESTS=(

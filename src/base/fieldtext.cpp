@@ -1,10 +1,29 @@
 #include "base/fieldtext.h"
 
+#include <cstring>
 #include <limits>
 
 #include "base/numscan.h"
 
 namespace fieldtext {
+
+namespace {
+
+// The number scanner over a copy of the text, in the given mode: its status, with the token
+// it copied and the value it read.
+int scan(std::string_view text, unsigned char mode, std::string& token, double& value) {
+    std::string work(text);
+    token.assign(work.size() + 1, '\0');
+    char next = 0;
+    unsigned char typeClass = 0;
+    int position = 0;
+    value = 0;
+    const int status = numscan(work.data(), token.data(), mode, 1, next, typeClass, position, value);
+    token.resize(std::strlen(token.c_str()));
+    return status;
+}
+
+} // namespace
 
 std::string fieldText(const FieldTexts& fields, int id, std::size_t limit) {
     const auto it = fields.find(id);
@@ -25,15 +44,20 @@ std::string fieldNumberText(const FieldTexts& fields, int id, std::size_t limit)
 }
 
 bool isNumberText(std::string_view text, double* value) {
-    std::string work(text);
-    std::string token(work.size() + 1, '\0');
-    char next = 0;
-    unsigned char typeClass = 0;
-    int position = 0;
+    std::string token;
     double v = 0;
-    const bool ok = (numscan(work.data(), token.data(), 0, 1, next, typeClass, position, v) & 0xFF) == 0;
+    const bool ok = (scan(text, 0, token, v) & 0xFF) == 0;
     if (value) *value = ok ? v : 0.0;
     return ok;
+}
+
+std::string leadingNumber(std::string_view text) {
+    if (text.empty()) return {};
+    // The scanner's next-number mode copies the number's characters as they stand.
+    std::string token;
+    double value = 0;
+    scan(text, 1, token, value);
+    return token;
 }
 
 float toSingle(double value) {

@@ -27,6 +27,10 @@ std::string fieldNumberText(const FieldTexts& fields, int id, std::size_t limit)
 // range); `value` then holds it.
 bool isNumberText(std::string_view text, double* value = nullptr);
 
+// The number at the start of the text as typed ("0.5" of "0.5H2O", "2" of "2Ag+"); empty when
+// the text does not begin with a number.
+std::string leadingNumber(std::string_view text);
+
 // A value in single precision, as some computations keep theirs: a value beyond the single
 // range becomes an infinity of its sign (the conversion itself would be undefined).
 float toSingle(double value);

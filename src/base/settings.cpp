@@ -3,7 +3,9 @@
 #include "base/language.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -199,7 +201,9 @@ void loadsettings() {
         ++line;
         if (text.empty()) continue;
         if (line == kRealLine) {
-            g_skDev = static_cast<float>(textToDouble(text.c_str()));
+            // A value beyond the range of a float keeps the setting, as a missing line does.
+            const double value = textToDouble(text.c_str());
+            if (std::fabs(value) <= FLT_MAX) g_skDev = static_cast<float>(value);
         } else if (line == kFormulaLine) {
             // Longer lines than the buffer holds are cut to its 73 characters.
             size_t length = std::min(text.size(), static_cast<size_t>(kSpecFormulaSize - 1));

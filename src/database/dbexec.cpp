@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/files.h"
+#include "base/language.h"
 #include "base/settings.h"
 #include "database/dbfile.h"
 #include "database/dbrecord.h"
@@ -20,7 +21,7 @@ constexpr std::size_t kNameLimit = 255; // characters of a name for the name lis
 
 // A message about a database file in the form of the engine's error texts.
 void fileMessage(const char* norwegian, const char* english, const std::string& path) {
-    const bool isNorwegian = g_language == 47;
+    const bool isNorwegian = lang::norwegian();
     std::snprintf(g_errText, kErrTextSize, "%s : %s%s !", isNorwegian ? "Feil" : "Error",
                   isNorwegian ? norwegian : english, path.c_str());
 }

@@ -43,47 +43,69 @@ bool transferFits(std::size_t phraseLength, std::size_t longTextLength) {
     return phraseLength + longTextLength < 3990;
 }
 
-void PhraseList::load(int category) {
-    category_ = category;
-    phrases_ = listfile::readEntries(pathOf(category), listfile::Layout::LineList, 0, kLineLimit);
+listfile::ListDescription listDescription(int category) {
+    listfile::ListDescription desc;
+    desc.path = pathOf(category);
+    desc.layout = listfile::Layout::LineList;
+    desc.lineLimit = kLineLimit;
+    desc.refusesDuplicates = false;
+    desc.tempPath.clear(); // beside the list, in its own folder
+    return desc;
 }
 
-base::RewriteStatus PhraseList::save() const {
-    return base::rewriteLines(pathOf(category_), phrases_);
-}
+namespace {
 
-EditStatus PhraseList::commit(std::vector<std::string> next) {
-    std::swap(phrases_, next);
-    if (save() == base::RewriteStatus::Ok) return EditStatus::Ok;
-    std::swap(phrases_, next); // the file is as it was: so is the list
+EditStatus statusOf(listfile::WriteStatus status) {
+    switch (status) {
+    case listfile::WriteStatus::Ok:
+        return EditStatus::Ok;
+    case listfile::WriteStatus::MissingHighlight:
+        return EditStatus::NeedsOneSelected;
+    case listfile::WriteStatus::ListOutOfStep:
+        return EditStatus::Reloaded;
+    case listfile::WriteStatus::Duplicate:
+    case listfile::WriteStatus::NothingToWrite:
+    case listfile::WriteStatus::RewriteFailed:
+        break;
+    }
     return EditStatus::RewriteFailed;
 }
 
+} // namespace
+
+void PhraseList::load(int category) {
+    category_ = category;
+    editor_ = listfile::ListEditor(listDescription(category));
+    editor_.load();
+    editor_.select(-1);
+}
+
 EditStatus PhraseList::remove(const std::vector<bool>& selected) {
-    std::vector<std::string> next;
-    for (std::size_t k = 0; k < phrases_.size(); ++k)
-        if (k >= selected.size() || !selected[k]) next.push_back(phrases_[k]);
-    return commit(std::move(next));
+    std::vector<int> chosen;
+    for (std::size_t k = 0; k < selected.size() && k < phrases().size(); ++k)
+        if (selected[k]) chosen.push_back(static_cast<int>(k));
+    return statusOf(editor_.removeEntries(chosen));
 }
 
 EditStatus PhraseList::insert(Where where, const std::vector<bool>& selected, const std::string& text,
                               int* inserted) {
     int count = 0, last = -1;
-    for (std::size_t k = 0; k < selected.size() && k < phrases_.size(); ++k)
+    for (std::size_t k = 0; k < selected.size() && k < phrases().size(); ++k)
         if (selected[k]) {
             ++count;
             last = static_cast<int>(k);
         }
-    int at = 0;
-    if (count == 1)
-        at = where == Where::Before ? last : last + 1;
-    else if (count != 0 || !phrases_.empty())
-        return EditStatus::NeedsOneSelected;
-    std::vector<std::string> next = phrases_;
-    next.insert(next.begin() + at, text.substr(0, kTypedMax));
-    const EditStatus status = commit(std::move(next));
-    if (status == EditStatus::Ok && inserted) *inserted = at;
+    if (count > 1 || (count == 0 && !phrases().empty())) return EditStatus::NeedsOneSelected;
+    editor_.select(last);
+    const listfile::EditOp op = where == Where::Before ? listfile::EditOp::Before : listfile::EditOp::After;
+    const EditStatus status = statusOf(editor_.add(op, text.substr(0, kTypedMax)));
+    if (status == EditStatus::Ok && inserted) *inserted = editor_.selection();
+    editor_.select(-1);
     return status;
+}
+
+EditStatus PhraseList::rewrite() {
+    return remove({});
 }
 
 } // namespace phraselist

@@ -1,10 +1,12 @@
 // The phrase lists of the data sheet: nine lists of ready-made sentences, one file each, one
 // phrase per line. The category of a list is the number of the data-sheet section that
 // receives its phrases. A PhraseList holds one list as the window shows it, joins the
-// selected phrases, and removes and inserts phrases, rewriting the file at once; a rewrite
-// that fails keeps both the file and the list.
+// selected phrases, and removes and inserts phrases through the shared list editor: every
+// edit starts from a fresh read of the file and leaves the lines it does not touch as they
+// were; a rewrite that fails keeps both the file and the list, and a file that cannot be
+// read is never rewritten.
 #pragma once
-#include "base/files.h"
+#include "engine/listfile.h"
 
 #include <cstddef>
 #include <string>
@@ -51,31 +53,37 @@ Joined join(const std::vector<std::string>& phrases, const std::vector<bool>& se
 // text holds `longTextLength` characters (together below 3990).
 bool transferFits(std::size_t phraseLength, std::size_t longTextLength);
 
+// The list editor's description of a category's file.
+listfile::ListDescription listDescription(int category);
+
 enum class Where { Before, After };
-enum class EditStatus { Ok, NeedsOneSelected, RewriteFailed };
+// Reloaded: a chosen phrase's line no longer held that phrase (the file was changed by
+// something else): nothing was written and the list was read again.
+enum class EditStatus { Ok, NeedsOneSelected, RewriteFailed, Reloaded };
 
 class PhraseList {
   public:
     // Loads the category's file (a missing file gives an empty list).
     void load(int category);
+    // The last load found a file that exists but could not be read (the list is empty).
+    bool unreadable() const { return editor_.unreadable(); }
 
     int category() const { return category_; }
-    const std::vector<std::string>& phrases() const { return phrases_; }
+    const std::vector<std::string>& phrases() const { return editor_.entries(); }
 
     // Removes the selected phrases and rewrites the file, also when none was selected.
     EditStatus remove(const std::vector<bool>& selected);
-    // Inserts `text` (unchanged, also when empty) before or after the one selected phrase and
-    // rewrites the file; into an empty list it goes without a selection. `inserted` receives
-    // the new phrase's index.
+    // Inserts `text` (its first 251 characters, line breaks as blanks, also when empty) before
+    // or after the one selected phrase and rewrites the file; into an empty list it goes
+    // without a selection. `inserted` receives the new phrase's index.
     EditStatus insert(Where where, const std::vector<bool>& selected, const std::string& text,
                       int* inserted = nullptr);
-    // Writes the whole list over its file.
-    base::RewriteStatus save() const;
+    // Rewrites the file as it stands.
+    EditStatus rewrite();
 
   private:
-    EditStatus commit(std::vector<std::string> next);
     int category_ = 1;
-    std::vector<std::string> phrases_;
+    listfile::ListEditor editor_{listDescription(1)};
 };
 
 } // namespace phraselist

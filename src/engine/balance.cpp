@@ -68,18 +68,16 @@ std::string formatG(double v) {
 // ---------------------------------------------------------------------------------------------
 // Splitting
 
-int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vector<int>& starts, int& nLeft,
-            int& nRight) {
-    int status = 0;
-    starts.clear();
+namespace {
 
-    // Step 1: a closing "+", and the first ">" as a "+" for the walk.
+// Steps 1 to 3: the "+" that stands between two species becomes a blank; charge signs stay.
+void separateSpecies(std::string& e) {
+    // A closing "+", and the first ">" as a "+" for the walk.
     e += '+';
-    size_t arrowAt = e.find('>');
+    const size_t arrowAt = e.find('>');
     const bool hadArrow = arrowAt != std::string::npos;
     if (hadArrow) e[arrowAt] = '+';
 
-    // Step 2: the "+" before the next species becomes a blank; charge signs stay.
     for (size_t p = 0; p < e.size(); ++p) {
         if (e[p] == '+' && at(e, p + 1) != 'e') {
             for (size_t q = p + 1; q < e.size(); ++q) {
@@ -102,11 +100,14 @@ int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vec
         }
     }
 
-    // Step 3: the arrow back, the closing "+" (now a blank) off.
+    // The arrow back, the closing "+" (now a blank) off.
     if (hadArrow) e[arrowAt] = '>';
     e.pop_back();
+}
 
-    // Step 4: phase tags into their slots.
+// Step 4: the phase tags out of the text into the slot of their species. False when a tag is
+// followed by more text of its species.
+bool takePhaseTags(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize]) {
     for (int i = 0; i < kBalPhaseSlots; ++i)
         phases[i][0] = '\0';
     bool textAfterTag = false;
@@ -127,33 +128,53 @@ int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vec
         }
         if (p < e.size() && (e[p] == ' ' || e[p] == '>') && j <= 10) ++j;
     }
-    if (textAfterTag) {
-        errtext(52, "");
-        status = kBalTextAfterPhase;
-    }
+    return !textAfterTag;
+}
 
-    // Step 6: brackets of both kinds counted together.
+// Step 6: brackets of both kinds counted together.
+bool bracketsBalance(const std::string& e) {
     int depth = 0;
     for (char c : e) {
         if (c == '(' || c == '[') ++depth;
         if (c == ')' || c == ']') --depth;
     }
-    if (depth != 0) {
-        errtext(50, "");
-        status = kBalBrackets;
-    }
+    return depth == 0;
+}
 
-    // Step 7: arrows become blanks; only one is allowed.
-    size_t arrow = 0;
+// Step 7: arrows become blanks. Returns their number; `arrow` is the place of the last.
+int replaceArrows(std::string& e, size_t& arrow) {
+    arrow = 0;
     int arrows = 0;
     for (size_t p = 0; p < e.size(); ++p) {
         if (e[p] != '>') continue;
         e[p] = ' ';
         arrow = p;
-        if (++arrows > 1) {
-            errtext(1, "");
-            status = kBalSecondArrow;
-        }
+        ++arrows;
+    }
+    return arrows;
+}
+
+} // namespace
+
+int eqsplit(std::string& e, char phases[kBalPhaseSlots][kBalPhaseSize], std::vector<int>& starts, int& nLeft,
+            int& nRight) {
+    int status = 0;
+    starts.clear();
+    separateSpecies(e);
+    if (!takePhaseTags(e, phases)) {
+        errtext(52, "");
+        status = kBalTextAfterPhase;
+    }
+    if (!bracketsBalance(e)) {
+        errtext(50, "");
+        status = kBalBrackets;
+    }
+    // Only one arrow is allowed.
+    size_t arrow = 0;
+    const int arrows = replaceArrows(e, arrow);
+    if (arrows > 1) {
+        errtext(1, "");
+        status = kBalSecondArrow;
     }
     if (arrows == 0) {
         errtext(14, "");

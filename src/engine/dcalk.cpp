@@ -169,6 +169,9 @@ class Parser {
               bool wantElectrons);
 
   private:
+    // The passes over the working text, up to the formula's mass and charge.
+    void parse();
+    void markExponents();
     void prescan();
     void readPrefix();
     void readSelection(int& pos);
@@ -181,6 +184,20 @@ class Parser {
     void evaluate();
     void addToCounts();
     float selectedCount() const;
+    // The mass of the amount, corrected by the molar mass of the electrons the charge takes
+    // away or adds.
+    float chargeCorrectedMass() const;
+    // Flags faults of the finished numbers: no selected element, a number beyond the float
+    // range, a mass with nothing to weigh.
+    void checkTotals(float total, float charge);
+    // The value asked for, with its kind and second value, and the factor that scales the
+    // counts of one formula unit.
+    float amountResult(float& total, AmountKind& amountKind, float& aux, float& countFactor);
+    // Hands out the counts and isotope flags; false, with both cleared, when a count overflows.
+    bool copyCounts(FormulaCounts& counts, IsotopeFlags& isotopeFlags, unsigned char option, float total,
+                    float countFactor) const;
+    // The electrons of one formula unit.
+    float electronCount() const;
     bool capacity(bool ok) {
         if (!ok) errors_.flag(6);
         return ok;
@@ -641,56 +658,54 @@ float Parser::selectedCount() const {
     return unit_[selRow_][selZ_];
 }
 
-float Parser::run(FormulaCounts& counts, unsigned char option, char* formulaOut, IsotopeFlags& isotopeFlags,
-                  unsigned char silent, unsigned char mode, AmountKind& amountKind, float& charge, float& aux,
-                  bool wantElectrons) {
-    const bool fillCounts = mode >= 2 && mode <= 7;
+void Parser::parse() {
     if (length_ > static_cast<int>(kFormulaMaxLength)) {
         errors_.flag(6);
         t_.s[0] = '\0';
-    } else {
-        prescan();
-        t_.s[0] = '(';
-        std::memcpy(t_.s + 1, formula_, static_cast<std::size_t>(length_));
-        t_.s[length_ + 1] = ')';
-        t_.s[length_ + 2] = '\0';
-        t_.len = length_ + 2;
-        if (isSign(static_cast<unsigned char>(formula_[0]))) errors_.flag(9);
-        electron_ = std::strcmp(formula_, "e-") == 0;
-        // "e" inside a number is an exponent: 1e-3 is one number, not a charge.
-        char* s = t_.s;
-        for (int i = 1; i + 1 < t_.len; ++i) {
-            if (s[i] != 'e' || !isDigitOrPoint(static_cast<unsigned char>(s[i - 1]))) continue;
-            const unsigned char n1 = static_cast<unsigned char>(s[i + 1]);
-            const unsigned char n2 = static_cast<unsigned char>(s[i + 2]);
-            if (isDigit(n1) || (isSign(n1) && isDigitOrPoint(n2))) s[i] = 'E';
-        }
-        if (std::strchr(formula_, ',') != nullptr) {
-            selection_ = true;
-            if (!isDigitOrPoint(static_cast<unsigned char>(formula_[0]))) capacity(t_.insert(1, "1m", 2));
-        }
-        readPrefix();
-        if (!electron_) takeCharge();
-        characterPass();
-        leadingCount();
-        hydrates();
-        isotopeMarks();
-        brackets();
-        if (!errors_.has(1) && !errors_.has(3) && !errors_.has(5) && !electron_) evaluate();
+        return;
     }
-    if (electron_) {
-        formulaMass_ = kBareElectronMass;
-        formulaCharge_ = -1.0f;
-        errors_.clearMissing();
+    prescan();
+    t_.s[0] = '(';
+    std::memcpy(t_.s + 1, formula_, static_cast<std::size_t>(length_));
+    t_.s[length_ + 1] = ')';
+    t_.s[length_ + 2] = '\0';
+    t_.len = length_ + 2;
+    if (isSign(static_cast<unsigned char>(formula_[0]))) errors_.flag(9);
+    electron_ = std::strcmp(formula_, "e-") == 0;
+    markExponents();
+    if (std::strchr(formula_, ',') != nullptr) {
+        selection_ = true;
+        if (!isDigitOrPoint(static_cast<unsigned char>(formula_[0]))) capacity(t_.insert(1, "1m", 2));
     }
-    addToCounts();
+    readPrefix();
+    if (!electron_) takeCharge();
+    characterPass();
+    leadingCount();
+    hydrates();
+    isotopeMarks();
+    brackets();
+    if (!errors_.has(1) && !errors_.has(3) && !errors_.has(5) && !electron_) evaluate();
+}
 
-    // Charge correction: the molar mass of the electrons taken away or added.
+void Parser::markExponents() {
+    // "e" inside a number is an exponent: 1e-3 is one number, not a charge.
+    char* s = t_.s;
+    for (int i = 1; i + 1 < t_.len; ++i) {
+        if (s[i] != 'e' || !isDigitOrPoint(static_cast<unsigned char>(s[i - 1]))) continue;
+        const unsigned char n1 = static_cast<unsigned char>(s[i + 1]);
+        const unsigned char n2 = static_cast<unsigned char>(s[i + 2]);
+        if (isDigit(n1) || (isSign(n1) && isDigitOrPoint(n2))) s[i] = 'E';
+    }
+}
+
+float Parser::chargeCorrectedMass() const {
+    // The molar mass of the electrons taken away or added.
     const long double electronMolarMass = 6.02205e23L * 9.1093897e-31L * 1000.0L;
-    float total = static_cast<float>(static_cast<long double>(formulaMass_) * amount_ -
-                                     static_cast<long double>(amount_) * formulaCharge_ * electronMolarMass);
-    charge = formulaCharge_ * amount_;
+    return static_cast<float>(static_cast<long double>(formulaMass_) * amount_ -
+                              static_cast<long double>(amount_) * formulaCharge_ * electronMolarMass);
+}
 
+void Parser::checkTotals(float total, float charge) {
     if (selection_ && (selZ_ < 0 || selectedCount() == 0.0f)) errors_.setMissing();
     // Counts and masses beyond the float range ("(H1e20)1e20") are numbers the program cannot
     // use: the same fault as a number the scanner refuses.
@@ -699,73 +714,104 @@ float Parser::run(FormulaCounts& counts, unsigned char option, char* formulaOut,
         errors_.flag(9);
     // A mass with nothing to weigh cannot become an amount.
     if (!selection_ && mass_ != 0.0f && total == 0.0f) errors_.setMissing();
+}
+
+float Parser::amountResult(float& total, AmountKind& amountKind, float& aux, float& countFactor) {
+    countFactor = amount_;
+    if (selection_) {
+        const float selected = selectedCount();
+        amount_ = amount_ / selected;
+        total = total / selected;
+        amountKind = kAmountSelection;
+        aux = total;
+        countFactor = amount_;
+        return amount_;
+    }
+    if (mass_ != 0.0f) {
+        aux = total;
+        amountKind = kAmountMolesOfMass;
+        countFactor = mass_ / total * amount_;
+        return mass_ / total;
+    }
+    aux = amount_;
+    return total;
+}
+
+bool Parser::copyCounts(FormulaCounts& counts, IsotopeFlags& isotopeFlags, unsigned char option, float total,
+                        float countFactor) const {
+    bool overflow = false;
+    for (int z = 0; z < kElementCount; ++z) {
+        if (!touched_[z]) continue;
+        if (marked_[z]) isotopeFlags[z] = 1;
+        if (total == 0.0f) continue;
+        for (int r = 0; r < kCountRows; ++r) {
+            if (r != kPlainAtomRow && !marked_[z]) continue;
+            counts[r][z] = option == 2 ? unit_[r][z] : unit_[r][z] * countFactor;
+            if (!std::isfinite(counts[r][z])) overflow = true;
+        }
+    }
+    if (!overflow) return true;
+    std::memset(counts, 0, sizeof(FormulaCounts));
+    std::memset(isotopeFlags, 0, sizeof(IsotopeFlags));
+    return false;
+}
+
+float Parser::electronCount() const {
+    float electrons = 0.0f;
+    for (int z = 0; z < kElementCount; ++z) {
+        if (!touched_[z]) continue;
+        float atoms = unit_[kPlainAtomRow][z];
+        for (int r = 0; r < kIsotopeSlots; ++r)
+            atoms = atoms + unit_[r][z];
+        electrons = electrons + static_cast<float>(z + 1) * atoms;
+    }
+    return electrons;
+}
+
+float Parser::run(FormulaCounts& counts, unsigned char option, char* formulaOut, IsotopeFlags& isotopeFlags,
+                  unsigned char silent, unsigned char mode, AmountKind& amountKind, float& charge, float& aux,
+                  bool wantElectrons) {
+    const auto fault = [silent](int code) {
+        if (silent != 1) errtext(static_cast<FormulaError>(code), kErrorArgument);
+    };
+    parse();
+    if (electron_) {
+        formulaMass_ = kBareElectronMass;
+        formulaCharge_ = -1.0f;
+        errors_.clearMissing();
+    }
+    addToCounts();
+    float total = chargeCorrectedMass();
+    charge = formulaCharge_ * amount_;
+    checkTotals(total, charge);
 
     float result = -1.0f;
-    const int code = errors_.lowest();
-    if (code != 0) {
-        if (silent != 1) errtext(static_cast<FormulaError>(code), kErrorArgument);
+    if (const int code = errors_.lowest(); code != 0) {
+        fault(code);
     } else {
         float countFactor = amount_;
-        if (selection_) {
-            const float selected = selectedCount();
-            amount_ = amount_ / selected;
-            total = total / selected;
-            amountKind = kAmountSelection;
-            result = amount_;
-            aux = total;
-            countFactor = amount_;
-        } else if (mass_ != 0.0f) {
-            aux = total;
-            result = mass_ / total;
-            amountKind = kAmountMolesOfMass;
-            countFactor = mass_ / total * amount_;
-        } else {
-            result = total;
-            aux = amount_;
-        }
+        result = amountResult(total, amountKind, aux, countFactor);
         // An amount worked out from a mass or a selection, and the counts scaled by it, can
         // still overflow: the call then fails and hands out nothing.
         bool overflow = !std::isfinite(result) || !std::isfinite(aux);
-        if (fillCounts && !overflow) {
-            for (int z = 0; z < kElementCount; ++z) {
-                if (!touched_[z]) continue;
-                if (marked_[z]) isotopeFlags[z] = 1;
-                if (total == 0.0f) continue;
-                for (int r = 0; r < kCountRows; ++r) {
-                    if (r != kPlainAtomRow && !marked_[z]) continue;
-                    counts[r][z] = option == 2 ? unit_[r][z] : unit_[r][z] * countFactor;
-                    if (!std::isfinite(counts[r][z])) overflow = true;
-                }
-            }
-            if (overflow) {
-                std::memset(counts, 0, sizeof(FormulaCounts));
-                std::memset(isotopeFlags, 0, sizeof(IsotopeFlags));
-            }
-        }
+        const bool fillCounts = mode >= 2 && mode <= 7;
+        if (fillCounts && !overflow) overflow = !copyCounts(counts, isotopeFlags, option, total, countFactor);
         if (overflow) {
-            if (silent != 1) errtext(9, kErrorArgument);
-            if (prefix_) amountKind += 3;
-            return -1.0f;
-        }
-        if (option == 1) std::memcpy(formulaOut, t_.s, static_cast<std::size_t>(t_.len) + 1);
-
-        if (question_ && result > 0.0f) {
+            fault(9);
             result = -1.0f;
-            if (silent != 1) errtext(1, kErrorArgument);
-        }
-        if ((formulaCharge_ != 0.0f || wantElectrons) && result != -1.0f) {
-            float electrons = 0.0f;
-            for (int z = 0; z < kElementCount; ++z) {
-                if (!touched_[z]) continue;
-                float atoms = unit_[kPlainAtomRow][z];
-                for (int r = 0; r < kIsotopeSlots; ++r)
-                    atoms = atoms + unit_[r][z];
-                electrons = electrons + static_cast<float>(z + 1) * atoms;
-            }
-            if (wantElectrons) charge = electrons - formulaCharge_;
-            if (formulaCharge_ > electrons) {
+        } else {
+            if (option == 1) std::memcpy(formulaOut, t_.s, static_cast<std::size_t>(t_.len) + 1);
+            if (question_ && result > 0.0f) {
                 result = -1.0f;
-                if (silent != 1) errtext(10, kErrorArgument);
+                fault(1);
+            }
+            if ((formulaCharge_ != 0.0f || wantElectrons) && result != -1.0f) {
+                const float electrons = electronCount();
+                if (wantElectrons) charge = electrons - formulaCharge_;
+                if (formulaCharge_ > electrons) {
+                    result = -1.0f;
+                    fault(10);
+                }
             }
         }
     }

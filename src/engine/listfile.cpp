@@ -2,6 +2,7 @@
 
 #include "base/language.h"
 
+#include <algorithm>
 #include <utility>
 
 int g_listChanged = 0;
@@ -32,50 +33,105 @@ std::string cutLine(std::string_view line, size_t lineLimit) {
 
 namespace {
 
-std::vector<std::string> readEntriesOf(std::string_view path, Layout layout, int keyLine, size_t lineLimit,
-                                       Preamble preamble, bool* existed, int* recordLines) {
-    std::vector<std::string> entries;
-    base::LineReader reader(path);
-    if (existed) *existed = reader.isOpen();
-    if (recordLines) *recordLines = 0;
-    std::string line;
-    int counter = 0;
-    bool inRecord = preamble == Preamble::AsRecord;
-    while (reader.readLine(line)) {
-        if (layout == Layout::LineList) {
-            entries.push_back(cutLine(line, lineLimit));
-            continue;
-        }
-        if (isRecordLine(line)) {
-            counter = 0;
-            inRecord = true;
-            if (recordLines) ++*recordLines;
-            continue;
-        }
-        if (++counter == keyLine && inRecord) entries.push_back(cutLine(line, lineLimit));
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+RecordScanner::RecordScanner(const ListDescription& desc)
+    : layout_(desc.layout), keyLine_(desc.keyLine), inRecord_(desc.preamble == Preamble::AsRecord) {}
+
+RecordScanner::Step RecordScanner::next(std::string_view line) {
+    Step step;
+    const bool first = lineIndex_++ == 0;
+    if (layout_ == Layout::LineList) {
+        step.record = lineIndex_ - 1;
+        step.field = 1;
+        step.key = true;
+        return step;
     }
+    if (isRecordLine(first && line.starts_with(kByteOrderMark) ? line.substr(kByteOrderMark.size()) : line)) {
+        ++record_;
+        field_ = 0;
+        inRecord_ = true;
+        ++recordLines_;
+        step.recordLine = true;
+        step.record = record_;
+        return step;
+    }
+    step.record = record_;
+    step.field = ++field_;
+    step.key = inRecord_ && field_ == keyLine_;
+    return step;
+}
+
+std::vector<std::string> RecordMap::keys() const {
+    std::vector<std::string> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries)
+        out.push_back(e.key);
+    return out;
+}
+
+RecordMap mapRecords(const std::vector<std::string>& lines, const ListDescription& desc) {
+    RecordMap map;
+    RecordScanner scanner(desc);
+    for (const std::string& line : lines) {
+        const RecordScanner::Step step = scanner.next(line);
+        if (step.key) map.entries.push_back({cutLine(line, desc.lineLimit), step.record});
+    }
+    map.recordLines = scanner.recordLines();
+    return map;
+}
+
+namespace {
+
+ListDescription describe(std::string_view path, Layout layout, int keyLine, int fieldCount,
+                         size_t lineLimit) {
+    ListDescription desc;
+    desc.path = std::string(path);
+    desc.layout = layout;
+    desc.keyLine = keyLine;
+    desc.fieldCount = fieldCount;
+    desc.lineLimit = lineLimit;
+    return desc;
+}
+
+// The entries of the file and the record lines read; `reader` tells whether it could be read.
+std::vector<std::string> readEntriesOf(const ListDescription& desc, base::LineReader& reader,
+                                       int* recordLines) {
+    std::vector<std::string> entries;
+    RecordScanner scanner(desc);
+    std::string line;
+    while (reader.readLine(line)) {
+        const RecordScanner::Step step = scanner.next(line);
+        if (step.key) entries.push_back(cutLine(line, desc.lineLimit));
+    }
+    if (recordLines) *recordLines = scanner.recordLines();
     return entries;
 }
 
-bool findRecordOf(std::string_view path, int keyLine, std::string_view key, int fieldCount,
-                  std::vector<std::string>& fields, size_t lineLimit, Preamble preamble) {
+bool findRecordOf(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields) {
+    const int fieldCount = desc.fieldCount;
     fields.assign(fieldCount > 0 ? size_t(fieldCount) : 0, std::string());
-    base::LineReader reader(path);
+    base::LineReader reader(desc.path);
     if (!reader.isOpen()) return false;
+    RecordScanner scanner(desc);
     std::vector<std::string> current;
+    int currentRecord = -2;
     bool found = false;
-    bool inRecord = preamble == Preamble::AsRecord;
     std::string line;
     while (reader.readLine(line)) {
-        if (isRecordLine(line)) {
+        const RecordScanner::Step step = scanner.next(line);
+        if (step.recordLine) {
             if (found) break;
-            current.clear();
-            inRecord = true;
             continue;
         }
-        if (!inRecord) continue;
-        current.push_back(cutLine(line, lineLimit));
-        if (int(current.size()) == keyLine && current.back() == key) found = true;
+        if (step.record != currentRecord) {
+            current.clear();
+            currentRecord = step.record;
+        }
+        current.push_back(cutLine(line, desc.lineLimit));
+        if (step.key && current.back() == key) found = true;
         if (found && int(current.size()) >= fieldCount) break;
     }
     if (!found) return false;
@@ -88,94 +144,120 @@ bool findRecordOf(std::string_view path, int keyLine, std::string_view key, int 
 
 std::vector<std::string> readEntries(std::string_view path, Layout layout, int keyLine, size_t lineLimit,
                                      bool* existed, int* recordLines) {
-    return readEntriesOf(path, layout, keyLine, lineLimit, Preamble::AsRecord, existed, recordLines);
+    base::LineReader reader(path);
+    if (existed) *existed = reader.isOpen();
+    return readEntriesOf(describe(path, layout, keyLine, 0, lineLimit), reader, recordLines);
 }
 
 bool findRecord(std::string_view path, int keyLine, std::string_view key, int fieldCount,
                 std::vector<std::string>& fields, size_t lineLimit) {
-    return findRecordOf(path, keyLine, key, fieldCount, fields, lineLimit, Preamble::AsRecord);
+    return findRecordOf(describe(path, Layout::RecordFile, keyLine, fieldCount, lineLimit), key, fields);
 }
 
-std::vector<std::string> readEntries(const ListDescription& desc, bool* existed) {
-    return readEntriesOf(desc.path, desc.layout, desc.keyLine, desc.lineLimit, desc.preamble, existed,
-                         nullptr);
+std::vector<std::string> readEntries(const ListDescription& desc, bool* existed, int* recordLines) {
+    base::LineReader reader(desc.path);
+    if (existed) *existed = reader.isOpen();
+    return readEntriesOf(desc, reader, recordLines);
 }
 
 bool findRecord(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields) {
-    return findRecordOf(desc.path, desc.keyLine, key, desc.fieldCount, fields, desc.lineLimit, desc.preamble);
+    return findRecordOf(desc, key, fields);
 }
+
+std::vector<std::string> copyLines(const std::vector<std::string>& lines, const ListDescription& desc,
+                                   const std::vector<int>& drop, bool insert, int target,
+                                   const std::vector<std::string>& newLines) {
+    std::vector<std::string> out;
+    out.reserve(lines.size() + newLines.size() + 3);
+    auto dropped = [&](int record) { return std::binary_search(drop.begin(), drop.end(), record); };
+    bool written = false;
+    if (desc.layout == Layout::LineList) {
+        const std::string newLine = newLines.empty() ? std::string() : oneLine(newLines.front());
+        for (int i = 0; i < int(lines.size()); ++i) {
+            if (insert && !written && i == target) {
+                out.push_back(newLine);
+                written = true;
+            }
+            if (!dropped(i)) out.push_back(lines[i]);
+        }
+        // A target past the last line (or a file without lines) appends; the entry is never lost.
+        if (insert && !written) out.push_back(newLine);
+        return out;
+    }
+    auto writeRecord = [&] {
+        for (const auto& f : newLines)
+            out.push_back(fieldText(oneLine(f)));
+        out.push_back("\\");
+        written = true;
+    };
+    if (insert && target < 0) {
+        out.push_back("\\");
+        writeRecord();
+    }
+    RecordScanner scanner(desc);
+    for (const std::string& line : lines) {
+        const RecordScanner::Step step = scanner.next(line);
+        if (!dropped(step.record)) out.push_back(line);
+        if (insert && !written && step.recordLine && step.record == target) writeRecord();
+    }
+    if (insert && !written) {
+        // The file ends before the record line the new record belongs after (it lacks its
+        // closing line): one takes its place.
+        out.push_back("\\");
+        writeRecord();
+    }
+    return out;
+}
+
+int selectionAfter(EditOp op, int sel, int count) {
+    switch (op) {
+    case EditOp::Delete:
+        return count >= 2 ? (sel >= count - 2 ? count - 2 : sel) : -1;
+    case EditOp::Replace:
+        return count >= 1 ? sel : 0;
+    case EditOp::Before:
+        return count >= 1 ? sel : 0;
+    case EditOp::After:
+        return count >= 1 ? sel + 1 : 0;
+    }
+    return -1;
+}
+
+namespace {
+
+// Where an edit at record `record` (kNone: the list was empty) drops and writes.
+struct EditPlace {
+    std::vector<int> drop;
+    bool insert = false;
+    int target = 0;
+};
+
+EditPlace placeOf(EditOp op, bool chosen, int record) {
+    EditPlace p;
+    p.insert = op != EditOp::Delete;
+    if (!chosen) return p; // the first entry of an empty list: line 0, or after record line 0
+    if (op == EditOp::Delete || op == EditOp::Replace) p.drop.push_back(record);
+    p.target = op == EditOp::Before ? record : record + 1;
+    return p;
+}
+
+} // namespace
 
 EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditOp op, int sel, int entryCount,
                      const std::vector<std::string>& newLines) {
     EditResult result;
-    const bool del = op == EditOp::Delete;
-    const bool repl = op == EditOp::Replace;
-    const int d = op == EditOp::Before ? -1 : 1;
-    // n and s as the list holds them when the writer runs: after the new entry was inserted
-    // (a selection before it moves down by one), before a deleted one is removed.
-    const int n = del ? entryCount : entryCount + 1;
-    int s = sel;
-    if (!del && op == EditOp::Before && entryCount > 0 && sel >= 0) s = sel + 1;
-
-    if (del && (n <= 0 || s < 0)) {
+    const bool chosen = entryCount > 0 && sel >= 0;
+    if (op == EditOp::Delete && !chosen) {
         result.lines = lines;
         result.selection = sel;
         result.changed = false;
         return result;
     }
-    // The first record of an empty list goes after the file's first record line; nothing is
-    // replaced then, so the lines before that record line (index -1) are kept.
-    const bool first = !del && n == 1;
-    if (first) s = d == -1 ? 1 : -1;
-    const int t = s + d;
-    const bool dropSelected = del || (repl && !first);
-
-    std::vector<std::string>& out = result.lines;
-    out.reserve(lines.size() + newLines.size() + 2);
-    bool written = false;
-    if (layout == Layout::LineList) {
-        const std::string newLine = newLines.empty() ? std::string() : oneLine(newLines.front());
-        for (int i = 0; i < int(lines.size()); ++i) {
-            if (!del && i == t) {
-                out.push_back(newLine);
-                written = true;
-            }
-            if (!(dropSelected && i == s)) out.push_back(lines[i]);
-        }
-        // A target past the last line (or a file without lines) appends; the entry is never lost.
-        if (!del && !written) out.push_back(newLine);
-    } else {
-        // A missing or empty record file is a file without records: its closing line only.
-        static const std::vector<std::string> closingOnly{"\\"};
-        const std::vector<std::string>& in = lines.empty() ? closingOnly : lines;
-        int r = -1;
-        auto writeRecord = [&] {
-            for (const auto& f : newLines)
-                out.push_back(fieldText(oneLine(f)));
-            out.push_back("\\");
-            written = true;
-        };
-        for (const auto& line : in) {
-            if (isRecordLine(line)) ++r;
-            if (!(dropSelected && r == s)) out.push_back(line);
-            if (!del && r == t) {
-                writeRecord();
-                ++r;
-            }
-        }
-        if (!del && !written) {
-            // The file lacked the record line the new record belongs after (no closing line).
-            if (out.empty() || !isRecordLine(out.back())) out.push_back("\\");
-            writeRecord();
-        }
-    }
-
-    if (del)
-        result.selection = n >= 2 ? (s >= n - 2 ? n - 2 : s) : -1;
-    else if (repl)
-        result.selection = n >= 2 ? s : 0;
-    else
-        result.selection = s + d;
+    ListDescription desc;
+    desc.layout = layout;
+    const EditPlace p = placeOf(op, chosen, sel);
+    result.lines = copyLines(lines, desc, p.drop, p.insert, p.target, newLines);
+    result.selection = selectionAfter(op, sel, entryCount);
     return result;
 }
 
@@ -223,25 +305,14 @@ std::string duplicationText(int language, std::string_view englishNoun, std::str
            "\nsom fra f\xF8r befinner seg i listen!\n\n";
 }
 
-namespace {
-
-// The file of a record list that keeps a blank record when its last entry is deleted: the
-// record line, `fieldCount` empty lines and the closing line.
-std::vector<std::string> blankRecordLines(int fieldCount) {
-    std::vector<std::string> lines(size_t(fieldCount > 0 ? fieldCount : 0) + 2);
-    lines.front() = "\\";
-    lines.back() = "\\";
-    return lines;
-}
-
-} // namespace
-
 ListEditor::ListEditor(ListDescription desc) : desc_(std::move(desc)) {}
 
 void ListEditor::load() {
+    base::LineReader reader(desc_.path);
     int recordLines = 0;
-    entries_ = readEntriesOf(desc_.path, desc_.layout, desc_.keyLine, desc_.lineLimit, desc_.preamble,
-                             nullptr, &recordLines);
+    entries_ = readEntriesOf(desc_, reader, &recordLines);
+    unreadable_ = reader.failed();
+    if (unreadable_) entries_.clear(); // a part of a file is not its list
     // A record file selects its first entry only when it holds a record and its closing line.
     const bool selectFirst = desc_.layout == Layout::LineList || recordLines > 1;
     selection_ = selectFirst && !entries_.empty() ? 0 : -1;
@@ -266,43 +337,85 @@ WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::v
     case AddCheck::MissingHighlight:
         return WriteStatus::MissingHighlight;
     case AddCheck::Duplicate:
-        return WriteStatus::Duplicate;
+        if (desc_.refusesDuplicates) return WriteStatus::Duplicate;
+        break;
     case AddCheck::Ok:
         break;
     }
-    if (desc_.layout == Layout::LineList) return write(op, selection_, key, {key});
-    return write(op, selection_, key, fields);
+    if (desc_.layout == Layout::LineList) return write(op, selection_, {key});
+    return write(op, selection_, fields);
 }
 
 WriteStatus ListEditor::remove() {
-    return write(EditOp::Delete, selection_, std::string(), {});
+    return write(EditOp::Delete, selection_, {});
 }
 
-WriteStatus ListEditor::write(EditOp op, int sel, const std::string& key,
-                              const std::vector<std::string>& newLines) {
+bool ListEditor::readForWrite(std::vector<std::string>& lines) {
     if (desc_.raisesListChanged) g_listChanged = 1;
     lastRewrite_ = base::RewriteStatus::Ok;
     // The new contents are built from a fresh, complete read of the file. A file that exists
     // but cannot be read is never replaced: only a missing file starts out empty.
+    if (base::readLines(desc_.path, lines) != base::ReadStatus::Failed) return true;
+    lastRewrite_ = base::RewriteStatus::ReadFailed;
+    return false;
+}
+
+bool ListEditor::inStep(const RecordMap& fresh, int index) const {
+    return index >= 0 && index < int(entries_.size()) && index < int(fresh.entries.size()) &&
+           fresh.entries[index].key == entries_[index];
+}
+
+WriteStatus ListEditor::outOfStep(const RecordMap& fresh) {
+    entries_ = fresh.keys();
+    selection_ = -1;
+    return WriteStatus::ListOutOfStep;
+}
+
+WriteStatus ListEditor::rewrite(const std::vector<std::string>& lines) {
+    lastRewrite_ = base::rewriteLines(desc_.path, lines, desc_.tempPath);
+    return lastRewrite_ == base::RewriteStatus::Ok ? WriteStatus::Ok : WriteStatus::RewriteFailed;
+}
+
+WriteStatus ListEditor::write(EditOp op, int sel, const std::vector<std::string>& newLines) {
     std::vector<std::string> lines;
-    if (base::readLines(desc_.path, lines) == base::ReadStatus::Failed) {
-        lastRewrite_ = base::RewriteStatus::ReadFailed;
-        return WriteStatus::RewriteFailed;
-    }
-    EditResult edit = editLines(lines, desc_.layout, op, sel, int(entries_.size()), newLines);
-    if (!edit.changed) return WriteStatus::NothingToWrite;
+    if (!readForWrite(lines)) return WriteStatus::RewriteFailed;
+    const bool chosen = sel >= 0 && sel < int(entries_.size());
+    if (op == EditOp::Delete && !chosen) return WriteStatus::NothingToWrite;
+    // The edit goes to the record the chosen entry stands for in the file as it is now, and
+    // only while that record still carries the entry's key.
+    const RecordMap fresh = mapRecords(lines, desc_);
+    if (chosen && !inStep(fresh, sel)) return outOfStep(fresh);
+    const int record = chosen ? fresh.entries[sel].record : 0;
+    // A list that keeps a blank record replaces its last record by one of empty fields.
     const bool blankRecord = desc_.keepsBlankRecord && desc_.layout == Layout::RecordFile &&
-                             op == EditOp::Delete && entries_.size() == 1;
-    if (blankRecord) edit.lines = blankRecordLines(desc_.fieldCount);
-    lastRewrite_ = base::rewriteLines(desc_.path, edit.lines, desc_.tempPath);
-    if (lastRewrite_ != base::RewriteStatus::Ok) return WriteStatus::RewriteFailed;
-    if (blankRecord) {
-        entries_.assign(1, std::string());
-        selection_ = 0;
-        return WriteStatus::Ok;
+                             op == EditOp::Delete && fresh.entries.size() == 1;
+    const EditPlace place = placeOf(blankRecord ? EditOp::Replace : op, chosen, record);
+    const std::vector<std::string> blank(size_t(desc_.fieldCount > 0 ? desc_.fieldCount : 0));
+    const std::vector<std::string> edited =
+        copyLines(lines, desc_, place.drop, place.insert, place.target, blankRecord ? blank : newLines);
+    const WriteStatus status = rewrite(edited);
+    if (status != WriteStatus::Ok) return status;
+    entries_ = mapRecords(edited, desc_).keys();
+    const int next = blankRecord ? 0 : selectionAfter(op, sel, int(fresh.entries.size()));
+    select(next);
+    return WriteStatus::Ok;
+}
+
+WriteStatus ListEditor::removeEntries(const std::vector<int>& chosen) {
+    std::vector<std::string> lines;
+    if (!readForWrite(lines)) return WriteStatus::RewriteFailed;
+    const RecordMap fresh = mapRecords(lines, desc_);
+    std::vector<int> records;
+    for (const int index : chosen) {
+        if (!inStep(fresh, index)) return outOfStep(fresh);
+        records.push_back(fresh.entries[index].record);
     }
-    entries_ = editEntries(entries_, op, sel, key);
-    selection_ = edit.selection < int(entries_.size()) ? edit.selection : -1;
+    std::sort(records.begin(), records.end());
+    const std::vector<std::string> edited = copyLines(lines, desc_, records, false, 0, {});
+    const WriteStatus status = rewrite(edited);
+    if (status != WriteStatus::Ok) return status;
+    entries_ = mapRecords(edited, desc_).keys();
+    selection_ = -1;
     return WriteStatus::Ok;
 }
 

@@ -47,6 +47,67 @@ using chars::equalsIgnoreCase;
 // Cuts a line read from a list file to the reader's limit (limit - 1 characters).
 std::string cutLine(std::string_view line, size_t lineLimit);
 
+// What one editor edits.
+struct ListDescription {
+    std::string path; // program path of the data file
+    Layout layout = Layout::LineList;
+    int keyLine = 0;    // record files: the field line the list shows
+    int fieldCount = 0; // record files: field lines per record
+    size_t lineLimit = kDefaultLineLimit;
+    bool raisesListChanged = false;
+    std::string tempPath = std::string(kTempPath); // beside the data file, for the rename
+    Preamble preamble = Preamble::AsRecord;
+    // Record files: deleting the only entry leaves one record of empty fields (and the closing
+    // line), shown as one empty entry, instead of the closing line alone.
+    bool keepsBlankRecord = false;
+    // The add protocol refuses a key the list already holds (the phrase lists take any).
+    bool refusesDuplicates = true;
+};
+
+// The one rule that ties the lines of a list file to records and list entries, fed the lines
+// in file order: which line is a record line, which record a line belongs to and which line
+// is an entry's key. The list fill, the record lookup and the writer all go through it, so an
+// entry always stands for the record the writer changes. A record file's first line is a
+// record line also behind a UTF-8 byte-order mark that a text editor put in front of it.
+class RecordScanner {
+  public:
+    explicit RecordScanner(const ListDescription& desc);
+
+    struct Step {
+        bool recordLine = false;
+        // Line lists: the line's number. Record files: the record's number as the writer
+        // counts record lines, from 0 (-1 for lines before the first record line).
+        int record = -1;
+        int field = 0;    // record files: the line's number in its record, from 1 (0: a record line)
+        bool key = false; // the line is the key an entry of the list shows
+    };
+    Step next(std::string_view line);
+
+    int recordLines() const { return recordLines_; }
+
+  private:
+    Layout layout_;
+    int keyLine_;
+    bool inRecord_;
+    int lineIndex_ = 0;
+    int record_ = -1;
+    int field_ = 0;
+    int recordLines_ = 0;
+};
+
+// Where the entries of a list lie in the file's lines: entry k shows `key` and stands for
+// record `record` (numbered as RecordScanner::Step::record).
+struct RecordMap {
+    struct Entry {
+        std::string key;
+        int record;
+    };
+    std::vector<Entry> entries;
+    int recordLines = 0;
+    std::vector<std::string> keys() const;
+};
+RecordMap mapRecords(const std::vector<std::string>& lines, const ListDescription& desc);
+
 // The entries a list shows: every line of a line list, or line `keyLine` of every record of a
 // record file, in file order. A missing file gives no entries (`existed` tells which).
 // `recordLines` receives the number of record lines read (record files).
@@ -60,12 +121,30 @@ std::vector<std::string> readEntries(std::string_view path, Layout layout, int k
 bool findRecord(std::string_view path, int keyLine, std::string_view key, int fieldCount,
                 std::vector<std::string>& fields, size_t lineLimit = kDefaultLineLimit);
 
+// readEntries and findRecord as the description names the file.
+std::vector<std::string> readEntries(const ListDescription& desc, bool* existed = nullptr,
+                                     int* recordLines = nullptr);
+bool findRecord(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields);
+
+// The writer's line copy over record numbers (RecordScanner::Step::record). The records in
+// `drop` (sorted) are left out, each with its record line. When `insert`, the new lines go in
+// at `target`: in a line list before line `target` (at the end past the last line); in a
+// record file after record line `target`, followed by a fresh record line (target -1: a
+// record line, the new lines and another record line in front of the whole file).
+std::vector<std::string> copyLines(const std::vector<std::string>& lines, const ListDescription& desc,
+                                   const std::vector<int>& drop, bool insert, int target,
+                                   const std::vector<std::string>& newLines);
+
+// The entry to select after an edit at entry `sel` of a list of `count` entries (-1 for none).
+int selectionAfter(EditOp op, int sel, int count);
+
 // The line copy of one edit, as a pure function over the file's lines.
 //   sel:         the selected entry before the edit (-1 for none)
 //   entryCount:  the number of entries before the edit
 //   newLines:    the new entry's line (line list) or the new record's field lines
 // The result holds the new file lines and the entry to select afterwards (-1 for none).
 // `changed` is false when the edit writes nothing (a delete without a selection).
+// Entry k is taken for record k here; the editor maps its entries through RecordMap.
 struct EditResult {
     std::vector<std::string> lines;
     int selection = -1;
@@ -90,30 +169,17 @@ std::string missingHighlightText(int language, bool duringEnding);
 // The duplication warning with the editor's noun: "equation"/"en ligning" for the equation lists.
 std::string duplicationText(int language, std::string_view englishNoun, std::string_view norwegianNoun);
 
-// What one editor edits.
-struct ListDescription {
-    std::string path; // program path of the data file
-    Layout layout = Layout::LineList;
-    int keyLine = 0;    // record files: the field line the list shows
-    int fieldCount = 0; // record files: field lines per record
-    size_t lineLimit = kDefaultLineLimit;
-    bool raisesListChanged = false;
-    std::string tempPath = std::string(kTempPath); // beside the data file, for the rename
-    Preamble preamble = Preamble::AsRecord;
-    // Record files: deleting the only entry leaves one record of empty fields (and the closing
-    // line), shown as one empty entry, instead of the closing line alone.
-    bool keepsBlankRecord = false;
-};
-
-// readEntries and findRecord as the description names the file.
-std::vector<std::string> readEntries(const ListDescription& desc, bool* existed = nullptr);
-bool findRecord(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields);
-
-enum class WriteStatus { Ok, MissingHighlight, Duplicate, NothingToWrite, RewriteFailed };
+// ListOutOfStep: the chosen entry's record in the file no longer carries the entry's key (the
+// file was changed by something else since the list was read): nothing is written and the
+// entries are read again.
+enum class WriteStatus { Ok, MissingHighlight, Duplicate, NothingToWrite, RewriteFailed, ListOutOfStep };
 
 // The list side of an editor: the entries and the selection as the list box holds them, the
-// protocol checks and the writer. A failed rewrite keeps the file and the entries as they were;
-// so does a file that exists but cannot be read, which is never rewritten.
+// protocol checks and the writer. Every write starts from a fresh, whole read of the file,
+// changes only the chosen record (lines it does not touch are copied byte for byte) and
+// refuses when that record no longer carries the chosen key. A failed rewrite keeps the file
+// and the entries as they were; so does a file that exists but cannot be read, which is
+// never rewritten.
 class ListEditor {
   public:
     explicit ListEditor(ListDescription desc);
@@ -126,6 +192,9 @@ class ListEditor {
     // Fills the entries from the file and selects entry 0 when there is one (in a record file,
     // when more than one record line was read).
     void load();
+    // True when the last load found a file that exists but could not be read: the list is
+    // then empty, and no edit will replace the file.
+    bool unreadable() const { return unreadable_; }
 
     // Field lines of the record shown for the entry (record files), or the entry itself
     // (line lists). False when nothing matches.
@@ -139,14 +208,26 @@ class ListEditor {
     // Deletes the selected entry and its line or record; asks nothing.
     WriteStatus remove();
 
+    // Deletes the chosen entries (indexes into entries()) in one rewrite and leaves no
+    // selection. The file is rewritten also when none is chosen.
+    WriteStatus removeEntries(const std::vector<int>& chosen);
+
     base::RewriteStatus lastRewrite() const { return lastRewrite_; }
 
   private:
-    WriteStatus write(EditOp op, int sel, const std::string& key, const std::vector<std::string>& newLines);
+    WriteStatus write(EditOp op, int sel, const std::vector<std::string>& newLines);
+    // Reads the file for a write; false (and lastRewrite_ ReadFailed) when it cannot be read.
+    bool readForWrite(std::vector<std::string>& lines);
+    // True when entry `index` of the list is entry `index` of the fresh map, with the same key.
+    bool inStep(const RecordMap& fresh, int index) const;
+    // Takes the fresh map's entries after a refused edit, with no selection.
+    WriteStatus outOfStep(const RecordMap& fresh);
+    WriteStatus rewrite(const std::vector<std::string>& lines);
 
     ListDescription desc_;
     std::vector<std::string> entries_;
     int selection_ = -1;
+    bool unreadable_ = false;
     base::RewriteStatus lastRewrite_ = base::RewriteStatus::Ok;
 };
 

@@ -74,7 +74,7 @@
 //     rewrite); a calculating dialog uses ExampleButtons and ResultDisplay (gui/calculation.h).
 //     The balancer (engine/ui/balansere.*) shows both.
 //
-//  5. The module's line in the registry, shell/ui/modules.def: ATOLYN_MODULE(NAME, Modal, Built,
+//  5. The module's line in the registry, shell/ui/modules.def: ATOLYN_MODULE(NAME, Modal,
 //     NoSample). It declares Run_NAME and Template_NAME (the module's header includes
 //     shell/ui/modules.h) and lists the module for runnerOf and "atolyn --render NAME".
 //

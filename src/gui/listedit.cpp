@@ -12,9 +12,15 @@ namespace listbox {
 void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor) {
     if (!list) return;
     list->resetContent();
-    for (const std::string& e : editor.entries())
-        list->addString(e.c_str());
+    showEntries(list, editor.entries());
     if (editor.selection() >= 0) list->setCurSel(editor.selection());
+}
+
+void load(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor, int language) {
+    editor.load();
+    fill(list, editor);
+    if (editor.unreadable())
+        plat::messageBox(owner, readFailedText(language, editor.desc().path).c_str(), "ATOLYN", plat::MbOk);
 }
 
 void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
@@ -40,18 +46,36 @@ void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listf
         break;
     }
     // The editor's entries are the file's; should the box ever differ, it is filled again.
-    const auto& entries = editor.entries();
+    showEntries(list, editor.entries());
+    list->setCurSel(editor.selection());
+}
+
+void showEntries(plat::ListBoxCtl* list, const std::vector<std::string>& entries) {
+    if (!list) return;
     bool same = list->count() == static_cast<int>(entries.size());
     std::string text;
     for (int i = 0; same && i < list->count(); ++i) {
         list->getText(i, text);
         same = text == entries[i];
     }
-    if (!same) {
+    if (same) return;
+    list->resetContent();
+    for (const std::string& e : entries)
+        list->addString(e.c_str());
+}
+
+void followEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
+                const std::string& key, listfile::WriteStatus status) {
+    if (status == listfile::WriteStatus::Ok)
+        applyEdit(list, editor, op, sel, key);
+    else if (status == listfile::WriteStatus::ListOutOfStep)
         fill(list, editor);
-        return;
-    }
-    list->setCurSel(editor.selection());
+}
+
+std::string readFailedText(int language, std::string_view path) {
+    if (lang::english(language))
+        return "FILE ERROR\n\nThe list file could not be read:\n" + std::string(path);
+    return "FILFEIL\n\nListefilen kunne ikke leses:\n" + std::string(path);
 }
 
 std::string rewriteFailedText(int language, const char* englishFile, const char* norwegianFile) {
@@ -72,6 +96,7 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
         text = duplication.c_str();
         break;
     case listfile::WriteStatus::RewriteFailed:
+    case listfile::WriteStatus::ListOutOfStep:
         failed = rewriteFailedText(g_language);
         text = failed.c_str();
         break;
@@ -89,7 +114,7 @@ listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, list
     const int sel = list->curSel();
     editor.select(sel);
     const listfile::WriteStatus status = editor.add(op, key, fields);
-    if (status == listfile::WriteStatus::Ok) applyEdit(list, editor, op, sel, key);
+    followEdit(list, editor, op, sel, key, status);
     tellEditStatus(owner, status, listfile::missingHighlightText(g_language, duringEnding), duplication);
     return status;
 }
@@ -98,7 +123,7 @@ listfile::WriteStatus deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, l
     const int sel = list->curSel();
     editor.select(sel);
     const listfile::WriteStatus status = editor.remove();
-    if (status == listfile::WriteStatus::Ok) applyEdit(list, editor, listfile::EditOp::Delete, sel, {});
+    followEdit(list, editor, listfile::EditOp::Delete, sel, {}, status);
     tellEditStatus(owner, status, {}, {});
     return status;
 }

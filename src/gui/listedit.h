@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,11 +20,27 @@ namespace listbox {
 // Fills the list box with the editor's entries and selects the editor's selection.
 void fill(plat::ListBoxCtl* list, const listfile::ListEditor& editor);
 
+// Fills the list box anew when it shows other entries than `entries` (its view stays where it
+// was when it already shows them).
+void showEntries(plat::ListBoxCtl* list, const std::vector<std::string>& entries);
+
+// Reads the editor's file into the list box. A file that exists but cannot be read leaves the
+// list empty and is named in a box (in `language`, the dialog's).
+void load(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor, int language);
+
 // Applies a successful edit to the list box by the same index operations the file went
 // through (the view stays where it was), then selects the editor's selection. `sel` is the
 // selection before the edit, `key` the new entry.
 void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
                const std::string& key);
+
+// Brings the list box in line with the editor after an edit: a written edit by the same index
+// operations (applyEdit), a list the editor read again (ListOutOfStep) by filling it anew.
+void followEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
+                const std::string& key, listfile::WriteStatus status);
+
+// The "FILE ERROR" text told when a list file exists but could not be read (its program path).
+std::string readFailedText(int language, std::string_view path);
 
 // The "FILE ERROR" text told when a data file could not be rewritten (the file is then
 // unchanged): the list file, or the file the two names give ("The settings file",
@@ -32,8 +49,8 @@ std::string rewriteFailedText(int language, const char* englishFile = "The list 
                               const char* norwegianFile = "Listefilen");
 
 // Shows the box of a refused or failed edit (title "ATOLYN", OK button): the missing
-// selection, the duplicate key with `duplication` as its text, or the failed rewrite.
-// Nothing for Ok and NothingToWrite.
+// selection, the duplicate key with `duplication` as its text, or the failed rewrite (also
+// when the chosen record no longer carried its key). Nothing for Ok and NothingToWrite.
 void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
                     const std::string& duplication);
 
@@ -141,11 +158,8 @@ template <class Base> class ListEditorDlg : public Base {
                                         {m_ids.replace, "Replace"},
                                         {m_ids.remove, "Delete"}});
     }
-    // Reads the file into the list box.
-    void LoadList() {
-        m_list.load();
-        fill(this->listBox(m_ids.list), m_list);
-    }
+    // Reads the file into the list box; an unreadable file is named in a box.
+    void LoadList() { load(this, this->listBox(m_ids.list), m_list, g_language); }
     // The new entry of an add: the key (the line of a line list) and, for a record file, the
     // record's field lines. Runs the dialog's own checks first; false (after the dialog's own
     // message) stops the edit.

@@ -5,6 +5,7 @@
 #include "base/chars.h"
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,10 +22,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace plat {
 
@@ -161,9 +164,103 @@ class ListWidget : public QListWidget {
     }
 };
 
+// The height of a list row: what Qt gives one line of text in the list's font. Every row
+// gets it, so that the list can show a whole number of rows.
+int listRowHeight(const QListWidget* l) {
+    QStyleOptionViewItem o;
+    o.initFrom(l);
+    o.font = l->font();
+    o.fontMetrics = QFontMetrics(l->font());
+    o.features = QStyleOptionViewItem::HasDisplay;
+    o.text = QStringLiteral("Xg");
+    return std::max(1, l->style()->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), l).height());
+}
+
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    explicit RowDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QSize s = QStyledItemDelegate::sizeHint(o, i);
+        s.setHeight(listRowHeight(list_));
+        return s;
+    }
+
+  private:
+    QListWidget* list_;
+};
+
+constexpr const char* kBoxHeight = "atolynBoxHeight";
+
+// The entries of a combo box: each entry's Windows-1252 bytes and the text shown. Rows are
+// held by pointer in one vector, so that an insert moves pointers only, the bytes are at hand
+// for the sorted insert's binary search, and a long list empties at once (Qt's own item model
+// looks up each entry's place as it deletes it).
+class ComboModel : public QAbstractListModel {
+  public:
+    explicit ComboModel(QObject* parent) : QAbstractListModel(parent) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return rows_[static_cast<size_t>(index.row())]->text;
+        return {};
+    }
+    const std::string& bytes(int row) const { return rows_[static_cast<size_t>(row)]->bytes; }
+    void insert(int row, const std::string& bytes) {
+        beginInsertRows(QModelIndex(), row, row);
+        rows_.insert(rows_.begin() + row, std::make_unique<Entry>(Entry{bytes, toQ(bytes)}));
+        endInsertRows();
+    }
+    void remove(int row) {
+        beginRemoveRows(QModelIndex(), row, row);
+        rows_.erase(rows_.begin() + row);
+        endRemoveRows();
+    }
+    void clear() {
+        beginResetModel();
+        rows_.clear();
+        endResetModel();
+    }
+    // Adds entries at the end, or, when `sorted`, each where a sorted insert puts it (after the
+    // entries that sort before it or equal to it, the earlier added first): one stable sort and
+    // one merge, in one step for the views.
+    void add(const std::vector<std::string>& entries, bool sorted) {
+        std::vector<std::unique_ptr<Entry>> added;
+        added.reserve(entries.size());
+        for (const std::string& bytes : entries)
+            added.push_back(std::make_unique<Entry>(Entry{bytes, toQ(bytes)}));
+        auto before = [](const std::unique_ptr<Entry>& a, const std::unique_ptr<Entry>& b) {
+            return collate(a->bytes, b->bytes) < 0;
+        };
+        beginResetModel();
+        if (sorted) {
+            std::stable_sort(added.begin(), added.end(), before);
+            std::vector<std::unique_ptr<Entry>> all;
+            all.reserve(rows_.size() + added.size());
+            std::merge(std::make_move_iterator(rows_.begin()), std::make_move_iterator(rows_.end()),
+                       std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+                       std::back_inserter(all), before);
+            rows_ = std::move(all);
+        } else {
+            for (auto& e : added)
+                rows_.push_back(std::move(e));
+        }
+        endResetModel();
+    }
+
+  private:
+    struct Entry {
+        std::string bytes;
+        QString text;
+    };
+    std::vector<std::unique_ptr<Entry>> rows_;
+};
+
 class ComboWidget : public QComboBox {
   public:
-    explicit ComboWidget(QWidget* parent) : QComboBox(parent) {}
+    explicit ComboWidget(QWidget* parent) : QComboBox(parent), entries(new ComboModel(this)) { setModel(entries); }
+    ComboModel* entries;
     Control* ctl = nullptr;
     void showPopup() override {
         notifyParent(ctl, CbnDropDown);
@@ -188,6 +285,8 @@ class CheckWidget : public QCheckBox {
     void nextCheckState() override {
         if (automatic_) QCheckBox::nextCheckState();
     }
+    // The whole control rectangle is the button, not only the box and the text.
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
 
   private:
     bool automatic_;
@@ -204,6 +303,7 @@ class RadioWidget : public QRadioButton {
     void nextCheckState() override {
         if (automatic_) setChecked(true);
     }
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
 
   private:
     bool automatic_;
@@ -213,6 +313,29 @@ class GroupWidget : public QGroupBox {
   public:
     explicit GroupWidget(QWidget* parent) : QGroupBox(parent) {}
 };
+
+// A focus rectangle: every other pixel of a rectangle 4 pixels inside the edge inverted, so
+// that it shows on any picture (1 pixel inside on a button too small for that).
+void drawFocusRect(QPainter& p, const QRect& all) {
+    QRect r = all.adjusted(4, 4, -4, -4);
+    if (r.width() < 2 || r.height() < 2) r = all.adjusted(1, 1, -1, -1);
+    if (r.width() < 1 || r.height() < 1) return;
+    QPolygon dots;
+    auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0) dots << QPoint(x, y);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        dot(x, r.top());
+        if (r.bottom() != r.top()) dot(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        dot(r.left(), y);
+        if (r.right() != r.left()) dot(r.right(), y);
+    }
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawPoints(dots);
+}
 
 // An owner-drawn button: each paint is a DrawItem to the container; a double click is a
 // BnDoubleClicked of its own, not a second click.
@@ -226,12 +349,20 @@ class OwnerDrawWidget : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* e) override {
+        (void)e;
         if (!isLive(ctl) || !ctl->isWindow() || !ctl->parent()) return;
+        drawItem();
+        // The keyboard focus shows as a dotted rectangle inside the button's edge.
+        if (isLive(ctl) && ctl->isWindow() && layer().focus == ctl) {
+            QPainter p(this);
+            drawFocusRect(p, rect());
+        }
+    }
+    void drawItem() {
         QPainter p(this);
         struct PaintDc : Dc {
             PaintDc(QPainter* q, int w, int h) : Dc(q, w, h, 96) {}
         } dc(&p, width(), height());
-        (void)e;
         DrawItemInfo info;
         info.ctlType = OdtButton;
         info.ctlId = ctl->id();
@@ -287,6 +418,14 @@ QPlainTextEdit* asText(const Control* c) {
 
 std::string itemBytes(const QListWidgetItem* it) {
     return it ? it->data(kBytesRole).toByteArray().toStdString() : std::string();
+}
+
+ComboModel* comboEntries(const QComboBox* cb) {
+    return static_cast<const ComboWidget*>(cb)->entries;
+}
+// A combo entry's Windows-1252 bytes.
+const std::string& comboBytes(const QComboBox* cb, int i) {
+    return comboEntries(cb)->bytes(i);
 }
 
 void setTabStops(QPlainTextEdit* e) {
@@ -436,6 +575,7 @@ QWidget* makeListBox(Control* c, const ControlTemplate& t, QWidget* parent) {
                             : Qt::ScrollBarAlwaysOff);
     if (!(style & WsBorder)) l->setFrameShape(QFrame::NoFrame);
     l->setUniformItemSizes(true);
+    l->setItemDelegate(new RowDelegate(l));
     return l;
 }
 
@@ -448,6 +588,13 @@ QWidget* makeComboBox(Control* c, const ControlTemplate& t, const QString& text,
     cb->setInsertPolicy(QComboBox::NoInsert);
     cb->setMaxVisibleItems(12);
     if (edit) {
+        // The edit field keeps what the user types. Qt's combo box makes the entry whose text
+        // matches the field current, and reports it as chosen, when editing ends (Enter, the
+        // focus leaving, the list opening); it also completes typed text to an entry. Only a
+        // choice from the list is a selection: those connections and the completer go.
+        QObject::disconnect(cb->lineEdit(), SIGNAL(editingFinished()), cb, nullptr);
+        QObject::disconnect(cb->lineEdit(), SIGNAL(returnPressed()), cb, nullptr);
+        cb->setCompleter(nullptr);
         cb->lineEdit()->setText(text);
         QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, cb, [c] { notifyParent(c, CbnEditChange); });
     }
@@ -534,6 +681,7 @@ QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent
     } else {
         w->setGeometry(r.left, r.top, r.width(), r.height());
     }
+    if (t.kind == ControlKind::ListBox) w->setProperty(kBoxHeight, r.height());
     if (t.kind == ControlKind::Edit || t.kind == ControlKind::ListBox || t.kind == ControlKind::ComboBox ||
         (t.kind == ControlKind::Button && (style & BsTypeMask) != BsGroupBox))
         w->setFocusPolicy((style & WsTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
@@ -587,6 +735,7 @@ void setControlFont(Control* c, const Font* f) {
     else if (auto* t = dynamic_cast<TemplateWindow*>(c->parent()); t && t->templateFont())
         w->setFont(t->templateFont()->qfont());
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) setTabStops(e);
+    if (c->kind() == ControlKind::ListBox) fitListHeight(c);
     // A static's text shows anew when the font changes how its letters look.
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const bool wasSymbol = l->property(kSymbolBytes).isValid();
@@ -596,6 +745,20 @@ void setControlFont(Control* c, const Font* f) {
             setStaticText(c, l, bytes.c_str());
         }
     }
+}
+
+// A list box shows whole rows: unless its style says otherwise, it shrinks within the height
+// it was given to the nearest whole number of rows (one at least), as on the target system.
+void fitListHeight(Control* c, int height) {
+    auto* l = asList(c);
+    if (!l) return;
+    if (height >= 0) l->setProperty(kBoxHeight, height);
+    const QVariant given = l->property(kBoxHeight);
+    if (!given.isValid() || (c->style() & LbsNoIntegralHeight)) return;
+    const int frame = 2 * l->frameWidth();
+    const int row = listRowHeight(l);
+    const int rows = std::max(1, (given.toInt() - frame) / row);
+    l->resize(l->width(), frame + rows * row);
 }
 
 void Control::setFont(const Font* font, bool redraw) {
@@ -679,7 +842,7 @@ std::string controlText(const Control* c) {
     if (auto* cb = qobject_cast<QComboBox*>(w)) {
         if (cb->isEditable()) return fromQ(cb->lineEdit()->text());
         int i = cb->currentIndex();
-        return i < 0 ? std::string() : cb->itemData(i, kBytesRole).toByteArray().toStdString();
+        return i < 0 ? std::string() : comboBytes(cb, i);
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) return fromQ(g->title());
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return fromQ(b->text());
@@ -744,6 +907,21 @@ int EditCtl::lineCount() const {
 
 namespace {
 
+// Where a sorted list puts a new entry: after every entry that sorts before it or equal to
+// it. The sorted insert keeps the list in order, so a binary search finds the place (a list
+// of many thousand names fills in n log n, not n squared).
+template <class EntryBytes> int sortedPlace(int count, EntryBytes entry, const std::string& bytes) {
+    int low = 0, high = count;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (collate(bytes, entry(mid)) < 0)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
 // Runs a change of the list's contents keeping exactly the selected entries selected.
 template <class F> void keepingSelection(QListWidget* l, F change, QListWidgetItem* removed = nullptr) {
     QSignalBlocker b(l);
@@ -762,14 +940,7 @@ int listInsert(Control* c, QListWidget* l, int index, const char* cp1252, bool s
     if (!l) return LbErr;
     if (l->count() >= ListBoxCtl::kMaxEntries) return LbErrSpace;
     std::string bytes = cp1252 ? cp1252 : "";
-    if (sorted) {
-        index = l->count();
-        for (int i = 0; i < l->count(); ++i)
-            if (collate(bytes, itemBytes(l->item(i))) < 0) {
-                index = i;
-                break;
-            }
-    }
+    if (sorted) index = sortedPlace(l->count(), [l](int i) { return itemBytes(l->item(i)); }, bytes);
     if (index < 0 || index > l->count()) {
         if (index != -1 && index > l->count()) return LbErr;
         index = l->count();
@@ -928,29 +1099,18 @@ int ListBoxCtl::setTopIndex(int index) {
 
 namespace {
 
-std::string comboBytes(const QComboBox* cb, int i) {
-    return cb->itemData(i, kBytesRole).toByteArray().toStdString();
-}
-
-// Runs a change of the list keeping the selection and the edit field as they were.
-template <class F> void keepingCombo(QComboBox* cb, F change, int removedIndex = -2) {
+// Runs a change of the list keeping the selected entry selected where the change moves it
+// (`moved`: its index after the change from the one before, -1 when it went) and the edit field
+// as it was.
+template <class F, class M> void keepingCombo(QComboBox* cb, F change, M moved) {
     QSignalBlocker b(cb);
     QSignalBlocker b2(cb->lineEdit());
-    int cur = cb->currentIndex();
-    QString edit = cb->isEditable() ? cb->lineEdit()->text() : QString();
-    int before = cb->count();
+    const int cur = cb->currentIndex();
+    const QString edit = cb->isEditable() ? cb->lineEdit()->text() : QString();
     change();
-    int after = cb->count();
-    (void)before;
-    (void)after;
-    if (removedIndex != -2) {
-        if (cur == removedIndex)
-            cur = -1;
-        else if (cur > removedIndex)
-            --cur;
-    }
-    cb->setCurrentIndex(cur);
-    if (cb->isEditable()) cb->lineEdit()->setText(edit);
+    const int now = cur < 0 ? -1 : moved(cur);
+    if (cb->currentIndex() != now) cb->setCurrentIndex(now);
+    if (cb->isEditable() && cb->lineEdit()->text() != edit) cb->lineEdit()->setText(edit);
 }
 
 } // namespace
@@ -959,14 +1119,32 @@ int ComboBoxCtl::addString(const char* s) {
     QComboBox* cb = asCombo(this);
     if (!cb) return CbErr;
     std::string bytes = s ? s : "";
+    if (cb->count() >= kMaxEntries) return CbErrSpace;
     int index = cb->count();
-    if (style() & CbsSort)
-        for (int i = 0; i < cb->count(); ++i)
-            if (collate(bytes, comboBytes(cb, i)) < 0) {
-                index = i;
-                break;
-            }
+    if (style() & CbsSort) index = sortedPlace(
+            cb->count(), [cb](int i) -> const std::string& { return comboBytes(cb, i); }, bytes);
     return insertString(index == cb->count() ? -1 : index, s) < 0 ? CbErrSpace : index;
+}
+
+int ComboBoxCtl::addStrings(const std::vector<std::string>& entries) {
+    QComboBox* cb = asCombo(this);
+    if (!cb) return CbErr;
+    const size_t room = static_cast<size_t>(std::max(0, kMaxEntries - cb->count()));
+    const std::vector<std::string> taken(entries.begin(),
+                                         entries.begin() + static_cast<long>(std::min(room, entries.size())));
+    if (taken.empty()) return 0;
+    const bool sorted = (style() & CbsSort) != 0;
+    // The selected entry stays selected: it moves down by the new entries sorted before it.
+    const std::string selected = cb->currentIndex() >= 0 ? comboBytes(cb, cb->currentIndex()) : std::string();
+    keepingCombo(
+        cb, [&] { comboEntries(cb)->add(taken, sorted); },
+        [&](int cur) {
+            if (!sorted) return cur;
+            return cur + static_cast<int>(std::count_if(taken.begin(), taken.end(), [&](const std::string& t) {
+                       return collate(t, selected) < 0;
+                   }));
+        });
+    return static_cast<int>(taken.size());
 }
 
 int ComboBoxCtl::insertString(int index, const char* s) {
@@ -976,17 +1154,9 @@ int ComboBoxCtl::insertString(int index, const char* s) {
     if (index > cb->count()) return CbErr;
     if (index < 0) index = cb->count();
     std::string bytes = s ? s : "";
-    int cur = cb->currentIndex();
-    keepingCombo(cb, [&] {
-        cb->insertItem(index, toQ(bytes));
-        cb->setItemData(index, QByteArray::fromStdString(bytes), kBytesRole);
-    });
-    if (cur >= index) {
-        QSignalBlocker b(cb);
-        QString edit = cb->isEditable() ? cb->lineEdit()->text() : QString();
-        cb->setCurrentIndex(cur + 1);
-        if (cb->isEditable()) cb->lineEdit()->setText(edit);
-    }
+    keepingCombo(
+        cb, [&] { comboEntries(cb)->insert(index, bytes); },
+        [index](int cur) { return cur >= index ? cur + 1 : cur; });
     return index;
 }
 
@@ -994,14 +1164,15 @@ int ComboBoxCtl::deleteString(int index) {
     QComboBox* cb = asCombo(this);
     if (!cb || index < 0 || index >= cb->count()) return CbErr;
     keepingCombo(
-        cb, [&] { cb->removeItem(index); }, index);
+        cb, [&] { comboEntries(cb)->remove(index); },
+        [index](int cur) { return cur == index ? -1 : cur > index ? cur - 1 : cur; });
     return cb->count();
 }
 
 void ComboBoxCtl::resetContent() {
     if (QComboBox* cb = asCombo(this)) {
         QSignalBlocker b(cb);
-        cb->clear();
+        comboEntries(cb)->clear();
         if (cb->isEditable()) cb->lineEdit()->clear();
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/window.h"
 
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -152,6 +153,9 @@ class ComboBoxCtl : public Control {
     // Sorted combos insert in order (letter case ignored, Windows-1252 order with the
     // Norwegian letters after z). Return the index, or CbErr/CbErrSpace.
     int addString(const char* cp1252);
+    // Adds entries as addString does one after the other, in one step (a long list fills at
+    // once). Returns how many were added: those beyond the capacity are refused.
+    int addStrings(const std::vector<std::string>& cp1252);
     int insertString(int index, const char* cp1252);
     int deleteString(int index);
     void resetContent(); // also empties the edit field

@@ -73,6 +73,8 @@ void bindWidget(QWidget* w, Window* win);
 // Activation and focus (models A and B).
 void activate(Window* w, int how = WaActive);
 void focusTo(Window* w);
+// Brings forward the window that a modal run makes take the input of `blocked`.
+void bringForwardFor(Window* blocked);
 // A control notification to its parent, as the user's action causes it.
 void notifyParent(Control* c, int code);
 
@@ -90,6 +92,7 @@ struct WindowAccess {
     static std::vector<std::unique_ptr<Control>>& ownedControls(TemplateWindow* t) { return t->owned_; }
     static void postDestroy(Window* w) { w->onPostDestroy(); }
     static int initDialog(Dialog* d) { return d->onInitDialog(); }
+    static bool running(const Dialog* d) { return d->running_; }
     static void endIfRunning(Dialog* d) {
         if (d->running_) d->endDialog(IdCancel);
     }
@@ -108,6 +111,9 @@ void requestColours(Window* w);
 // Builds the Qt widget of a control inside `parent` (its container's widget).
 QWidget* makeControlWidget(Control* c, const ControlTemplate& t, QWidget* parent);
 void setControlFont(Control* c, const Font* f);
+// A list box's height: a whole number of rows within `height` pixels (-1: the height it was
+// given last), unless its style keeps the height as given.
+void fitListHeight(Control* c, int height = -1);
 // Arrow keys on a button: the focus moves within its group (true when it moved).
 bool moveInGroup(ButtonCtl* from, bool forward);
 // Text of controls (Windows-1252).

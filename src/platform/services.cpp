@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,7 +20,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <map>
@@ -96,6 +102,15 @@ int showQtBox(Window* owner, const std::string& text, const std::string& title, 
     for (auto& [b, id] : ids) {
         if (id == def) box.setDefaultButton(static_cast<QPushButton*>(b));
         if (id == IdCancel || ((style & MbTypeMask) == MbOk)) box.setEscapeButton(b);
+    }
+    // At least as wide as the title bar needs to show the title: room for the title in the
+    // window frame's (often bold) font and for the frame's icon and buttons beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(toQ(title)) * 5 / 4 + 128;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -411,6 +426,30 @@ std::unique_ptr<PrintJob> printDialog(Window* owner) {
     Window* back = before && isLive(before) && before->isWindow() ? before : nullptr;
     if (back && back->isVisible() && !L.active) activate(back);
     return job;
+}
+
+// ---------------------------------------------------------------------------------------
+// Qt's translations
+
+std::string useQtTranslations(const char* locale) {
+    if (!QCoreApplication::instance()) return {};
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const QLocale loc = locale ? QLocale(QString::fromLatin1(locale)) : QLocale::system();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>();
+    bool loaded = translator->load(loc, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    if (!loaded && loc.language() == QLocale::NorwegianBokmal)
+        loaded = translator->load(QStringLiteral("qtbase_nn"), folder);
+    if (!loaded) return {};
+    const QString name = QFileInfo(translator->filePath()).completeBaseName(); // qtbase_nn
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+    return name.mid(name.indexOf(QLatin1Char('_')) + 1).toStdString();
 }
 
 // ---------------------------------------------------------------------------------------

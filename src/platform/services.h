@@ -58,6 +58,13 @@ std::unique_ptr<PrintJob> printDialog(Window* owner);
 // A job that prints into a PDF file (host path), A4 at the given resolution.
 std::unique_ptr<PrintJob> pdfPrintJob(const char* hostPath, int dpi = 1200);
 
+// Qt's own texts (the buttons of message boxes, the open-file and print dialogs) in the
+// language of a locale ("nb_NO"; null: the desktop's), from the translations Qt keeps in its
+// translations folder. Norwegian Bokmål, which Qt has none for, gets the nearest it has:
+// Nynorsk. Returns the language loaded ("nn"), or "" when Qt has none for the locale (its
+// texts are then English). The program's own texts are not touched.
+std::string useQtTranslations(const char* locale = nullptr);
+
 // Opens a web page ("http://...") or a mail link ("mailto:...") with the desktop's handler.
 bool openLink(const char* url);
 

@@ -306,6 +306,12 @@ void sendKey(QWidget* t, int key, Qt::KeyboardModifiers mods, const QString& tex
 
 void key(Window* w, Key k, unsigned modifiers) {
     QWidget* t = inputWidget(keyTarget(w));
+    // An open list (a combo's) takes the keys, as it takes the keyboard's.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QWidget* f = popup->focusWidget();
+        if (!f) f = popup->findChild<QAbstractItemView*>();
+        t = f ? f : popup;
+    }
     Qt::KeyboardModifiers mods;
     if (modifiers & ModShift) mods |= Qt::ShiftModifier;
     if (modifiers & ModCtrl) mods |= Qt::ControlModifier;

@@ -349,6 +349,8 @@ void Window::moveWindow(const Rect& r) {
         widget_->setFixedSize(r.width(), r.height());
     } else {
         widget_->setGeometry(r.left, r.top, r.width(), r.height());
+        if (auto* c = dynamic_cast<Control*>(this); c && c->kind() == ControlKind::ListBox)
+            fitListHeight(c, r.height());
     }
 }
 
@@ -503,6 +505,8 @@ void sendFocusMessage(Window* w, Msg msg, Window* other) {
             break;
         case ControlKind::Button:
             if (c->style() & BsNotify) code = set ? BnSetFocus : BnKillFocus;
+            // An owner-drawn button shows the focus with a rectangle of the layer's.
+            if (static_cast<ButtonCtl*>(c)->isOwnerDraw() && c->widget()) c->widget()->update();
             break;
         default:
             break;
@@ -605,6 +609,50 @@ void focusTo(Window* t) {
     focusDirect(t);
 }
 
+namespace {
+
+// The window that takes the input of a blocked window: the modal dialog running for it, or
+// the one running for that dialog in turn, and so on.
+Window* modalFor(Window* top) {
+    Layer& L = layer();
+    for (int depth = 0; top && isBlocked(top) && depth < 64; ++depth) {
+        Window* next = nullptr;
+        for (auto it = L.topLevels.rbegin(); it != L.topLevels.rend() && !next; ++it) {
+            auto* d = dynamic_cast<Dialog*>(*it);
+            if (d && d != top && d->isModal() && WindowAccess::running(d) && d->isWindow() && d->isVisible() &&
+                d->owner() == top)
+                next = d;
+        }
+        if (!next) return top;
+        top = next;
+    }
+    return top;
+}
+
+} // namespace
+
+// A click on a window that a modal run blocks brings the modal window forward, active and
+// with the focus where it was, as a click on a disabled owner does on the target system;
+// a message box of Qt's own that blocks it comes forward the same way.
+void bringForwardFor(Window* blocked) {
+    Layer& L = layer();
+    Window* w = modalFor(blocked);
+    QWidget* q = nullptr;
+    if (w && w != blocked && !isBlocked(w)) {
+        if (L.active != w) activate(w, WaClickActive);
+        if (L.active != w || !w->widget()) return;
+        q = w->widget();
+    } else {
+        q = QApplication::activeModalWidget();
+        if (!q || windowOf(q)) return;
+    }
+    FocusGuard g;
+    q->raise();
+    QApplication::setActiveWindow(q);
+    if (!headless()) q->activateWindow();
+    if (Window* f = L.focus; f && w && f->topLevel() == w && f->widget()) f->widget()->setFocus(Qt::OtherFocusReason);
+}
+
 void notifyParent(Control* c, int code) {
     if (!c || !isLive(c) || !c->isWindow()) return;
     Window* p = c->parent();
@@ -652,7 +700,10 @@ class LayerFilter : public QObject {
             Window* win = windowAt(w);
             if (!win) return false;
             Window* top = win->topLevel();
-            if (isBlocked(top)) return true;
+            if (isBlocked(top)) {
+                if (e->type() == QEvent::MouseButtonPress) bringForwardFor(top);
+                return true;
+            }
             if (e->type() != QEvent::MouseButtonRelease && top && top != L.active && top->isVisible())
                 activate(top, WaClickActive);
             // A control clicked takes the focus (before it handles the press, as on the target system).
@@ -730,6 +781,13 @@ class LayerFilter : public QObject {
             if (L.qtFocusGuard) return false;
             auto* w = qobject_cast<QWidget*>(obj);
             Window* win = w ? windowOf(w) : nullptr;
+            // A window that a modal run blocks passes the activation on to the modal window.
+            if (win && win->isTopLevel() && win->isVisible() && isBlocked(win) && !headless())
+                QTimer::singleShot(0, [win] {
+                    if (isLive(win) && win->isWindow() && isBlocked(win) &&
+                        QApplication::activeWindow() == win->widget())
+                        bringForwardFor(win);
+                });
             if (win && win->isTopLevel() && win != L.active && win->isVisible() && !isBlocked(win) &&
                 !headless())
                 QTimer::singleShot(0, [win] {
@@ -806,6 +864,8 @@ void initialize() {
     QApplication::setPalette(classicPalette());
     QApplication::setFont(qfontForTemplate("Helv", 8));
     QApplication::setDoubleClickInterval(QApplication::doubleClickInterval());
+    // Qt's own dialogs and buttons speak the desktop's language.
+    useQtTranslations();
     static LayerFilter filter;
     qApp->installEventFilter(&filter);
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &onQtFocusChanged);

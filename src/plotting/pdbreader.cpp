@@ -1,9 +1,10 @@
 #include "plotting/pdbreader.h"
 
 #include "base/files.h"
-#include "plotting/molview.h"
+#include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
+#include "plotting/molview.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -108,7 +109,7 @@ void storeParameterLine(int record, int lineNo, const char* line) {
         break;
     case 9:
     case 10:
-        if ((lineNo == 9 && g_language == 44) || (lineNo == 10 && g_language == 47)) {
+        if ((lineNo == 9 && lang::english()) || (lineNo == 10 && lang::norwegian())) {
             char name[kMwparaLineSize];
             copyLineText(name, sizeof name, line);
             if (std::strlen(name) < kViewElementNameSize) std::memcpy(e.name, name, std::strlen(name) + 1);
@@ -311,10 +312,11 @@ class PdbReading {
     void noteModels() {
         if (models_ < 2) return;
         char note[128];
-        const int n = std::snprintf(note, sizeof note,
-                                    g_language == 47 ? "Filen har %d modeller; bare den f\xF8rste vises.\r\n"
-                                                     : "The file holds %d models; only the first is shown.\r\n",
-                                    models_);
+        const int n =
+            std::snprintf(note, sizeof note,
+                          lang::norwegian() ? "Filen har %d modeller; bare den f\xF8rste vises.\r\n"
+                                            : "The file holds %d models; only the first is shown.\r\n",
+                          models_);
         if (n <= 0 || n >= kInfoLimit) return;
         int keep = 0; // title lines that still fit after the note
         for (int at = 0; at < infoLength_;) {
@@ -403,7 +405,7 @@ void readViewerParameters() {
 
 void setViewerCaption(int language) {
     std::snprintf(g_viewerCaption, sizeof g_viewerCaption, "%s",
-                  language == 47 ? "3-D MOLEKYLFRAMVISER" : "MOLECULAR 3-D VIEWER");
+                  lang::norwegian(language) ? "3-D MOLEKYLFRAMVISER" : "MOLECULAR 3-D VIEWER");
 }
 
 bool notePdbChoice(const char* path) {
@@ -459,7 +461,7 @@ bool pdbTooManyAtoms() {
 }
 
 const char* tooManyAtomsText(int language) {
-    if (language == 47)
+    if (lang::norwegian(language))
         return "Molekylet vil bli framvist ufullstendig p.g.a. at den\n\n\xF8vre grensen for antall atomer "
                "har blitt "
                "overskredet !";

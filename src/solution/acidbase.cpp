@@ -5,18 +5,18 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 #include "engine/formtext.h"
 #include "solution/dissociation.h"
+#include "solution/fieldtexts.h"
 #include "solution/solutionrecord.h"
-#include "solution/solutiontexts.h"
 #include "solution/weakacid.h"
 
 namespace acidbase {
 
 using solution::BoxTexts;
-using solution::englishTexts;
 using solution::fieldNumberText;
 using solution::fieldText;
 using solution::FieldTexts;
@@ -106,12 +106,12 @@ std::string boxText(Box box) {
     if (box == Box::IllegalNumber) return solution::illegalNumberText();
     if (const int r = dissociationResult(box)) return solution::dissociationText(r, g_language, false);
     const Texts& t = kBoxTexts[static_cast<int>(box)];
-    return englishTexts() ? t.english : t.norwegian;
+    return lang::english() ? t.english : t.norwegian;
 }
 
 std::string storeRefusedText(Box box) {
     if (const int r = dissociationResult(box)) return solution::dissociationText(r, g_language, true);
-    return (englishTexts() ? "ILLEGAL ADD/REPLACE! " : "INGEN LAGRING! ") + boxText(box);
+    return (lang::english() ? "ILLEGAL ADD/REPLACE! " : "INGEN LAGRING! ") + boxText(box);
 }
 
 std::string pkText(const std::string& k) {
@@ -294,11 +294,11 @@ listfile::ListDescription listDescription() {
 }
 
 std::string missingHighlightText() {
-    return listfile::missingHighlightText(solution::englishTexts() ? 44 : 47, false);
+    return listfile::missingHighlightText(g_language, false);
 }
 
 std::string duplicationText() {
-    return listfile::duplicationText(solution::englishTexts() ? 44 : 47, "formula", "en formel");
+    return listfile::duplicationText(g_language, "formula", "en formel");
 }
 
 BoxTexts showRecord(FieldTexts& f, const std::vector<std::string>* record) {

@@ -17,7 +17,7 @@ constexpr BalForm kDissociationForm{6, 4, "+", "="};
 int splitcoef(const SolText species[4], SolText names[2], SolText coefficients[2]) {
     for (int k = 0; k < 2; ++k) {
         const std::string ion = solution::withoutBlanks(soltextString(species[k + 1]));
-        const std::string token = leadingNumber(ion);
+        const std::string token = solution::leadingNumber(ion);
         soltext(names[k], std::string_view(ion).substr(token.size()));
         const double count = textToDouble(token.c_str());
         soltext(coefficients[k], count > 0 && count != 1 ? token : std::string());
@@ -44,7 +44,7 @@ int dissoccheck(const SolText species[4], const SolText coefficients[2]) {
                              ion2.substr(k2 < ion2.size() ? k2 : ion2.size());
     if (!extra.empty()) {
         std::string rest = extra;
-        if (float(textToDouble(extra.c_str())) > 0) rest = extra.substr(leadingNumber(extra).size());
+        if (float(textToDouble(extra.c_str())) > 0) rest = extra.substr(solution::leadingNumber(extra).size());
         expression += "+" + rest;
     }
     std::string compact;

@@ -4,7 +4,7 @@
 // counts off the ions; dissoccheck tells whether the expression balances with exactly the
 // counts typed, by the balancing search run with at most six species and four groups.
 #pragma once
-#include "solution/soltext.h"
+#include "solution/fieldtexts.h"
 
 // Splits the leading count off the cation species[1] and the anion species[2] (blanks
 // removed): names[k] is the ion without its count, coefficients[k] the count as typed when its

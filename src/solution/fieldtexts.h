@@ -1,6 +1,7 @@
-// The texts of a dialog's fields as the computations of the solution tools see them (the
-// shared field helpers of base/fieldtext.h), and what the solution tools add: the message
-// boxes a handler asks for come back as texts (title "ATOLYN", OK button, no icon).
+// The texts of a dialog's fields as the computations of the solution tools see them: the
+// shared field helpers of base/fieldtext.h, the fixed 40-byte texts the solubility routines
+// take, and the message boxes a handler asks for, which come back as texts (title "ATOLYN",
+// OK button, no icon; English when the language is 44, else Norwegian; Windows-1252 bytes).
 #pragma once
 #include <cstddef>
 #include <initializer_list>
@@ -13,6 +14,17 @@
 #include "base/fieldtext.h"
 #include "engine/listfile.h"
 
+// The texts the solubility routines take: fixed 40-byte buffers of at most 39 characters, as
+// the dialogs' fields hand them over.
+constexpr std::size_t kSolTextSize = 40;
+using SolText = char[kSolTextSize];
+
+// Copies `text` into a solver text, cut to 39 characters.
+void soltext(SolText& out, std::string_view text);
+
+// The text of a solver text (at most 39 characters even without a terminator).
+std::string soltextString(const SolText& text);
+
 namespace solution {
 
 using FieldTexts = fieldtext::FieldTexts;
@@ -22,6 +34,7 @@ using fieldtext::clearFields;
 using fieldtext::fieldNumberText;
 using fieldtext::fieldText;
 using fieldtext::isNumberText;
+using fieldtext::leadingNumber;
 using fieldtext::toSingle;
 using fieldtext::withoutBlanks;
 
@@ -55,8 +68,9 @@ std::string illegalNumberText();
 // The same box in the given language (English for 44, else Norwegian).
 std::string illegalNumberText(int language);
 
-// The language of the solution tools' boxes and texts: English for language code 44, else
-// Norwegian.
-bool englishTexts();
+// The box for a dissociation check that returned 1 (counts out of balance) or 2 (formula error
+// or no balance); empty for any other result. `storing` gives the list editor's form, which
+// says that nothing was stored.
+std::string dissociationText(int result, int language, bool storing);
 
 } // namespace solution

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <system_error>
 
+#include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 #include "engine/balance.h"
@@ -121,7 +122,7 @@ int emptyIndex(const Row& row) {
 } // namespace
 
 std::string calculationErrorText() {
-    if (g_language == 47)
+    if (lang::norwegian())
         return "BEREGNINGSFEIL\n\nTo av feltene m\xE5 inneholde tall.\nDet tredje feltet skal v\xE6re "
                "tomt.\n";
     return "CALCULATION ERROR\n\nTwo of the fields must contain numeric data. \nThe third field must be "
@@ -131,7 +132,7 @@ std::string calculationErrorText() {
 std::string potentialErrorText(int cells) {
     const bool both = cells == 3;
     const char* which = both ? "1 og 2" : cells == 2 ? "2" : "1";
-    if (g_language == 47)
+    if (lang::norwegian())
         return std::string("BEREGNINGSFEIL\n\n") + (both ? "Potensialene" : "Potensialet") +
                " til halvcelle " + which +
                (both ? " er ikke tall.\nSkriv dem" : " er ikke et tall.\nSkriv det") +
@@ -599,8 +600,7 @@ bool flagTicked(int flags, int bit) {
 HalfCellLists loadHalfCellLists() {
     HalfCellLists lists;
     int recordLines = 0;
-    lists.entries = listfile::readEntries(kRedoxFile, listfile::Layout::RecordFile, 1,
-                                          listfile::kDefaultLineLimit, nullptr, &recordLines);
+    lists.entries = listfile::readEntries(redoxListDescription(), nullptr, &recordLines);
     lists.selectFirst = recordLines > 1 && !lists.entries.empty();
     g_listChanged = 0;
     return lists;

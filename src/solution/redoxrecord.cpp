@@ -1,5 +1,7 @@
 #include "solution/redoxrecord.h"
 
+#include "base/language.h"
+
 namespace redox {
 
 using solution::fieldNumberText;
@@ -20,7 +22,7 @@ constexpr std::size_t kNumberRead = 37;
 
 bool findRedoxRecord(const std::string& equation, RedoxRecord& record) {
     std::vector<std::string> lines;
-    if (!listfile::findRecord(kRedoxFile, 1, equation, kRecordLines, lines)) return false;
+    if (!listfile::findRecord(redoxListDescription(), equation, lines)) return false;
     record.equation = lines[0];
     record.english = lines[1];
     record.norwegian = lines[2];
@@ -48,6 +50,9 @@ listfile::ListDescription redoxListDescription() {
     desc.keyLine = 1;
     desc.fieldCount = kRecordLines;
     desc.raisesListChanged = true;
+    // Only the lines after a record line are records: a line before the first one (a blank
+    // line, a note) shows no entry and shifts none.
+    desc.preamble = listfile::Preamble::Ignored;
     return desc;
 }
 

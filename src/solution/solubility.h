@@ -6,7 +6,7 @@
 // standard decimal conversion (no leading number reads 0) and written "%G". Concentrations
 // are in mol per kg of solvent. No routine shows, reads or writes anything else; all return 0.
 #pragma once
-#include "solution/soltext.h"
+#include "solution/fieldtexts.h"
 
 struct SolubilityFields {
     SolText species[4] = {}; // 0 compound; 1 cation ("2Ag+"); 2 anion ("SO4-2"); 3 extra ("6H2O") or ""

@@ -4,7 +4,6 @@
 #include "solution/dissociation.h"
 #include "solution/fieldtexts.h"
 #include "solution/solutionrecord.h"
-#include "solution/solutiontexts.h"
 
 namespace soludata {
 

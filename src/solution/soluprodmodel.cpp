@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/language.h"
 #include "base/numscan.h"
 #include "engine/formtext.h"
 #include "solution/dissociation.h"
 #include "solution/fieldtexts.h"
 #include "solution/solubility.h"
 #include "solution/solutionrecord.h"
-#include "solution/solutiontexts.h"
 
 namespace soluprod {
 
@@ -61,10 +61,139 @@ bool beyondRange(const SolubilityFields& f) {
     return false;
 }
 
+// The fields of the solver's texts: species, amounts and masses of the compound (0), the
+// cation, the anion and the extra component; the Ksp and the four concentrations.
+const int kSpeciesFields[4] = {kFormula, kCation, kAnion, kExtra};
+const int kMoleFields[4] = {kMoles, kCationMoles, kAnionMoles, kExtraMoles};
+const int kMassFields[4] = {kMass, kCationMass, kAnionMass, kExtraMass};
+const int kConcFields[5] = {kKsp, kCationConc, kCommonCation, kAnionConc, kCommonAnion};
+
+// The number fields of Calculate, read with their limit and without blanks.
+struct Numbers {
+    solution::FieldTexts texts;
+    bool valid = true;       // false from the first bad field on, which ends the reading
+    bool valueGiven = false; // a field other than the solvent mass holds a number
+};
+
+Numbers readNumbers(const solution::FieldTexts& fields) {
+    // The number fields in the order they are checked.
+    static const int kNumberFields[] = {kKsp,          kCationConc, kAnionConc, kCommonAnion,
+                                        kCommonCation, kSolvent,    kMoles,     kMass};
+    Numbers n;
+    for (int id : kNumberFields) {
+        const std::string t = solution::fieldNumberText(fields, id, kNumberChars);
+        n.texts[id] = t;
+        if (t.empty()) continue;
+        bool bad = false;
+        if (id != kSolvent) {
+            n.valueGiven = true;
+            if (textToDouble(t.c_str()) <= 0) bad = true;
+        }
+        if (!solution::isNumberText(t)) bad = true;
+        if (bad) {
+            n.valid = false;
+            break;
+        }
+    }
+    return n;
+}
+
+// The solver's texts: the species without blanks, the number fields as read, the other
+// amounts as they stand.
+SolubilityFields solverFields(const solution::FieldTexts& fields, const Numbers& n) {
+    const auto text = [&fields](int id) {
+        const auto it = fields.find(id);
+        return it == fields.end() ? std::string() : it->second;
+    };
+    const auto numberText = [&n](int id) { return n.texts.at(id); };
+    SolubilityFields f;
+    for (int k = 0; k < 4; ++k) {
+        soltext(f.species[k], solution::withoutBlanks(text(kSpeciesFields[k])));
+        // The compound's amount and mass are number fields, taken as read.
+        soltext(f.moles[k], k == 0 ? numberText(kMoles) : text(kMoleFields[k]));
+        soltext(f.masses[k], k == 0 ? numberText(kMass) : text(kMassFields[k]));
+    }
+    for (int k = 0; k < 5; ++k)
+        soltext(f.conc[k], numberText(kConcFields[k]));
+    soltext(f.solvent, numberText(kSolvent));
+    // Without any value one mole is dissolved, so that the Ksp expression still shows.
+    if (!n.valueGiven) soltext(f.moles[0], "1");
+    return f;
+}
+
+// Which of the Ksp and the concentrations the solver's texts hold.
+struct Given {
+    explicit Given(const SolubilityFields& f)
+        : ksp(given(f.conc[0])), cation(given(f.conc[1])), commonCation(given(f.conc[2])),
+          anion(given(f.conc[3])), commonAnion(given(f.conc[4])) {}
+    static bool given(const SolText& t) { return !solution::withoutBlanks(t).empty(); }
+
+    bool ksp, cation, commonCation, anion, commonAnion;
+    bool concentration() const { return cation || anion; }
+    bool common() const { return commonCation || commonAnion; }
+};
+
+// The box of a combination of values that no solver takes; Box::None when one does.
+Box combinationBox(const Given& g, const SolubilityFields& f) {
+    if (textToDouble(f.solvent) <= 0) return Box::MissingSolvent;
+    if (textToDouble(f.species[0]) != 0) return Box::NumberedCompound;
+    if (g.ksp && g.concentration() && g.common()) return Box::KspConcentrationAndCommonIon;
+    if ((g.ksp && g.concentration()) || (g.cation && g.anion)) return Box::MoreThanOneValue;
+    if ((g.concentration() && g.common()) || (g.commonCation && g.commonAnion))
+        return Box::MisplacedCommonIon;
+    if (g.common() && !g.ksp) return Box::MissingKsp;
+    return Box::None;
+}
+
+// Runs the solver that fits the values given; false when none does.
+bool solve(const Given& g, SolubilityFields& f) {
+    if (g.ksp && !g.concentration() && !g.common())
+        solfromksp(f);
+    else if (g.cation && !g.ksp && !g.anion && !g.common())
+        solfromcation(f);
+    else if (g.anion && !g.ksp && !g.cation && !g.common())
+        solfromanion(f);
+    else if (g.ksp && g.common())
+        solcommonion(f);
+    else
+        return false;
+    return true;
+}
+
+// Checks the dissociation expression of a solved compound and writes its results, or empties
+// them and returns the box that says why.
+Box checkAndShow(solution::FieldTexts& texts, const SolubilityFields& f) {
+    SolText names[2], counts[2];
+    splitcoef(f.species, names, counts);
+    const int check = dissoccheck(f.species, counts);
+    // A result beyond the number range shows the number box in place of results.
+    if (check != 0 || beyondRange(f)) {
+        solution::clearFields(texts, {kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount,
+                                      kAnionCount, kCationMoles, kAnionMoles, kExtraMoles, kCationMass,
+                                      kAnionMass, kExtraMass, kResultKsp, kResultCation, kResultAnion,
+                                      kResultCationCount, kResultAnionCount});
+        return check == 1 ? Box::BalanceError : check == 2 ? Box::FormulaError : Box::IllegalNumber;
+    }
+    for (int k = 0; k < 4; ++k) {
+        texts[kMoleFields[k]] = f.moles[k];
+        texts[kMassFields[k]] = f.masses[k];
+    }
+    texts[kKspCation] = names[0];
+    texts[kKspAnion] = names[1];
+    for (int id : {kKspCationCount, kCationCount, kResultCationCount})
+        texts[id] = counts[0];
+    for (int id : {kKspAnionCount, kAnionCount, kResultAnionCount})
+        texts[id] = counts[1];
+    texts[kResultKsp] = f.conc[0];
+    texts[kResultCation] = number(textToDouble(f.conc[1]) + textToDouble(f.conc[2]));
+    texts[kResultAnion] = number(textToDouble(f.conc[3]) + textToDouble(f.conc[4]));
+    return Box::None;
+}
+
 } // namespace
 
 std::string boxText(Box box, int language) {
-    const bool english = language == 44;
+    const bool english = lang::english(language);
     switch (box) {
     case Box::None:
         return {};
@@ -154,128 +283,23 @@ const std::vector<int>& Model::controls() {
 }
 
 Box Model::calculate() {
-    // The number fields in the order they are checked; the first bad one ends the reading.
-    static const int kNumberFields[] = {kKsp,          kCationConc, kAnionConc, kCommonAnion,
-                                        kCommonCation, kSolvent,    kMoles,     kMass};
-    solution::FieldTexts numbers;
-    bool error = false, valueGiven = false;
-    for (int id : kNumberFields) {
-        const std::string t = solution::fieldNumberText(texts_, id, kNumberChars);
-        numbers[id] = t;
-        if (t.empty()) continue;
-        bool bad = false;
-        if (id != kSolvent) {
-            valueGiven = true;
-            if (textToDouble(t.c_str()) <= 0) bad = true;
-        }
-        if (!solution::isNumberText(t)) bad = true;
-        if (bad) {
-            error = true;
-            break;
-        }
-    }
-
+    const Numbers numbers = readNumbers(texts_);
     Box box = Box::None;
-    if (!error) {
-        SolubilityFields f;
-        soltext(f.species[0], solution::withoutBlanks(text(kFormula)));
-        soltext(f.species[1], solution::withoutBlanks(text(kCation)));
-        soltext(f.species[2], solution::withoutBlanks(text(kAnion)));
-        soltext(f.species[3], solution::withoutBlanks(text(kExtra)));
-        soltext(f.moles[0], numbers[kMoles]);
-        soltext(f.moles[1], text(kCationMoles));
-        soltext(f.moles[2], text(kAnionMoles));
-        soltext(f.moles[3], text(kExtraMoles));
-        soltext(f.masses[0], numbers[kMass]);
-        soltext(f.masses[1], text(kCationMass));
-        soltext(f.masses[2], text(kAnionMass));
-        soltext(f.masses[3], text(kExtraMass));
-        soltext(f.conc[0], numbers[kKsp]);
-        soltext(f.conc[1], numbers[kCationConc]);
-        soltext(f.conc[2], numbers[kCommonCation]);
-        soltext(f.conc[3], numbers[kAnionConc]);
-        soltext(f.conc[4], numbers[kCommonAnion]);
-        soltext(f.solvent, numbers[kSolvent]);
-        // Without any value one mole is dissolved, so that the Ksp expression still shows.
-        if (!valueGiven) soltext(f.moles[0], "1");
-
+    if (numbers.valid) {
+        SolubilityFields f = solverFields(texts_, numbers);
         solfromamount(f);
-
-        auto given = [](const SolText& t) { return !solution::withoutBlanks(t).empty(); };
-        const bool ksp = given(f.conc[0]);
-        const bool cation = given(f.conc[1]);
-        const bool commonCation = given(f.conc[2]);
-        const bool anion = given(f.conc[3]);
-        const bool commonAnion = given(f.conc[4]);
-        const bool concentration = cation || anion;
-        const bool common = commonCation || commonAnion;
-
-        if (textToDouble(f.solvent) <= 0)
-            box = Box::MissingSolvent;
-        else if (textToDouble(f.species[0]) != 0)
-            box = Box::NumberedCompound;
-        else if (ksp && concentration && common)
-            box = Box::KspConcentrationAndCommonIon;
-        else if ((ksp && concentration) || (cation && anion))
-            box = Box::MoreThanOneValue;
-        else if ((concentration && common) || (commonCation && commonAnion))
-            box = Box::MisplacedCommonIon;
-        else if (common && !ksp)
-            box = Box::MissingKsp;
-
-        bool solved = true;
-        if (box != Box::None)
-            solved = false;
-        else if (ksp && !concentration && !common)
-            solfromksp(f);
-        else if (cation && !ksp && !anion && !common)
-            solfromcation(f);
-        else if (anion && !ksp && !cation && !common)
-            solfromanion(f);
-        else if (ksp && common)
-            solcommonion(f);
-        else
-            solved = false;
-
-        if (solved) {
-            SolText names[2], counts[2];
-            splitcoef(f.species, names, counts);
-            const int check = dissoccheck(f.species, counts);
-            // A result beyond the number range shows the number box in place of results.
-            if (check != 0 || beyondRange(f)) {
-                box = check == 1 ? Box::BalanceError : check == 2 ? Box::FormulaError : Box::IllegalNumber;
-                clear({kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount, kAnionCount,
-                       kCationMoles, kAnionMoles, kExtraMoles, kCationMass, kAnionMass, kExtraMass,
-                       kResultKsp, kResultCation, kResultAnion, kResultCationCount, kResultAnionCount});
-            } else {
-                texts_[kMoles] = f.moles[0];
-                texts_[kCationMoles] = f.moles[1];
-                texts_[kAnionMoles] = f.moles[2];
-                texts_[kExtraMoles] = f.moles[3];
-                texts_[kMass] = f.masses[0];
-                texts_[kCationMass] = f.masses[1];
-                texts_[kAnionMass] = f.masses[2];
-                texts_[kExtraMass] = f.masses[3];
-                texts_[kKspCation] = names[0];
-                texts_[kKspAnion] = names[1];
-                for (int id : {kKspCationCount, kCationCount, kResultCationCount})
-                    texts_[id] = counts[0];
-                for (int id : {kKspAnionCount, kAnionCount, kResultAnionCount})
-                    texts_[id] = counts[1];
-                texts_[kResultKsp] = f.conc[0];
-                texts_[kResultCation] = number(textToDouble(f.conc[1]) + textToDouble(f.conc[2]));
-                texts_[kResultAnion] = number(textToDouble(f.conc[3]) + textToDouble(f.conc[4]));
-            }
-        }
+        const Given given(f);
+        box = combinationBox(given, f);
+        if (box == Box::None && solve(given, f)) box = checkAndShow(texts_, f);
     }
 
     // Without a value only the Ksp expression of the compound stays.
-    if (!valueGiven)
+    if (!numbers.valueGiven)
         clear({kCationMoles,       kAnionMoles,       kExtraMoles, kMass,         kCationMass,
                kAnionMass,         kExtraMass,        kKsp,        kCationConc,   kAnionConc,
                kCommonCation,      kCommonAnion,      kResultKsp,  kResultCation, kResultAnion,
                kResultCationCount, kResultAnionCount, kMoles,      kCationCount,  kAnionCount});
-    if (error) box = Box::IllegalNumber;
+    if (!numbers.valid) box = Box::IllegalNumber;
     return box;
 }
 

@@ -310,11 +310,7 @@ class Search {
 
 namespace spectro {
 
-int MsEnumeration::prepare(const char* formula, bool showIso) {
-    showIso_ = showIso;
-    groups_.clear();
-    start_ = 0.0f;
-    error_ = 0;
+MsEnumeration::MsEnumeration(const char* formula, bool showIso) : showIso_(showIso) {
     std::string text;
     for (const char* p = formula; p != nullptr && *p != '\0'; ++p)
         if (*p != ' ') text += *p;
@@ -322,8 +318,14 @@ int MsEnumeration::prepare(const char* formula, bool showIso) {
     float charge = 0.0f;
     int entries = 0;
     const float mass = formulaMass(text, charge, &entries);
-    if (!(mass > 0.0f) || mass >= kMaxFormulaMass) return error_ = 5;
-    if (entries >= kMaxCountEntries) return error_ = 6;
+    if (!(mass > 0.0f) || mass >= kMaxFormulaMass) {
+        error_ = 5;
+        return;
+    }
+    if (entries >= kMaxCountEntries) {
+        error_ = 6;
+        return;
+    }
     start_ = static_cast<float>(-static_cast<double>(charge) * kElectronMass);
 
     // Groups of the formula up to its charge: from each upper-case letter to the next; the
@@ -346,46 +348,45 @@ int MsEnumeration::prepare(const char* formula, bool showIso) {
             if ((c == ']' || c == ')') && depth > 0) --depth;
         }
         g.name = group.substr(0, k);
-        if (g.name.size() > kMaxNameLength) return error_ = 4;
+        if (g.name.size() > kMaxNameLength) {
+            error_ = 4;
+            return;
+        }
         const int count = k < group.size() ? textToInt(group.c_str() + k) : 0;
         g.count = count > 0 ? count : 1;
         float groupCharge = 0.0f;
         g.mass = formulaMass(g.name, groupCharge, nullptr);
-        if (!(g.mass > 0.0f)) return error_ = 1;
+        if (!(g.mass > 0.0f)) {
+            error_ = 1;
+            return;
+        }
         groups_.push_back(std::move(g));
         i = j;
     }
-    return error_;
-}
-
-void MsEnumeration::run(float mass, float tolerance, std::string& out) const {
-    out.clear();
-    if (error_ != 0 || groups_.empty()) return;
-    const float lo = mass - tolerance;
-    const float hi = mass + tolerance;
-    if (!(lo < hi)) return; // an empty window (strict on both sides)
-
-    std::vector<long long> choices(groups_.size());
-    long long combinations = 1;
-    for (size_t i = 0; i < groups_.size(); ++i) {
-        const long long cap = kMaxCombinations / combinations;
-        choices[i] = cutChoices(start_, groups_[i].mass, hi, groups_[i].count, cap);
-        if (choices[i] > cap) {
-            out = "....... \n";
-            return;
-        }
-        combinations *= choices[i];
-    }
-    Search(groups_, choices, start_, lo, hi, showIso_, out).run(combinations);
 }
 
 } // namespace spectro
 
-int msfragenum(const char* formula, std::string& valueText, int showIso, float tolerance, float mass) {
+int msfragenum(const spectro::MsEnumeration& formula, std::string& valueText, float tolerance, float mass) {
     valueText.clear();
-    spectro::MsEnumeration enumeration;
-    const int error = enumeration.prepare(formula, showIso != 0);
-    if (error != 0) return error;
-    enumeration.run(mass, tolerance, valueText);
+    const auto& groups = formula.groups();
+    if (formula.error() != 0 || groups.empty()) return formula.error();
+    const float lo = mass - tolerance;
+    const float hi = mass + tolerance;
+    if (!(lo < hi)) return 0; // an empty window (strict on both sides)
+
+    const float start = formula.startMass();
+    std::vector<long long> choices(groups.size());
+    long long combinations = 1;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const long long cap = kMaxCombinations / combinations;
+        choices[i] = cutChoices(start, groups[i].mass, hi, groups[i].count, cap);
+        if (choices[i] > cap) {
+            valueText = "....... \n";
+            return 0;
+        }
+        combinations *= choices[i];
+    }
+    Search(groups, choices, start, lo, hi, formula.showIso(), valueText).run(combinations);
     return 0;
 }

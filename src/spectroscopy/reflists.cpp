@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/fieldtext.h"
+#include "base/language.h"
 #include "base/numscan.h"
 #include "engine/dcalk.h"
 #include "spectroscopy/specassign.h"
@@ -115,7 +116,7 @@ IrCheck checkIrRanges(std::array<std::string, kIrRangeFields>& ranges) {
 }
 
 std::string irCheckMessage(IrCheck check, int language) {
-    const bool no = language == 47;
+    const bool no = lang::norwegian(language);
     switch (check) {
     case IrCheck::NumberError:
         return no ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
@@ -159,7 +160,7 @@ bool msFragMass(const std::string& formula, std::string& massText) {
 }
 
 std::string msFormulaErrorText(int language) {
-    return language == 47 ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n";
+    return lang::norwegian(language) ? "FORMELFEIL\n\n" : "FORMULA ERROR\n\n";
 }
 
 std::vector<std::string> msFragRecordLines(const std::string& formula, const std::string& massText,
@@ -192,7 +193,7 @@ NmrCheck checkNmrFields(std::string& tolerance, std::array<std::string, kNmrShif
 }
 
 std::string nmrCheckMessage(NmrCheck check, int language) {
-    const bool no = language == 47;
+    const bool no = lang::norwegian(language);
     switch (check) {
     case NmrCheck::NumberError:
         return no ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
@@ -209,7 +210,7 @@ std::string nmrCheckMessage(NmrCheck check, int language) {
 
 std::string nmrCaption(int language, int spectrumKind) {
     const bool carbon = spectrumKind == kSpectrumC13;
-    if (language == 44) return carbon ? "SPECTROSCOPY - C[13] DATA" : "SPECTROSCOPY - H[1] DATA";
+    if (lang::english(language)) return carbon ? "SPECTROSCOPY - C[13] DATA" : "SPECTROSCOPY - H[1] DATA";
     return carbon ? "SPEKTROSKOPI - C[13] DATA" : "SPEKTROSKOPI - H[1] DATA";
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/fieldtext.h"
+#include "base/language.h"
 #include "base/numscan.h"
 #include "base/settings.h"
 #include "spectroscopy/specassign.h"
@@ -26,7 +27,7 @@ std::string padded(const char* start) {
 } // namespace
 
 std::string specHeader(SpecKind kind) {
-    const bool no = g_language == 47;
+    const bool no = lang::norwegian();
     switch (kind) {
     case kSpecMs:
         if (g_specIterate != 1) return padded(no ? "MASSE*****FORMEL" : "MASS******FORMULA");
@@ -67,30 +68,31 @@ int specassign(const char* toleranceText, char* formula, char* report, const cha
         if (text[0] != '\0') section = specHeader(kind);
         const std::vector<float> values = readMeasuredValues(text, kind == kSpecMs || kind == kSpecIr);
 
-        // Each list is read, and each formula prepared, once for all values of the kind.
+        // Each list is read, and the formula prepared, once for all values of the kind.
         std::optional<spectro::MsEnumeration> enumeration;
         std::optional<spectro::MsFragList> fragments;
-        std::optional<spectro::MatchList> matches;
+        std::optional<spectro::IrList> irList;
+        std::optional<spectro::NmrList> nmrList;
         if (!values.empty()) {
-            if (kind == kSpecMs && g_specIterate == 0) {
-                enumeration.emplace();
-                enumeration->prepare(formula != nullptr ? formula : "", g_specShowIso != 0);
-            } else if (kind == kSpecMs) {
+            if (kind == kSpecMs && g_specIterate == 0)
+                enumeration.emplace(formula != nullptr ? formula : "", g_specShowIso != 0);
+            else if (kind == kSpecMs)
                 fragments.emplace(msFragListPath(language));
-            } else if (kind == kSpecIr) {
-                matches.emplace(irListPath(language), spectro::MatchList::Kind::Ir, values);
-            } else {
-                matches.emplace(nmrListPath(language, kind), spectro::MatchList::Kind::Nmr, values);
-            }
+            else if (kind == kSpecIr)
+                irList.emplace(irListPath(language), values);
+            else
+                nmrList.emplace(nmrListPath(language, kind), values);
         }
         for (const float x : values) {
             if (section.size() > kSectionFullBefore) break;
             if (enumeration)
-                enumeration->run(x, tolerance, valueText);
+                msfragenum(*enumeration, valueText, tolerance, x);
             else if (fragments)
-                fragments->lookup(valueText, marks, x, tolerance);
+                msfraglookup(valueText, marks, *fragments, x, tolerance);
+            else if (irList)
+                irassign(valueText, *irList, marks, minCounts[0], x);
             else
-                matches->assign(valueText, marks, minCounts[k - 1], x);
+                nmrassign(valueText, *nmrList, marks, minCounts[k - 1], x);
             if (section.size() + valueText.size() >= kSectionLimit) break;
             section += valueText;
         }

@@ -39,26 +39,7 @@ std::vector<float> readMeasuredValues(const char* text, bool positiveOnly);
 // The header line of a kind (77 characters and a line feed) for the current settings.
 std::string specHeader(SpecKind kind);
 
-// Enumeration of one measured mass: every combination of counts of the formula's groups
-// whose mass lies strictly within `tolerance` of `mass`, one line each, in odometer order
-// (first group fastest). `valueText` is emptied first. Returns 0, or the error that left it
-// empty: 1 a group without a mass, 4 a group name over 16 characters, 5 a formula mass not
-// above 0 or 1e8 and more, 6 twenty or more element or isotope entries.
-int msfragenum(const char* formula, std::string& valueText, int showIso, float tolerance, float mass);
-
-// Look-up of one measured mass in the fragment list `listPath`: every unmarked record whose
-// stored mass lies within `tolerance` of `mass` (inclusive) gives a line and is marked.
-// Returns 0 nothing found, 1 found, 2 the value text was full.
-int msfraglookup(std::string& valueText, std::vector<bool>& marks, const char* listPath, float mass,
-                 float tolerance);
-
-// The IR and NMR records of `listPath` that the measured values `values` hit well enough
-// and that qualify under the value `x`; each gives one line and is marked. Returns 0, or 2
-// when the value text was full.
-int irassign(std::string& valueText, const char* listPath, std::vector<bool>& marks, int minCount, float x,
-             const std::vector<float>& values);
-int nmrassign(std::string& valueText, const char* listPath, std::vector<bool>& marks, int minCount, float x,
-              const std::vector<float>& values);
+// The steps that make the lines of one measured value are in spectroscopy/specsteps.h.
 
 // The reference lists of a language.
 const char* irListPath(int language);

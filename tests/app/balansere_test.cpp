@@ -460,20 +460,15 @@ TEST_F(BalansereTest, EscapeAndCloseEndTheDialogWithCancel) {
 
 // With ATOLYN_RENDER_DIR set, writes a picture of the dialog with a result for a look.
 TEST_F(BalansereTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    dir.write(kListFile,
-              fileOf({"FeS2+O2>Fe3O4+SO2", "Cu+HNO3>Cu(NO3)2+NO+H2O", "\xC6\xD8\xC5 \xE6\xF8\xE5"}));
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        dir.write(kListFile,
+                  fileOf({"FeS2+O2>Fe3O4+SO2", "Cu+HNO3>Cu(NO3)2+NO+H2O", "\xC6\xD8\xC5 \xE6\xF8\xE5"}));
         run([&](Cwm_BalansereDlg& d) {
             d.setItemText(10006, "Cu+HNO3>Cu(NO3)2+NO+H2O");
             d.button(100)->simulatePress();
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/balansere_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "balansere");
         });
-    }
+    });
 }
 
 } // namespace

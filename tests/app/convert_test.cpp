@@ -140,11 +140,7 @@ TEST_F(ConvertTest, BadNumbersShowTheNumberErrorBoxAndChangeNothing) {
 }
 
 TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "CONVERSIONS",
          {{2, "Close"},
@@ -178,11 +174,9 @@ TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
           {132, "mmHg(torr)"},
           {107, "Celsius (   C)"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        g_convertField = 175;
-        run([&](Cwm_CONVERTDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
+    h.expectLanguageTexts<Cwm_CONVERTDlg>(
+        Run_CONVERT, cases,
+        [&](Cwm_CONVERTDlg& d) {
             EXPECT_EQ(g_convertField, 101);
             for (const auto& [field, text] : allFields(d)) {
                 EXPECT_EQ(text, "") << field;
@@ -194,26 +188,21 @@ TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
             EXPECT_FALSE(d.button(1)->isVisible());
             EXPECT_FALSE(d.edit(104)->isVisible());
             EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 363, 262}));
-        });
-    }
+        },
+        [&] { g_convertField = 175; });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog with conversions for a look.
 TEST_F(ConvertTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_CONVERTDlg& d) {
             for (int field : {102, 120, 154, 168, 195, 175, 211}) {
                 plat::testing::type(d.edit(field), "1");
                 plat::testing::key(d.edit(field), Key::Enter);
             }
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/convert_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "convert");
         });
-    }
+    });
 }
 
 } // namespace

@@ -470,6 +470,41 @@ TEST_F(DataSheetTest, AFailedRewriteKeepsThePhraseFileAndTheList) {
     EXPECT_EQ(h.boxes, (std::vector<std::string>{failed, failed}));
 }
 
+// A phrase file that could not be read when the list was opened is named in a box; removing
+// from the empty list that shows then never empties the file.
+TEST_F(DataSheetTest, AnUnreadablePhraseFileIsToldAndKept) {
+    const std::string risk = read("rsetn.dat");
+    withSheet([&](Db&, Cwm_DatabladDlg& s) {
+        base::testing::injectFileFault(base::testing::FileFault::Read);
+        Cwm_PLAKATDlg& p = quickEdit(s);
+        EXPECT_EQ(p.listBox(10091)->count(), 0);
+        p.button(10145)->simulatePress();
+        EXPECT_EQ(read("rsetn.dat"), risk);
+        // The file as it is now read.
+        EXPECT_EQ(
+            testsupport::listEntries(p.listBox(10091)),
+            (std::vector<std::string>{"H225 Meget brannfarlig. ", "H301 Giftig. ", "H319 Irriterer. "}));
+    });
+    base::testing::injectFileFault(base::testing::FileFault::None);
+    EXPECT_EQ(h.boxes, std::vector<std::string>{"FILFEIL\n\nListefilen kunne ikke leses:\n"
+                                                "DATS\\datfiles\\fastedit\\rsetn.dat"});
+}
+
+// A phrase typed or pasted with a line break is stored on one line, with blanks.
+TEST_F(DataSheetTest, APastedLineBreakStaysInItsPhrase) {
+    withSheet([&](Db&, Cwm_DatabladDlg& s) {
+        Cwm_PLAKATDlg& p = quickEdit(s);
+        clickItem(p.listBox(10091), 2);
+        p.setItemText(10147, "H400 Meget giftig\r\nfor liv i vann. ");
+        p.button(10149)->simulatePress();
+        const std::vector<std::string> after = {"H225 Meget brannfarlig. ", "H301 Giftig. ",
+                                                "H319 Irriterer. ", "H400 Meget giftig  for liv i vann. "};
+        EXPECT_EQ(testsupport::listEntries(p.listBox(10091)), after);
+        EXPECT_EQ(read("rsetn.dat"), testsupport::crlfLines(after));
+    });
+    EXPECT_TRUE(h.boxes.empty());
+}
+
 TEST_F(DataSheetTest, EnterInTheNewPhraseFieldDoesNothing) {
     withSheet([&](Db&, Cwm_DatabladDlg& s) {
         Cwm_PLAKATDlg& p = quickEdit(s);

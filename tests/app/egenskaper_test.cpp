@@ -304,22 +304,16 @@ TEST_F(EgenskaperTest, OneWindowThatEveryPickBringsForwardAndRefreshes) {
 }
 
 TEST_F(EgenskaperTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    dir.write(std::string(kAtomData) + "isotope.dat", shipped("isotope.dat"));
-    for (int language : {47, 44}) {
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        dir.write(std::string(kAtomData) + "isotope.dat", shipped("isotope.dat"));
         for (int mode : {0, 1}) {
-            g_language = language;
             g_elementBoxMode = mode;
             Cwm_EgenskaperDlg& d = open(26);
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/egenskaper_" + std::to_string(language) + "_" +
-                                     std::to_string(mode) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "egenskaper_" + std::to_string(mode));
             d.destroy();
             plat::testing::pump();
         }
-    }
+    });
 }
 
 } // namespace

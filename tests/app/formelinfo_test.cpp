@@ -190,17 +190,12 @@ TEST_F(FormelinfoTest, EscapeAndTheCloseBoxLowerTheFlag) {
 
 // With ATOLYN_RENDER_DIR set, writes a picture of the window for a look.
 TEST_F(FormelinfoTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         Cwm_FORMELINFODlg& d = open("K4[Fe(CN)6]*3H2O");
-        plat::testing::pump();
-        const std::string path = std::string(out) + "/formelinfo_" + std::to_string(language) + ".png";
-        EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+        look.save(d, "formelinfo");
         d.destroy();
         plat::testing::pump();
-    }
+    });
 }
 
 } // namespace

@@ -1014,28 +1014,24 @@ TEST_F(FuncplotTest, TextsFollowTheLanguage) {
 // For a look: every shipped data set on screen, the first one also printed into a PDF file.
 
 TEST_F(FuncplotTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
-        const char* file = language == 47 ? kNoFile : kEnFile;
-        dir.write(file,
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        const bool norwegian = look.language() == 47;
+        dir.write(norwegian ? kNoFile : kEnFile,
                   testsupport::readFileBytes(testsupport::shippedPath(
-                      std::string("datfiles/atomdata/") + (language == 47 ? "noplot.dat" : "enplot.dat"))));
+                      std::string("datfiles/atomdata/") + (norwegian ? "noplot.dat" : "enplot.dat"))));
         run([&](Cwm_FUNCPLOTDlg& d) {
-            const std::string base = std::string(out) + "/funcplot_" + std::to_string(language);
             for (int i = 0; i < d.listBox(kList)->count(); ++i) {
                 plat::testing::doubleClickItem(d.listBox(kList), i);
                 paint(d);
-                EXPECT_TRUE(plat::testing::grab(&d).save((base + "_" + std::to_string(i) + ".png").c_str()));
+                look.save(d, "funcplot_" + std::to_string(i));
                 if (i == 0) {
-                    plat::testing::setPrintResponder(
-                        [&] { return plat::pdfPrintJob((base + ".pdf").c_str(), 300); });
+                    const std::string pdf = look.path("funcplot", "pdf");
+                    plat::testing::setPrintResponder([&] { return plat::pdfPrintJob(pdf.c_str(), 300); });
                     EXPECT_EQ(d.PrintPlot(), 1);
                 }
             }
         });
-    }
+    });
 }
 
 } // namespace

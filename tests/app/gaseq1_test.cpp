@@ -142,11 +142,7 @@ TEST_F(Gaseq1Test, ErrorsShowTheirBoxAndChangeNoField) {
 }
 
 TEST_F(Gaseq1Test, TextsFollowTheLanguageAndThePiecesAreBlack) {
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "GAS EQUATIONS",
          {{2, "Close"},
@@ -166,42 +162,35 @@ TEST_F(Gaseq1Test, TextsFollowTheLanguageAndThePiecesAreBlack) {
           {134, "mol * 0.082057"},
           {186, "1/2 *"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_GASEQ1Dlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            EXPECT_EQ(d.defaultId(), 10260);
-            EXPECT_FALSE(d.button(10260)->isVisible());
-            EXPECT_TRUE(d.button(10260)->isEnabled());
-            EXPECT_FALSE(d.button(1)->isEnabled());
-            for (const auto& [id, text] : fieldsOf(d)) {
-                EXPECT_EQ(text, "") << id;
-                EXPECT_TRUE(d.edit(id)->isVisible()) << id;
-            }
-            for (int id : {105, 119, 130})
-                EXPECT_FALSE(d.edit(id)->isVisible()) << id;
-            for (int id : {172, 181, 184, 191})
-                EXPECT_FALSE(d.staticText(id)->isVisible()) << id;
-            // The fraction bars and brackets are black, the labels light grey.
-            auto* bar = dynamic_cast<CSimColorCtl*>(d.staticText(205)->hook());
-            auto* label = dynamic_cast<CSimColorCtl*>(d.staticText(131)->hook());
-            ASSERT_NE(bar, nullptr);
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(bar->backBrush()->colour(), plat::kBlack);
-            EXPECT_EQ(label->backBrush()->colour(), plat::kLightGrey);
-            auto* exponent = dynamic_cast<CSimColorCtl*>(d.staticText(194)->hook());
-            ASSERT_NE(exponent, nullptr);
-            EXPECT_EQ(exponent->textFont()->pixelSize(), 24);
-        });
-    }
+    h.expectLanguageTexts<Cwm_GASEQ1Dlg>(Run_GASEQ1, cases, [&](Cwm_GASEQ1Dlg& d) {
+        EXPECT_EQ(d.defaultId(), 10260);
+        EXPECT_FALSE(d.button(10260)->isVisible());
+        EXPECT_TRUE(d.button(10260)->isEnabled());
+        EXPECT_FALSE(d.button(1)->isEnabled());
+        for (const auto& [id, text] : fieldsOf(d)) {
+            EXPECT_EQ(text, "") << id;
+            EXPECT_TRUE(d.edit(id)->isVisible()) << id;
+        }
+        for (int id : {105, 119, 130})
+            EXPECT_FALSE(d.edit(id)->isVisible()) << id;
+        for (int id : {172, 181, 184, 191})
+            EXPECT_FALSE(d.staticText(id)->isVisible()) << id;
+        // The fraction bars and brackets are black, the labels light grey.
+        auto* bar = dynamic_cast<CSimColorCtl*>(d.staticText(205)->hook());
+        auto* label = dynamic_cast<CSimColorCtl*>(d.staticText(131)->hook());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(bar->backBrush()->colour(), plat::kBlack);
+        EXPECT_EQ(label->backBrush()->colour(), plat::kLightGrey);
+        auto* exponent = dynamic_cast<CSimColorCtl*>(d.staticText(194)->hook());
+        ASSERT_NE(exponent, nullptr);
+        EXPECT_EQ(exponent->textFont()->pixelSize(), 24);
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog with solved relations.
 TEST_F(Gaseq1Test, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_GASEQ1Dlg& d) {
             fill(d, {{101, "2"},
                      {102, "24.6171"},
@@ -220,11 +209,9 @@ TEST_F(Gaseq1Test, RendersForALook) {
                      {116, "9"},
                      {117, "2"},
                      {118, "3"}});
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/gaseq1_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "gaseq1");
         });
-    }
+    });
 }
 
 } // namespace

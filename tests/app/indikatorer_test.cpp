@@ -127,11 +127,7 @@ TEST_F(IndikatorerTest, TextsFollowTheLanguage) {
     const testsupport::ControlTexts ranges = {{110, "(10.1-12.0)"}, {111, "(3.4-4.8)"}, {112, "(5-8)"},
                                               {113, "(8.2-10.0)"},  {114, "(6.0-7.6)"}, {115, "(4.8-6.0)"},
                                               {116, "(3.2-4.4)"},   {101, scale}};
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "INDICATORS",
          {{102, "Alizarin Yellow R"},
@@ -156,32 +152,23 @@ TEST_F(IndikatorerTest, TextsFollowTheLanguage) {
           {109, "Syre/base-indikatorer"},
           {2, "Lukk"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_INDIKATORERDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            testsupport::expectTexts(d, c.caption, ranges);
-            // Each name stands on the line of its range.
-            for (int id = 102; id <= 108; ++id)
-                EXPECT_EQ(d.item(id)->windowRect().top, d.item(id + 8)->windowRect().top) << id;
-            EXPECT_FALSE(d.button(1)->isVisible());
-            EXPECT_FALSE(d.button(1)->isEnabled());
-        });
-    }
+    h.expectLanguageTexts<Cwm_INDIKATORERDlg>(Run_INDIKATORER, cases, [&](Cwm_INDIKATORERDlg& d) {
+        testsupport::expectTexts(d, ranges);
+        // Each name stands on the line of its range.
+        for (int id = 102; id <= 108; ++id)
+            EXPECT_EQ(d.item(id)->windowRect().top, d.item(id + 8)->windowRect().top) << id;
+        EXPECT_FALSE(d.button(1)->isVisible());
+        EXPECT_FALSE(d.button(1)->isEnabled());
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog for a look.
 TEST_F(IndikatorerTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_INDIKATORERDlg& d) {
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/indikatorer_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "indikatorer");
         });
-    }
+    });
 }
 
 } // namespace

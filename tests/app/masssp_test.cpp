@@ -394,11 +394,7 @@ TEST_F(MassspTest, AFailedRewriteKeepsTheExperimentsAndTellsTheUser) {
 }
 
 TEST_F(MassspTest, TextsFollowTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "SPECTROSCOPY",
          {{2, "Close"},
@@ -456,10 +452,7 @@ TEST_F(MassspTest, TextsFollowTheLanguage) {
           {kHit25, "25"},
           {131, "LPTV"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_MASSSPDlg& d) { testsupport::expectTexts(d, c.caption, c.texts); });
-    }
+    h.expectLanguageTexts<Cwm_MASSSPDlg>(Run_MASSSP, cases);
     // The English duplicate warning of the experiment list.
     g_language = 44;
     run([&](Cwm_MASSSPDlg& d) {
@@ -517,21 +510,16 @@ TEST_F(MassspTest, ShippedExperimentsCalculate) {
 // With ATOLYN_RENDER_DIR set: the dialog after a shipped experiment was calculated, in both
 // languages, as masssp_47.png and masssp_44.png.
 TEST_F(MassspTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    std::filesystem::copy(ATOLYN_DATA_DIR, std::filesystem::path(h.dir.path()) / "dats",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    g_specIterate = 0;
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        std::filesystem::copy(ATOLYN_DATA_DIR, std::filesystem::path(h.dir.path()) / "dats",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        g_specIterate = 0;
         run([&](Cwm_MASSSPDlg& d) {
             plat::testing::doubleClickItem(d.listBox(kList), 3);
-            plat::testing::pump();
-            const std::string file = out + std::string("/masssp_") + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(file.c_str()));
+            look.save(d, "masssp");
         });
-    }
+    });
 }
 
 } // namespace

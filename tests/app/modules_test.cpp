@@ -1,5 +1,4 @@
-// The module registry: every module it lists answers in the built program, a written module
-// with its own dialog and a pending one with "Cannot create dialog box " and its name.
+// The module registry: every module it lists answers in the built program with its own dialog.
 #include "gui/dialogs.h"
 #include "platform/testing.h"
 #include "shell/ui/modules.h"
@@ -18,15 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ModuleRegistry, NamesAreUniqueAndWrittenModulesCarryTheirOwnTemplate) {
+TEST(ModuleRegistry, NamesAreUniqueAndModulesCarryTheirOwnTemplate) {
     std::set<std::string> names;
     for (const ModuleEntry& m : modules()) {
         EXPECT_TRUE(names.insert(m.name).second) << m.name;
         ASSERT_NE(m.run, nullptr) << m.name;
         EXPECT_EQ(m.kind == ModuleKind::Modeless, m.openModeless != nullptr) << m.name;
-        if (m.templ) {
-            EXPECT_EQ(strcasecmp(m.templ->name, m.name), 0) << m.name;
-        }
+        ASSERT_NE(m.templ, nullptr) << m.name;
+        EXPECT_EQ(strcasecmp(m.templ->name, m.name), 0) << m.name;
         EXPECT_EQ(findModule(m.name), &m);
         EXPECT_EQ(runnerOf(m.name), m.run);
     }
@@ -35,9 +33,8 @@ TEST(ModuleRegistry, NamesAreUniqueAndWrittenModulesCarryTheirOwnTemplate) {
     EXPECT_EQ(runnerOf(nullptr), nullptr);
 }
 
-// Each module through its runner in this process: a written one opens its own template, a
-// pending one shows the box.
-TEST(ModuleRegistry, EveryRunnerOpensItsTemplateOrTellsItIsMissing) {
+// Each module through its runner in this process: it opens its own template, with no box.
+TEST(ModuleRegistry, EveryRunnerOpensItsOwnTemplate) {
     testsupport::TempWorkDir dir;
     for (const ModuleEntry& m : modules()) {
         plat::testing::reset();
@@ -54,24 +51,17 @@ TEST(ModuleRegistry, EveryRunnerOpensItsTemplateOrTellsItIsMissing) {
         } else {
             m.run(nullptr);
         }
-        if (m.templ) {
-            EXPECT_EQ(opened, m.name);
-            EXPECT_TRUE(plat::testing::messageBoxes().empty()) << m.name;
-        } else {
-            EXPECT_EQ(opened, "") << m.name;
-            ASSERT_EQ(plat::testing::messageBoxes().size(), 1u) << m.name;
-            EXPECT_EQ(plat::testing::messageBoxes()[0].text,
-                      std::string("Cannot create dialog box  ") + m.name);
-        }
+        EXPECT_EQ(opened, m.name);
+        EXPECT_TRUE(plat::testing::messageBoxes().empty()) << m.name;
     }
     plat::testing::reset();
 }
 
-// The built program: "atolyn --render NAME out.png" draws every written module, the modeless
-// ones included, and ends with a failure for a pending module or an unknown name.
+// The built program: "atolyn --render NAME out.png" draws every module, the modeless ones
+// included, and ends with a failure for an unknown name.
 class ProgramRender : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ProgramRender, WrittenModulesRenderAndOthersFail) {
+TEST_P(ProgramRender, ModulesRenderAndUnknownNamesFail) {
     testsupport::TempWorkDir dir;
     fs::copy(ATOLYN_DATA_DIR, fs::path(dir.path()) / "dats", fs::copy_options::recursive);
     const std::string name = GetParam();
@@ -81,10 +71,10 @@ TEST_P(ProgramRender, WrittenModulesRenderAndOthersFail) {
                                 name + " '" + out + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_NE(status, -1);
-    const bool written = module && module->templ;
-    EXPECT_EQ(WIFEXITED(status) && WEXITSTATUS(status) == 0, written) << name << " " << status;
+    const bool known = module != nullptr;
+    EXPECT_EQ(WIFEXITED(status) && WEXITSTATUS(status) == 0, known) << name << " " << status;
     std::error_code ec;
-    EXPECT_EQ(fs::exists(out, ec) && fs::file_size(out, ec) > 0, written) << name;
+    EXPECT_EQ(fs::exists(out, ec) && fs::file_size(out, ec) > 0, known) << name;
 }
 
 std::vector<std::string> renderNames() {

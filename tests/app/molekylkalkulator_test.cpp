@@ -323,29 +323,22 @@ TEST_F(MolekylkalkulatorTest, EnglishTextsWithLanguage44) {
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the calculator and its list editor.
 TEST_F(MolekylkalkulatorTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    const Records records = {{"Vann", "H2O"}, {"S\xF8lvnitrat", "AgNO3"}, {"Kobbersulfat", "CuSO4*5H2O"}};
-    dir.write(kNorwegianList, formulaList(records));
-    dir.write(kEnglishList, formulaList({{"Water", "H2O"}, {"Silver nitrate", "AgNO3"}}));
-    for (int language : {47, 44}) {
-        g_language = language;
-        const std::string suffix = "_" + std::to_string(language) + ".png";
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        const Records records = {{"Vann", "H2O"}, {"S\xF8lvnitrat", "AgNO3"}, {"Kobbersulfat", "CuSO4*5H2O"}};
+        dir.write(kNorwegianList, formulaList(records));
+        dir.write(kEnglishList, formulaList({{"Water", "H2O"}, {"Silver nitrate", "AgNO3"}}));
         run(
             [&](Cwm_MolekylkalkulatorDlg& d) {
                 d.setItemText(10000, "2gS,H[2]2SO4");
                 d.button(100)->simulatePress();
-                plat::testing::pump();
-                EXPECT_TRUE(
-                    plat::testing::grab(&d).save((out + std::string("/molekylkalkulator") + suffix).c_str()));
+                look.save(d, "molekylkalkulator");
                 d.button(10312)->simulatePress();
             },
             [&](plat::Dialog& e) {
                 plat::testing::doubleClickItem(e.listBox(10120), 1);
-                plat::testing::pump();
-                EXPECT_TRUE(plat::testing::grab(&e).save((out + std::string("/molclc2") + suffix).c_str()));
+                look.save(e, "molclc2");
             });
-    }
+    });
 }
 
 } // namespace

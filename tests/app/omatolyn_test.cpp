@@ -101,11 +101,7 @@ TEST_F(OmatolynTest, TheHiddenMailLinkCannotBeClicked) {
 }
 
 TEST_F(OmatolynTest, TextsAndLooksInBothLanguages) {
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "ABOUT ATOLYN",
          {{2, "Close"},
@@ -132,40 +128,31 @@ TEST_F(OmatolynTest, TextsAndLooksInBothLanguages) {
           {125, "Laget av ATOLYN-utviklerne"}}},
     };
     auto look = [](Cwm_OMATOLYNDlg& d, int id) { return dynamic_cast<CSimColorCtl*>(d.item(id)->hook()); };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_OMATOLYNDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            for (int id : {105, 107, 109, 111, 117})
-                EXPECT_NE(d.itemText(id), "") << id;
-            for (int id : {130, 131, 132, 133}) {
-                ASSERT_NE(look(d, id), nullptr) << id;
-                const plat::Font* font = look(d, id)->textFont();
-                ASSERT_NE(font, nullptr) << id;
-                EXPECT_EQ(font->pixelSize(), 11) << id;
-                EXPECT_EQ(font->weight(), plat::FwNormal) << id;
-            }
-            ASSERT_NE(look(d, 101), nullptr);
-            EXPECT_EQ(look(d, 101)->textFont()->pixelSize(), 32);
-            EXPECT_EQ(look(d, 101)->textFont()->weight(), plat::FwBold);
-            EXPECT_FALSE(d.button(1)->isVisible());
-            EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 270, 255}));
-        });
-    }
+    h.expectLanguageTexts<Cwm_OMATOLYNDlg>(Run_OMATOLYN, cases, [&](Cwm_OMATOLYNDlg& d) {
+        for (int id : {105, 107, 109, 111, 117})
+            EXPECT_NE(d.itemText(id), "") << id;
+        for (int id : {130, 131, 132, 133}) {
+            ASSERT_NE(look(d, id), nullptr) << id;
+            const plat::Font* font = look(d, id)->textFont();
+            ASSERT_NE(font, nullptr) << id;
+            EXPECT_EQ(font->pixelSize(), 11) << id;
+            EXPECT_EQ(font->weight(), plat::FwNormal) << id;
+        }
+        ASSERT_NE(look(d, 101), nullptr);
+        EXPECT_EQ(look(d, 101)->textFont()->pixelSize(), 32);
+        EXPECT_EQ(look(d, 101)->textFont()->weight(), plat::FwBold);
+        EXPECT_FALSE(d.button(1)->isVisible());
+        EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 270, 255}));
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the box for a look.
 TEST_F(OmatolynTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_OMATOLYNDlg& d) {
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/omatolyn_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "omatolyn");
         });
-    }
+    });
 }
 
 } // namespace

@@ -479,22 +479,18 @@ TEST_F(OrdlisteTest, ShippedGlossariesEndToEnd) {
 // With ATOLYN_RENDER_DIR set, writes a picture of the window on each shipped glossary with the
 // entry "buffer" shown, for a look.
 TEST_F(OrdlisteTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (const auto& [language, rel] : {std::pair{47, kNorwegianFile}, std::pair{44, kEnglishFile}}) {
-        dir.write(rel, testsupport::readFileBytes(testsupport::shippedPath(std::string(rel).substr(5))));
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        const std::string rel = look.language() == 47 ? kNorwegianFile : kEnglishFile;
+        dir.write(rel, testsupport::readFileBytes(testsupport::shippedPath(rel.substr(5))));
         run([&](Cwm_ORDLISTEDlg& d) {
             plat::ListBoxCtl* list = d.listBox(kList);
             const int at = list->findStringExact(-1, "buffer");
             ASSERT_GE(at, 0);
             list->setCurSel(at);
             plat::testing::doubleClickItem(list, at);
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/ordliste_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "ordliste");
         });
-    }
+    });
 }
 
 } // namespace

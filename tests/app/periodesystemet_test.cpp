@@ -271,20 +271,13 @@ TEST_F(PeriodesystemetTest, GraphicsOpensThePropertyGraphOverTheTable) {
 }
 
 TEST_F(PeriodesystemetTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         for (int property : {604, 605, 621}) {
-            g_language = language;
             g_tableProperty = property;
-            h.run<Dlg>(Run_PERIODESYSTEMET, [&](Dlg& d) {
-                plat::testing::pump();
-                const std::string path = std::string(out) + "/periodesystemet_" + std::to_string(language) +
-                                         "_" + std::to_string(property) + ".png";
-                EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
-            });
+            h.run<Dlg>(Run_PERIODESYSTEMET,
+                       [&](Dlg& d) { look.save(d, "periodesystemet_" + std::to_string(property)); });
         }
-    }
+    });
 }
 
 } // namespace

@@ -246,23 +246,17 @@ TEST_F(PersysgrafTest, PropertyWithoutValuesDrawsAnEmptyGraph) {
 }
 
 TEST_F(PersysgrafTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         for (int mode : {0, 1}) {
             for (int property : {101, 102, 112}) {
-                g_language = language;
                 g_graphGroupMode = mode;
                 g_graphProperty = property;
                 h.run<Dlg>(Run_PERSYSGRAF, [&](Dlg& d) {
-                    const std::string path = std::string(out) + "/persysgraf_" + std::to_string(language) +
-                                             "_" + std::to_string(mode) + "_" + std::to_string(property) +
-                                             ".png";
-                    EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+                    look.save(d, "persysgraf_" + std::to_string(mode) + "_" + std::to_string(property));
                 });
             }
         }
-    }
+    });
 }
 
 } // namespace

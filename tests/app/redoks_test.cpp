@@ -593,11 +593,7 @@ TEST_F(RedoksTest, TextsInBothLanguagesAndTheDeltaAsALetter) {
 }
 
 TEST_F(RedoksTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
-        const std::string suffix = "_" + std::to_string(language) + ".png";
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run(
             [&](Cwm_REDOKSDlg& d) {
                 d.button(10248)->simulatePress();
@@ -607,16 +603,14 @@ TEST_F(RedoksTest, RendersForALook) {
                 d.button(kFreeEnergy)->simulatePress();
                 d.setItemText(kMinusDeltaG, "5000");
                 d.button(kEquilibrium)->simulatePress();
-                plat::testing::pump();
-                EXPECT_TRUE(plat::testing::grab(&d).save((out + std::string("/redoks") + suffix).c_str()));
+                look.save(d, "redoks");
                 d.button(kData)->simulatePress();
             },
             [&](plat::Dialog& e) {
                 plat::testing::doubleClickItem(e.listBox(10120), 1);
-                plat::testing::pump();
-                EXPECT_TRUE(plat::testing::grab(&e).save((out + std::string("/redoxdat") + suffix).c_str()));
+                look.save(e, "redoxdat");
             });
-    }
+    });
 }
 
 } // namespace

@@ -162,38 +162,25 @@ TEST_F(SettparaTest, TextsFollowTheLanguageButTheToolButtonsStayNorwegian) {
                                              {113, "Ordliste"},
                                              {102, "Kjemikaliedatabase"},
                                              {100, "Autoaktiver ved oppstart:"}};
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44, "SETUP", {{2, "Close"}, {10101, "Save settings"}}},
         {47, "OPPSETT", {{2, "Lukk"}, {10101, "Spare alle valg"}}},
         {45, "OPPSETT", {{2, "Lukk"}, {10101, "Spare alle valg"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_SETTPARADlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            testsupport::expectTexts(d, c.caption, tools);
-            EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 151, 105}));
-            EXPECT_FALSE(d.button(1)->isVisible());
-        });
-    }
+    h.expectLanguageTexts<Cwm_SETTPARADlg>(Run_SETTPARA, cases, [&](Cwm_SETTPARADlg& d) {
+        testsupport::expectTexts(d, tools);
+        EXPECT_EQ(d.clientRect(), plat::dluToPx(plat::Rect{0, 0, 151, 105}));
+        EXPECT_FALSE(d.button(1)->isVisible());
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog for a look.
 TEST_F(SettparaTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_SETTPARADlg& d) {
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/settpara_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "settpara");
         });
-    }
+    });
 }
 
 } // namespace

@@ -366,11 +366,7 @@ TEST_F(SoludataTest, DoubleClickLoadsTheFirstRecordOfTheEntryAndEraseEmptiesTheF
 }
 
 TEST_F(SoludataTest, TextsFollowTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "SOLUBILITY PRODUCT - SOLUBILITY DATA",
          {{100, "Name:"},
@@ -412,27 +408,19 @@ TEST_F(SoludataTest, TextsFollowTheLanguage) {
           {112, "Editere listeboks"},
           {120, "Legge til ny formel"}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        dir.write(kSolprodFile, solprodFile(kThree));
-        run([&](Cwm_SOLUPROClicked100Dlg& d) { testsupport::expectTexts(d, c.caption, c.texts); });
-    }
+    h.expectLanguageTexts<Cwm_SOLUPROClicked100Dlg>(Run_SOLUDATA, cases, nullptr,
+                                                    [&] { dir.write(kSolprodFile, solprodFile(kThree)); });
 }
 
 // With ATOLYN_RENDER_DIR set: a picture of a loaded record in both languages, to look at.
 TEST_F(SoludataTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    dir.write(kSolprodFile, solprodFile({kAgCl, kGypsum, kCaF2}));
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        dir.write(kSolprodFile, solprodFile({kAgCl, kGypsum, kCaF2}));
         run([&](Cwm_SOLUPROClicked100Dlg& d) {
             plat::testing::doubleClickItem(d.listBox(kList), 1);
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/soludata_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "soludata");
         });
-    }
+    });
 }
 
 } // namespace

@@ -302,11 +302,7 @@ TEST_F(SoluprodTest, DataButtonOpensTheEditorWhoseRecordsTheListShows) {
 }
 
 TEST_F(SoluprodTest, TextsFollowTheLanguage) {
-    const struct {
-        int language;
-        const char* caption;
-        ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "SOLUBILITY PRODUCT",
          {{113, "Name:"},
@@ -346,33 +342,22 @@ TEST_F(SoluprodTest, TextsFollowTheLanguage) {
           {141, "Mol"},
           {115, "Temp."}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_SOLUPRODDlg& d) { testsupport::expectTexts(d, c.caption, c.texts); });
-    }
+    h.expectLanguageTexts<Cwm_SOLUPRODDlg>(Run_SOLUPROD, cases);
 }
 
 // With ATOLYN_RENDER_DIR set: pictures of a chosen hydrate and of example 2, in both
 // languages, to look at.
 TEST_F(SoluprodTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    dir.write(kSolprodFile, solprodFile({kAgCl, testsupport::kGypsum, kCaF2}));
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        dir.write(kSolprodFile, solprodFile({kAgCl, testsupport::kGypsum, kCaF2}));
         run([&](Cwm_SOLUPRODDlg& d) {
-            const std::string suffix = "_" + std::to_string(language) + ".png";
             plat::testing::chooseItem(d.comboBox(kFormula), 1);
-            plat::testing::pump();
-            EXPECT_TRUE(
-                plat::testing::grab(&d).save((std::string(out) + "/soluprod_hydrate" + suffix).c_str()));
+            look.save(d, "soluprod_hydrate");
             plat::testing::click(d.button(kExample2));
             plat::testing::click(d.button(143));
-            plat::testing::pump();
-            EXPECT_TRUE(
-                plat::testing::grab(&d).save((std::string(out) + "/soluprod_example2" + suffix).c_str()));
+            look.save(d, "soluprod_example2");
         });
-    }
+    });
 }
 
 } // namespace

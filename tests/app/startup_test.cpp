@@ -314,11 +314,15 @@ TEST_F(ShellTest, EveryClientButtonOpensItsTool) {
     }
 }
 
-TEST_F(ShellTest, ToolsWithoutTheirModuleShowTheMissingTemplateBox) {
+// A tool whose template cannot be found, run as a menu command runs it (the frame as parent):
+// the box with the template's name, and -1 (a modeless tool: no window).
+TEST_F(ShellTest, ToolWithoutItsTemplateShowsTheMissingTemplateBox) {
     start(47, 0);
-    for (const ModuleEntry& module : modules()) {
-        if (module.templ) continue; // the module is written
-        const char* name = module.name;
+    struct Case {
+        const char* name;
+        bool modeless;
+    } cases[] = {{"NOSUCHTOOL", false}, {"NOSUCHWINDOW", true}};
+    for (const Case& c : cases) {
         plat::testing::reset();
         int boxes = 0;
         std::string text;
@@ -329,11 +333,14 @@ TEST_F(ShellTest, ToolsWithoutTheirModuleShowTheMissingTemplateBox) {
             style = box.style;
             return plat::IdOk;
         });
-        ToolRunner run = runnerOf(name);
-        ASSERT_NE(run, nullptr) << name;
-        EXPECT_EQ(run(frame), -1) << name;
-        EXPECT_EQ(boxes, 1) << name;
-        EXPECT_EQ(text, std::string(kPrefix) + name);
+        if (c.modeless) {
+            CSimModelessDlg* none = nullptr;
+            EXPECT_EQ(RunModelessDialog(none, c.name, frame), nullptr);
+        } else {
+            EXPECT_EQ(RunModalDialog<CSimModalDlg>(c.name, frame), -1);
+        }
+        EXPECT_EQ(boxes, 1) << c.name;
+        EXPECT_EQ(text, std::string(kPrefix) + c.name);
         EXPECT_EQ(style, unsigned{plat::MbIconHand});
     }
 }

@@ -362,11 +362,7 @@ TEST_F(SyrebaseTest, ConstantsEditorOpensFromItsButton) {
 
 TEST_F(SyrebaseTest, TextsFollowTheLanguage) {
     const std::string blanks(113, ' ');
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "WEAK ACID/BASE",
          {{2, "Close"},
@@ -402,35 +398,26 @@ TEST_F(SyrebaseTest, TextsFollowTheLanguage) {
           {137, "pH ="},
           {158, "pK ="}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_SYREBASEDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            for (int id = 160; id <= 165; ++id)
-                EXPECT_EQ(d.itemText(id), std::to_string(id - 159));
-            EXPECT_EQ(d.defaultId(), kCalculate);
-            for (int id : {1, 168, static_cast<int>(kLine5)})
-                EXPECT_FALSE(d.item(id)->isVisible()) << id;
-            for (int id : {kFormula, kIon1, kIon2, kBeforeConc, kK, kExprCompound, kResultPh})
-                EXPECT_EQ(d.itemText(id), "") << id;
-        });
-    }
+    h.expectLanguageTexts<Cwm_SYREBASEDlg>(Run_SYREBASE, cases, [&](Cwm_SYREBASEDlg& d) {
+        for (int id = 160; id <= 165; ++id)
+            EXPECT_EQ(d.itemText(id), std::to_string(id - 159));
+        EXPECT_EQ(d.defaultId(), kCalculate);
+        for (int id : {1, 168, static_cast<int>(kLine5)})
+            EXPECT_FALSE(d.item(id)->isVisible()) << id;
+        for (int id : {kFormula, kIon1, kIon2, kBeforeConc, kK, kExprCompound, kResultPh})
+            EXPECT_EQ(d.itemText(id), "") << id;
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the dialog with results for a look.
 TEST_F(SyrebaseTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_SYREBASEDlg& d) {
             d.button(165)->simulatePress();
             d.button(kCalculate)->simulatePress();
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/syrebase_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "syrebase");
         });
-    }
+    });
 }
 
 } // namespace

@@ -381,11 +381,7 @@ TEST_F(SyrekonstTest, AFailedRewriteKeepsTheFileAndTellsTheUser) {
 
 TEST_F(SyrekonstTest, TextsFollowTheLanguage) {
     const std::string blanks(99, ' ');
-    const struct {
-        int language;
-        const char* caption;
-        testsupport::ControlTexts texts;
-    } cases[] = {
+    const std::vector<testsupport::LanguageTexts> cases = {
         {44,
          "WEAK ACID/BASE - ACID/BASE DATA",
          {{100, "Name:"},
@@ -423,32 +419,23 @@ TEST_F(SyrekonstTest, TextsFollowTheLanguage) {
           {117, "pK ="},
           {108, "Temp."}}},
     };
-    for (const auto& c : cases) {
-        g_language = c.language;
-        run([&](Cwm_SYREKONSTDlg& d) {
-            testsupport::expectTexts(d, c.caption, c.texts);
-            EXPECT_EQ(d.defaultId(), kBefore);
-            for (int id : {1, 10175, static_cast<int>(kLine5), 109, 122, 129})
-                EXPECT_FALSE(d.item(id)->isVisible()) << id;
-            for (int id : {kFormula, kK, kPk, kTemperature})
-                EXPECT_EQ(d.itemText(id), "") << id;
-        });
-    }
+    h.expectLanguageTexts<Cwm_SYREKONSTDlg>(Run_SYREKONST, cases, [&](Cwm_SYREKONSTDlg& d) {
+        EXPECT_EQ(d.defaultId(), kBefore);
+        for (int id : {1, 10175, static_cast<int>(kLine5), 109, 122, 129})
+            EXPECT_FALSE(d.item(id)->isVisible()) << id;
+        for (int id : {kFormula, kK, kPk, kTemperature})
+            EXPECT_EQ(d.itemText(id), "") << id;
+    });
 }
 
 // With ATOLYN_RENDER_DIR set, writes pictures of the editor with a record shown.
 TEST_F(SyrekonstTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_SYREKONSTDlg& d) {
             plat::testing::doubleClickItem(d.listBox(kList), 1);
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/syrekonst_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "syrekonst");
         });
-    }
+    });
 }
 
 } // namespace

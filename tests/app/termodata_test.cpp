@@ -316,17 +316,12 @@ TEST_F(TermodataTest, TextsFollowTheLanguage) {
 
 // With ATOLYN_RENDER_DIR set, writes a picture of the editor with a record shown.
 TEST_F(TermodataTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
         run([&](Cwm_TERMODATADlg& d) {
             plat::testing::doubleClickItem(d.listBox(kList), 1);
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/termodata_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "termodata");
         });
-    }
+    });
 }
 
 } // namespace

@@ -330,22 +330,17 @@ TEST_F(TermodynamikkTest, TextsFollowTheLanguage) {
 
 // With ATOLYN_RENDER_DIR set, writes a picture of the dialog with a result for a look.
 TEST_F(TermodynamikkTest, RendersForALook) {
-    const char* out = std::getenv("ATOLYN_RENDER_DIR");
-    if (!out) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    dir.write(kDataFile,
-              testsupport::readFileBytes(testsupport::shippedPath("datfiles/atomdata/thermody.dat")));
-    dir.write(kListFile,
-              testsupport::readFileBytes(testsupport::shippedPath("datfiles/atomdata/thermequ.dat")));
-    for (int language : {47, 44}) {
-        g_language = language;
+    testsupport::renderForALook([&](const testsupport::Look& look) {
+        dir.write(kDataFile,
+                  testsupport::readFileBytes(testsupport::shippedPath("datfiles/atomdata/thermody.dat")));
+        dir.write(kListFile,
+                  testsupport::readFileBytes(testsupport::shippedPath("datfiles/atomdata/thermequ.dat")));
         g_thermoColumn = 3;
         run([&](Cwm_TERMODYNAMIKKDlg& d) {
             calculate(d, "C2H5OH(l)+O2(g)>CO2(g)+H2O(l)");
-            plat::testing::pump();
-            const std::string path = std::string(out) + "/termodynamikk_" + std::to_string(language) + ".png";
-            EXPECT_TRUE(plat::testing::grab(&d).save(path.c_str()));
+            look.save(d, "termodynamikk");
         });
-    }
+    });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,87 @@ TEST_F(PhraseListFile, AFailedRewriteKeepsTheFileAndTheList) {
 TEST_F(PhraseListFile, LinesAreReadUpTo253Characters) {
     dir.write(kFirstAid, testsupport::crlf({std::string(300, 'p')}));
     EXPECT_EQ(loaded().phrases(), std::vector<std::string>{std::string(253, 'p')});
+}
+
+// Every edit starts from the file as it is: a line longer than the list shows is kept whole
+// when another is edited, a pasted line break is stored as a blank, and a list that no longer
+// matches its file is read again instead of written.
+TEST_F(PhraseListFile, EditsKeepTheLinesTheyDoNotTouch) {
+    const std::string longLine(300, 'p');
+    const struct {
+        const char* what;
+        std::function<EditStatus(PhraseList&)> edit;
+        EditStatus status;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"remove another",
+         [](PhraseList& l) {
+             return l.remove({false, true, false});
+         },
+         EditStatus::Ok,
+         {"one ", longLine}},
+        {"insert after another",
+         [](PhraseList& l) {
+             return l.insert(Where::After, {true, false, false}, "new ");
+         },
+         EditStatus::Ok,
+         {"one ", "new ", "two ", longLine}},
+        {"insert before the long one",
+         [](PhraseList& l) {
+             return l.insert(Where::Before, {false, false, true}, "new ");
+         },
+         EditStatus::Ok,
+         {"one ", "two ", "new ", longLine}},
+        {"a pasted line break",
+         [](PhraseList& l) {
+             return l.insert(Where::After, {true, false, false}, "A.\r\nB. ");
+         },
+         EditStatus::Ok,
+         {"one ", "A.  B. ", "two ", longLine}},
+        {"the file rewritten as it stands",
+         [](PhraseList& l) { return l.rewrite(); },
+         EditStatus::Ok,
+         {"one ", "two ", longLine}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(kFirstAid, testsupport::crlf({"one ", "two ", longLine}));
+        PhraseList list = loaded();
+        ASSERT_EQ(list.phrases(), (std::vector<std::string>{"one ", "two ", std::string(253, 'p')}));
+        EXPECT_EQ(c.edit(list), c.status);
+        EXPECT_EQ(dir.read(kFirstAid), testsupport::crlfLines(c.lines));
+    }
+}
+
+TEST_F(PhraseListFile, AListOutOfStepWithItsFileIsReadAgain) {
+    PhraseList list = loaded();
+    dir.write(kFirstAid, testsupport::crlf({"zero ", "one ", "two ", "three "}));
+    const std::string changed = dir.read(kFirstAid);
+    EXPECT_EQ(list.remove({false, true, false}), EditStatus::Reloaded); // "two " is now line 2
+    EXPECT_EQ(dir.read(kFirstAid), changed);
+    EXPECT_EQ(list.phrases(), (std::vector<std::string>{"zero ", "one ", "two ", "three "}));
+    EXPECT_EQ(list.remove({false, false, true, false}), EditStatus::Ok);
+    EXPECT_EQ(dir.read(kFirstAid), testsupport::crlf({"zero ", "one ", "three "}));
+}
+
+// A list file that exists but cannot be read loads as an empty list that says so, and no
+// edit replaces it: removing "all" of the empty list would leave 0 bytes, inserting would
+// leave the one new phrase.
+TEST_F(PhraseListFile, AnUnreadableFileIsNeverRewritten) {
+    const std::string before = dir.read(kFirstAid);
+    base::testing::injectFileFault(base::testing::FileFault::Read);
+    PhraseList list = loaded();
+    EXPECT_TRUE(list.unreadable());
+    EXPECT_TRUE(list.phrases().empty());
+    for (int k = 0; k < 3; ++k) {
+        base::testing::injectFileFault(base::testing::FileFault::Read);
+        const EditStatus status = k == 0   ? list.remove({})
+                                  : k == 1 ? list.insert(Where::After, {}, "new ")
+                                           : list.rewrite();
+        EXPECT_EQ(status, EditStatus::RewriteFailed) << k;
+        EXPECT_EQ(dir.read(kFirstAid), before) << k;
+    }
+    EXPECT_FALSE(loaded().unreadable());
 }
 
 // The lists the program ships, line by line.

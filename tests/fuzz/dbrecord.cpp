@@ -6,69 +6,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "base/settings.h"
 #include "database/dbexec.h"
 #include "database/dbfile.h"
 #include "database/dbrecord.h"
 #include "engine/errtext.h"
-#include "base/settings.h"
+#include "support/workfolder.h"
 
 namespace {
 
 const char* const kDbPath = "dats/datfiles/kjemdb/f047.dat";
 
-std::string g_workFolder;
-
-void removeWorkFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(g_workFolder, ignored);
-}
-
-// A private working folder (in memory where the system has one) with the list file; it is
-// removed when the run ends.
+// The working folder with the list file, made once.
 void enterWorkFolder() {
     static bool done = false;
     if (done) return;
     done = true;
-    char folder[] = "/dev/shm/atolyn-fuzz-XXXXXX";
-    char fallback[] = "/tmp/atolyn-fuzz-XXXXXX";
-    const char* made = mkdtemp(folder);
-    if (made == nullptr) made = mkdtemp(fallback);
-    if (made == nullptr || chdir(made) != 0) std::abort();
-    g_workFolder = made;
-    std::atexit(removeWorkFolder);
-    mkdir("dats", 0700);
-    mkdir("dats/datfiles", 0700);
-    mkdir("dats/datfiles/kjemdb", 0700);
-    std::FILE* list = std::fopen("dats/opendats.dat", "wb");
-    if (list == nullptr) std::abort();
-    std::fputs(
-        "* list\r\ndats\\datfiles\\kjemdb\\f???.dat\r\ndats\\datfiles\\kjemdb\\avslutt.dat\r\n* end\r\n",
-        list);
-    std::fclose(list);
-}
-
-void writeFile(const std::string& bytes) {
-    std::FILE* f = std::fopen(kDbPath, "wb");
-    if (f == nullptr) std::abort();
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
-    std::fclose(f);
-}
-
-std::string readFile() {
-    std::string bytes;
-    std::FILE* f = std::fopen(kDbPath, "rb");
-    if (f == nullptr) return bytes;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    std::fclose(f);
-    return bytes;
+    fuzzsupport::enterWorkFolder("dbrecord", {"dats/datfiles/kjemdb"});
+    fuzzsupport::writeFile(
+        "dats/opendats.dat",
+        "* list\r\ndats\\datfiles\\kjemdb\\f???.dat\r\ndats\\datfiles\\kjemdb\\avslutt.dat\r\n* end\r\n");
 }
 
 void checkLoaded() {
@@ -106,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings_testing::restoreInitialValues();
     g_skDef = 2;
     const std::string original(reinterpret_cast<const char*>(data + 2), size - 2);
-    writeFile(original);
+    fuzzsupport::writeFile(kDbPath, original);
     dbforgetfiles();
 
     const auto parsed = dbfile::File::parse(original);
@@ -127,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::snprintf(g_dbRecord.slot[k], kDbSlotSize, "%.*s", int(original.size() % 60), original.c_str());
     std::snprintf(g_dbLongText, kDbLongTextSize, "%s", original.c_str());
     const int state = dbexec("s  ", edit);
-    const std::string after = readFile();
+    const std::string after = fuzzsupport::readFile(kDbPath);
     if (state != kDbOk) {
         if (after != original) std::abort(); // a refused edit changes nothing
         return 0;

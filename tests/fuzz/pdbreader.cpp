@@ -11,14 +11,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string_view>
 
+#include "base/settings.h"
 #include "plotting/molview.h"
 #include "plotting/pdbreader.h"
-#include "base/settings.h"
+#include "support/workfolder.h"
 
 namespace {
+
+using fuzzsupport::check;
 
 const char* const kTable =
     "\\\r\ns\r\n0.3\r\ns\r\n1\r\ns\r\n1\r\nf\r\ndats\\pdb\\\r\n\\\r\n"
@@ -37,34 +39,18 @@ const char* const kMolecule =
     "HETATM    3  H   HOH     0       0.643  -0.472  -0.684  1.00  0.00           H\r\n";
 
 void writeFile(const char* path, const void* data, size_t size) {
-    std::FILE* f = std::fopen(path, "wb");
-    if (!f) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
-}
-
-// A working folder of its own, entered once.
-void enterWorkFolder() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    char dir[] = "/tmp/atolyn-fuzz-pdb-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0 || mkdir("dats", 0700) != 0) std::abort();
+    fuzzsupport::writeFile(path, std::string_view(static_cast<const char*>(data), size));
 }
 
 bool terminatedBelow(const char* text, size_t limit) {
     return std::memchr(text, '\0', limit) != nullptr;
 }
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    enterWorkFolder();
+    fuzzsupport::enterWorkFolder("pdbreader", {"dats"});
     const uint8_t control = data[0];
     const char* body = reinterpret_cast<const char*>(data + 1);
     const size_t bodySize = size - 1;

@@ -8,20 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "base/settings.h"
 #include "spectroscopy/specassign.h"
+#include "support/workfolder.h"
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) std::abort();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
+using fuzzsupport::writeFile;
 
 std::string record(std::initializer_list<const char*> lines, size_t total) {
     std::string r = "\\\r\n";
@@ -37,9 +32,7 @@ std::string record(std::initializer_list<const char*> lines, size_t total) {
 
 // Two records per list and language, one of them cut short.
 void makeLists() {
-    char tmpl[] = "/tmp/atolyn-fuzz-spectra-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr || chdir(tmpl) != 0) std::abort();
-    std::system("mkdir -p dats/datfiles/atomdata");
+    fuzzsupport::enterWorkFolder("specassign", {"dats/datfiles/atomdata"});
     const std::string ir = record({"C=O", "", "c", "1700", "1725", "1000", "1300", "2700", "2850"}, 19) +
                            record({"O-H", "", "c", "3200", "3550", "1030", "1150"}, 19) +
                            record({"short", "", "c", "0", "5000"}, 5) + "\\\r\n";

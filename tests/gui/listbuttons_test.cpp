@@ -194,6 +194,42 @@ TEST_F(ListButtonsTest, AFailedRewriteKeepsFileAndListAndTellsTheUser) {
     }
 }
 
+// The file changed behind the open list (another copy of the program, a text editor): an edit
+// whose entry no longer stands for its line writes nothing, tells the failed rewrite, and the
+// list shows the file as it is.
+TEST_F(ListButtonsTest, AListOutOfStepWithItsFileIsReadAgainNotWritten) {
+    const std::vector<std::string> changed = {"new", "a", "b", "c"};
+    for (auto op : {kIds.before, kIds.replace, kIds.remove}) {
+        h.clearBoxes();
+        edit(1, "x", [&](WiringDlg& d) {
+            h.dir.write(kFile, crlfLines(changed));
+            d.button(op)->simulatePress();
+        });
+        EXPECT_EQ(h.dir.read(kFile), crlfLines(changed)) << op;
+        EXPECT_EQ(shown, changed) << op;
+        EXPECT_EQ(selected, -1) << op;
+        EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::rewriteFailedText(47)}) << op;
+    }
+}
+
+// A list file that exists but cannot be read is named when the dialog opens, in its language.
+TEST_F(ListButtonsTest, AnUnreadableListFileIsNamedWhenTheListOpens) {
+    for (int language : {47, 44}) {
+        h.clearBoxes();
+        g_language = language;
+        h.dir.write(kFile, crlfLines(kThree));
+        base::testing::injectFileFault(base::testing::FileFault::Read);
+        h.run<WiringDlg>(Run_LISTWIRING, [&](WiringDlg& d) { EXPECT_EQ(d.listBox(kIds.list)->count(), 0); });
+        EXPECT_EQ(h.boxes, std::vector<std::string>{
+                               listbox::readFailedText(language, "dats\\datfiles\\atomdata\\wiring.dat")});
+        EXPECT_EQ(h.dir.read(kFile), crlfLines(kThree));
+    }
+    EXPECT_EQ(listbox::readFailedText(44, "dats\\x.dat"),
+              "FILE ERROR\n\nThe list file could not be read:\ndats\\x.dat");
+    EXPECT_EQ(listbox::readFailedText(47, "dats\\x.dat"),
+              "FILFEIL\n\nListefilen kunne ikke leses:\ndats\\x.dat");
+}
+
 // A record's key field as the add step first reads it: a leading "\" becomes a blank in the
 // field itself, which then keeps the 35 characters read; a field is read with its limit.
 TEST_F(ListButtonsTest, TheKeyFieldIsMendedInPlaceAndFieldsAreReadToTheirLimit) {

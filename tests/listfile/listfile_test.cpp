@@ -1,8 +1,11 @@
 #include "base/files.h"
 #include "engine/listfile.h"
 #include "engine/thermodata.h"
+#include "solution/redoxrecord.h"
+#include "solution/solutionrecord.h"
 #include "support/workdir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -608,4 +611,274 @@ TEST(ListEditorFile, SymlinkedListFileIsEditedAtItsTarget) {
     EXPECT_EQ(dir.read("shared/balequ.dat"), crlf({"H2+O2>H2O", "N2+H2>NH3"}));
     EXPECT_FALSE(dir.exists("shared/tmp.dat"));
     EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+}
+
+// Entry k of a list stands for the record the writer changes, whatever lies in front of the
+// records or between them: a byte-order mark before the first record line, lines before it,
+// a record without its key line (a doubled "\" line). Each edit picks its entry by key and
+// must change that record and no other.
+TEST(ListRecordMap, AnEditChangesTheRecordOfTheChosenEntry) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const char* kRedoxHost = "dats/datfiles/atomdata/redox.dat";
+    const char* kSolprodHost = "dats/datfiles/atomdata/solprod.dat";
+    auto redoxRecord = [](const char* equation) {
+        return Lines{"\\", equation, "en", "no", "", "", "", "", "0.8", "25"};
+    };
+    auto join = [](std::initializer_list<Lines> parts) {
+        Lines all;
+        for (const Lines& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return testsupport::crlfLines(all);
+    };
+    const Lines agPlus = redoxRecord("Ag+ + e- > Ag");
+    const Lines agCl = redoxRecord("AgCl + e- > Ag + Cl-");
+    const Lines cu = redoxRecord("Cu+2 + 2e- > Cu");
+    const Lines close{"\\"};
+    Lines agPlusBom = agPlus;
+    agPlusBom[0] = bom + "\\";
+    const Lines newRedox = redoxRecord("Zn+2 + 2e- > Zn");
+    const Lines newFields(newRedox.begin() + 1, newRedox.end());
+
+    const Lines solA{"\\", "AgCl", "silver chloride", "s\xF8lvklorid", "", "Ag+", "Cl-", "1.8E-10", "25"};
+    const Lines solB{"\\", "BaSO4", "barium sulphate", "bariumsulfat", "", "Ba+2", "SO4-2", "1.1E-10", "25"};
+    const Lines solN{"\\", "CaF2", "calcium fluoride", "kalsiumfluorid", "", "Ca+2", "F-", "3.9E-11", "25"};
+    const Lines solNFields(solN.begin() + 1, solN.end());
+
+    const struct {
+        const char* name;
+        ListDescription desc;
+        const char* host;
+        std::string before;
+        Lines entries;
+        const char* chosen;
+        EditOp op;
+        Lines fields;
+        std::string after;
+    } cases[] = {
+        {"redox.dat with a byte-order mark: Delete the first",
+         redox::redoxListDescription(),
+         kRedoxHost,
+         join({agPlusBom, agCl, cu, close}),
+         {"Ag+ + e- > Ag", "AgCl + e- > Ag + Cl-", "Cu+2 + 2e- > Cu"},
+         "Ag+ + e- > Ag",
+         EditOp::Delete,
+         {},
+         join({agCl, cu, close})},
+        {"redox.dat with a byte-order mark: Replace the second",
+         redox::redoxListDescription(),
+         kRedoxHost,
+         join({agPlusBom, agCl, cu, close}),
+         {"Ag+ + e- > Ag", "AgCl + e- > Ag + Cl-", "Cu+2 + 2e- > Cu"},
+         "AgCl + e- > Ag + Cl-",
+         EditOp::Replace,
+         newFields,
+         join({agPlusBom, newRedox, cu, close})},
+        {"redox.dat with a blank line in front: Delete the first",
+         redox::redoxListDescription(),
+         kRedoxHost,
+         join({{""}, agPlus, agCl, cu, close}),
+         {"Ag+ + e- > Ag", "AgCl + e- > Ag + Cl-", "Cu+2 + 2e- > Cu"},
+         "Ag+ + e- > Ag",
+         EditOp::Delete,
+         {},
+         join({{""}, agCl, cu, close})},
+        {"redox.dat with a blank line in front: Before the last",
+         redox::redoxListDescription(),
+         kRedoxHost,
+         join({{""}, agPlus, agCl, cu, close}),
+         {"Ag+ + e- > Ag", "AgCl + e- > Ag + Cl-", "Cu+2 + 2e- > Cu"},
+         "Cu+2 + 2e- > Cu",
+         EditOp::Before,
+         newFields,
+         join({{""}, agPlus, agCl, newRedox, cu, close})},
+        {"solprod.dat with a doubled record line: Delete the last",
+         solution::solutionListDescription(solution::kSolprodFile),
+         kSolprodHost,
+         join({{"\\"}, solA, solB, close}),
+         {"AgCl", "BaSO4"},
+         "BaSO4",
+         EditOp::Delete,
+         {},
+         join({{"\\"}, solA, close})},
+        {"solprod.dat with a doubled record line: After the first",
+         solution::solutionListDescription(solution::kSolprodFile),
+         kSolprodHost,
+         join({{"\\"}, solA, solB, close}),
+         {"AgCl", "BaSO4"},
+         "AgCl",
+         EditOp::After,
+         solNFields,
+         join({{"\\"}, solA, solN, solB, close})},
+        {"solprod.dat with a doubled record line in the middle: Replace the last",
+         solution::solutionListDescription(solution::kSolprodFile),
+         kSolprodHost,
+         join({solA, {"\\"}, solB, close}),
+         {"AgCl", "BaSO4"},
+         "BaSO4",
+         EditOp::Replace,
+         solNFields,
+         join({solA, {"\\"}, solN, close})},
+        // A list that reads the lines in front of its first record line as a record shows
+        // them as an entry of their own, and edits them as one.
+        {"lines in front read as a record: Delete them",
+         recordList(),
+         kRecHost,
+         crlf({"K0", "v0", "\\", "K1", "v1", "\\"}),
+         {"K0", "K1"},
+         "K0",
+         EditOp::Delete,
+         {},
+         crlf({"\\", "K1", "v1", "\\"})},
+        {"lines in front read as a record: Before them",
+         recordList(),
+         kRecHost,
+         crlf({"K0", "v0", "\\", "K1", "v1", "\\"}),
+         {"K0", "K1"},
+         "K0",
+         EditOp::Before,
+         {"N", "n"},
+         crlf({"\\", "N", "n", "\\", "K0", "v0", "\\", "K1", "v1", "\\"})},
+        {"lines in front read as a record: Replace them",
+         recordList(),
+         kRecHost,
+         crlf({"K0", "v0", "\\", "K1", "v1", "\\"}),
+         {"K0", "K1"},
+         "K0",
+         EditOp::Replace,
+         {"N", "n"},
+         crlf({"\\", "N", "n", "\\", "K1", "v1", "\\"})},
+        {"lines in front read as a record: After the next",
+         recordList(),
+         kRecHost,
+         crlf({"K0", "v0", "\\", "K1", "v1", "\\"}),
+         {"K0", "K1"},
+         "K1",
+         EditOp::After,
+         {"N", "n"},
+         crlf({"K0", "v0", "\\", "K1", "v1", "\\", "N", "n", "\\"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write(c.host, c.before);
+        ListEditor ed(c.desc);
+        ed.load();
+        ASSERT_EQ(ed.entries(), c.entries);
+        const auto at = std::find(c.entries.begin(), c.entries.end(), std::string(c.chosen));
+        ed.select(int(at - c.entries.begin()));
+        const WriteStatus status =
+            c.op == EditOp::Delete ? ed.remove() : ed.add(c.op, c.fields.front(), c.fields);
+        EXPECT_EQ(status, WriteStatus::Ok);
+        EXPECT_EQ(dir.read(c.host), c.after);
+        // The list and the file agree after the edit.
+        EXPECT_EQ(ed.entries(), listfile::readEntries(c.desc));
+    }
+}
+
+// The record map is the readers' as well: the electrochemistry lists and the record lookup see
+// the entries the editor sees.
+TEST(ListRecordMap, ReadersTakeTheSameEntries) {
+    TempWorkDir dir;
+    const std::string bom = "\xEF\xBB\xBF";
+    dir.write(kRecHost, bom + crlf({"\\", "K1", "v1", "\\", "\\", "K2", "v2", "\\"}));
+    int recordLines = 0;
+    EXPECT_EQ(listfile::readEntries("dats\\datfiles\\atomdata\\rec.dat", Layout::RecordFile, 1,
+                                    listfile::kDefaultLineLimit, nullptr, &recordLines),
+              (Lines{"K1", "K2"}));
+    EXPECT_EQ(recordLines, 4);
+    Lines fields;
+    ASSERT_TRUE(listfile::findRecord(recordList(), "K1", fields));
+    EXPECT_EQ(fields, (Lines{"K1", "v1"}));
+    ASSERT_TRUE(listfile::findRecord(recordList(), "K2", fields));
+    EXPECT_EQ(fields, (Lines{"K2", "v2"}));
+
+    // A line in front of redox.dat's first record line is no record.
+    dir.write("dats/datfiles/atomdata/redox.dat",
+              crlf({"note", "\\", "A > B", "", "", "", "", "", "", "1", "", "\\"}));
+    EXPECT_EQ(listfile::readEntries(redox::redoxListDescription()), (Lines{"A > B"}));
+}
+
+// Something else changed the file after the list was read: an edit whose record no longer
+// carries the chosen key writes nothing, and the list is read again without a selection; one
+// whose record still does goes through and keeps the other change.
+TEST(ListRecordMap, AnEditRefusesWhenTheChosenRecordMoved) {
+    const std::string three = crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\", "K3", "v3", "\\"});
+    const struct {
+        const char* name;
+        std::string changed; // the file as something else left it
+        EditOp op;
+        WriteStatus status;
+        std::string after;
+    } cases[] = {
+        {"a record put in front",
+         crlf({"\\", "K0", "v0", "\\", "K1", "v1", "\\", "K2", "v2", "\\", "K3", "v3", "\\"}), EditOp::Delete,
+         WriteStatus::ListOutOfStep, ""},
+        {"the record renamed", crlf({"\\", "K1", "v1", "\\", "X2", "v2", "\\", "K3", "v3", "\\"}),
+         EditOp::Replace, WriteStatus::ListOutOfStep, ""},
+        {"the list cut short", crlf({"\\", "K1", "v1", "\\"}), EditOp::After, WriteStatus::ListOutOfStep, ""},
+        {"a record added behind",
+         crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\", "K3", "v3", "\\", "K4", "v4", "\\"}), EditOp::Delete,
+         WriteStatus::Ok, crlf({"\\", "K1", "v1", "\\", "K3", "v3", "\\", "K4", "v4", "\\"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write(kRecHost, three);
+        ListEditor ed(recordList());
+        ed.load();
+        ed.select(1); // K2
+        dir.write(kRecHost, c.changed);
+        const WriteStatus status = c.op == EditOp::Delete ? ed.remove() : ed.add(c.op, "N", {"N", "n"});
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(dir.read(kRecHost), c.status == WriteStatus::Ok ? c.after : c.changed);
+        EXPECT_EQ(ed.entries(), listfile::readEntries(recordList()));
+        if (c.status != WriteStatus::Ok) {
+            EXPECT_EQ(ed.selection(), -1);
+        }
+        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    }
+}
+
+// Several entries deleted in one rewrite; each must still carry its key.
+TEST(ListRecordMap, SeveralEntriesRemovedAtOnce) {
+    TempWorkDir dir;
+    const std::string original = crlf({"a", "b", "c", "d"});
+    const struct {
+        const char* name;
+        std::vector<int> chosen;
+        WriteStatus status;
+        std::string after;
+    } cases[] = {
+        {"none: the file is written as it is", {}, WriteStatus::Ok, original},
+        {"two", {3, 1}, WriteStatus::Ok, crlf({"a", "c"})},
+        {"all", {0, 1, 2, 3}, WriteStatus::Ok, ""},
+        {"one beyond the list", {1, 4}, WriteStatus::ListOutOfStep, original},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(kBalequHost, original);
+        ListEditor ed(lineList());
+        ed.load();
+        EXPECT_EQ(ed.removeEntries(c.chosen), c.status);
+        EXPECT_EQ(dir.read(kBalequHost), c.after);
+        EXPECT_EQ(ed.entries(), listfile::readEntries(lineList()));
+        EXPECT_EQ(ed.selection(), -1);
+    }
+}
+
+// A file that exists but cannot be read is told apart from a missing one when it is loaded.
+TEST(ListEditorFile, LoadTellsAnUnreadableFileFromAMissingOne) {
+    TempWorkDir dir;
+    makeDataFolder();
+    ListEditor ed(lineList());
+    ed.load();
+    EXPECT_FALSE(ed.unreadable());
+    dir.write(kBalequHost, crlf({"a"}));
+    base::testing::injectFileFault(base::testing::FileFault::Read);
+    ed.load();
+    EXPECT_TRUE(ed.unreadable());
+    EXPECT_TRUE(ed.entries().empty());
+    ed.load();
+    EXPECT_FALSE(ed.unreadable());
+    EXPECT_EQ(ed.entries(), (Lines{"a"}));
 }

@@ -1,6 +1,10 @@
 // Activation: the window losing activation hears it first, then the one gaining it, at once.
 #include "fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 using namespace plattest;
 using plat::testing::pump;
 
@@ -184,4 +188,67 @@ TEST_F(ActivationTest, MessageBoxDeactivatesItsOwnerAndGivesActivationBack) {
     EXPECT_EQ(since(log, mark), (Lines{"M ncinactive", "M inactive", "M ncactive", "M active"}));
     EXPECT_EQ(plat::activeWindow(), m);
     m->destroy();
+}
+
+namespace {
+
+// What the desktop does on a click: its window manager activates the window clicked, which
+// the layer hears of only through Qt.
+void desktopActivates(plat::Window* w) {
+    QApplication::setActiveWindow(w->widget());
+}
+
+// Keys typed as the keyboard types them: into the widget that has Qt's keyboard focus.
+void keyboard(const std::string& text) {
+    for (char ch : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target) return;
+        const QString s(QChar::fromLatin1(ch));
+        QKeyEvent press(QEvent::KeyPress, s.toUpper().at(0).unicode(), Qt::NoModifier, s);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, s.toUpper().at(0).unicode(), Qt::NoModifier, s);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace
+
+// While a modal tool runs, a click on its (blocked) owner brings the tool back, active and with
+// the focus where it was, so that what the user types next reaches the tool.
+TEST_F(ActivationTest, AClickOnABlockedOwnerBringsTheModalToolBack) {
+    LogDialog tool("PLATTEST", &frame, log, "T");
+    tool.logFocus = false;
+    LogDialog inner("PLATTEST", &tool, log, "I");
+    inner.logFocus = false;
+    plat::testing::setModalHook([&](plat::Dialog& d) {
+        if (&d == &tool) {
+            tool.item(kMulti)->setFocus();
+            desktopActivates(&frame);
+            keyboard("lost");
+            EXPECT_EQ(tool.itemText(kMulti), "") << "typed into the blocked owner: nothing arrives";
+            plat::testing::click(&frame);
+            EXPECT_EQ(plat::activeWindow(), &tool);
+            EXPECT_EQ(QApplication::activeWindow(), tool.widget());
+            EXPECT_EQ(plat::focusWindow(), tool.item(kMulti));
+            keyboard("SO4");
+            EXPECT_EQ(tool.itemText(kMulti), "SO4");
+            EXPECT_EQ(inner.doModal(), plat::IdOk);
+            tool.endDialog(plat::IdOk);
+        } else {
+            // Two levels: a click on the frame or on the tool brings the innermost dialog back.
+            inner.item(kEdit)->setFocus();
+            for (plat::Window* clicked : {static_cast<plat::Window*>(&frame), static_cast<plat::Window*>(&tool)}) {
+                desktopActivates(clicked);
+                plat::testing::click(clicked);
+                EXPECT_EQ(plat::activeWindow(), &inner);
+                EXPECT_EQ(QApplication::activeWindow(), inner.widget());
+                EXPECT_EQ(plat::focusWindow(), inner.item(kEdit));
+            }
+            keyboard("7.2");
+            EXPECT_EQ(inner.itemText(kEdit), "7.2");
+            d.endDialog(plat::IdOk);
+        }
+    });
+    EXPECT_EQ(tool.doModal(), plat::IdOk);
+    EXPECT_EQ(plat::activeWindow(), &frame);
 }

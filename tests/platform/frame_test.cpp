@@ -1,6 +1,8 @@
 // The frame with its menu bar and the form view filling it.
 #include "fixture.h"
 
+#include <QWidget>
+
 using namespace plattest;
 
 namespace {
@@ -61,6 +63,11 @@ TEST_F(PlatTest, FrameFitsItsFormExactlyAndRoutesMenuCommands) {
     EXPECT_GT(frame.clientRect().height(), 371) << "the menu bar comes on top of the form";
     EXPECT_EQ(frame.clientRect().width(), 492);
     EXPECT_EQ(frame.clientView(), &form);
+    // The frame can be minimised, but neither resized nor maximised: no maximise button.
+    const Qt::WindowFlags flags = frame.widget()->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(frame.widget()->minimumSize(), frame.widget()->maximumSize());
 
     // Menu texts from the table (Windows-1252), and a chosen item reaches the application.
     EXPECT_EQ(frame.menuTexts(), (std::vector<std::string>{"&Fil", "&Oppsett", "-", "&Avslutt", "&Tabell",

@@ -2,6 +2,9 @@
 // list contents notify nobody; user clicks do. Lists keep their selection across inserts
 // and lose it when the selected entry goes; exact search ignores letter case.
 #include "fixture.h"
+#include "support/dialog_qt.h"
+
+#include <QListWidget>
 
 using namespace plattest;
 
@@ -209,6 +212,128 @@ TEST_F(NotifyTest, SortedComboInsertsInOrderAndKeepsItsEditText) {
     EXPECT_EQ(combo->curSel(), plat::CbErr);
 }
 
+// Typed text in an editable combo stays as typed, whatever entry it matches, until the user
+// picks an entry from the list: ending the edit (Enter, Tab) or opening the list and closing it
+// with Escape is no choice. A pick in the open list (arrow keys and Enter, or the mouse) is.
+TEST_F(NotifyTest, EditableCombosKeepTypedTextUntilAnEntryIsPicked) {
+    plat::ComboBoxCtl* combo = dlg->comboBox(kComboEdit);
+    plat::EditCtl* next = dlg->edit(kEdit);
+    using plat::testing::Key;
+    struct Case {
+        const char* what;
+        const char* typed;
+        std::function<void()> then;
+    };
+    const Case cases[] = {
+        {"Enter", "hf", [&] { plat::testing::key(combo, Key::Enter); }},
+        {"Tab away", "HF", [&] { plat::testing::key(combo, Key::Tab); }},
+        {"focus elsewhere", "agcl", [&] { next->setFocus(); }},
+        {"list opened, then Escape", "AgCl",
+         [&] {
+             plat::testing::dropDown(combo);
+             EXPECT_TRUE(combo->droppedState());
+             plat::testing::key(combo, Key::Escape);
+             EXPECT_FALSE(combo->droppedState());
+         }},
+        {"a prefix of an entry", "Ag", [&] { plat::testing::key(combo, Key::Tab); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        combo->resetContent();
+        for (const char* s : {"AgCl", "HF", "H3O+", "NH3"})
+            combo->addString(s);
+        size_t mark = log.lines.size();
+        plat::testing::type(combo, c.typed);
+        c.then();
+        EXPECT_EQ(dlg->itemText(kComboEdit), c.typed);
+        EXPECT_EQ(combo->curSel(), plat::CbErr);
+        for (const std::string& line : since(mark))
+            EXPECT_NE(line, cmd(kComboEdit, plat::CbnSelChange));
+    }
+
+    // A pick in the open list: Down then Enter, and a click on an entry.
+    combo->resetContent();
+    for (const char* s : {"AgCl", "HF", "H3O+", "NH3"})
+        combo->addString(s);
+    plat::testing::type(combo, "typed");
+    size_t mark = log.lines.size();
+    plat::testing::dropDown(combo);
+    plat::testing::key(combo, Key::Down);
+    plat::testing::key(combo, Key::Enter);
+    EXPECT_FALSE(combo->droppedState());
+    EXPECT_EQ(since(mark),
+              (std::vector<std::string>{cmd(kComboEdit, plat::CbnDropDown), cmd(kComboEdit, plat::CbnSelChange)}));
+    EXPECT_EQ(combo->curSel(), 1);
+    EXPECT_EQ(dlg->itemText(kComboEdit), "H3O+") << "the list is sorted: AgCl, H3O+, HF, NH3";
+    mark = log.lines.size();
+    plat::testing::chooseItem(combo, 2);
+    EXPECT_EQ(since(mark),
+              (std::vector<std::string>{cmd(kComboEdit, plat::CbnDropDown), cmd(kComboEdit, plat::CbnSelChange)}));
+    EXPECT_EQ(dlg->itemText(kComboEdit), "HF");
+}
+
+// A check box or radio button reacts over its whole rectangle, also beyond its text.
+TEST_F(NotifyTest, ChecksAndRadiosAnswerOverTheirWholeRectangle) {
+    for (int id : {kCheck, kRadioB}) {
+        SCOPED_TRACE(id);
+        plat::ButtonCtl* b = dlg->button(id);
+        const plat::Rect r = b->clientRect();
+        size_t mark = log.lines.size();
+        plat::testing::click(b, {r.width() - 2, r.height() / 2});
+        EXPECT_EQ(b->check(), plat::BstChecked);
+        EXPECT_EQ(since(mark), (std::vector<std::string>{cmd(id, plat::BnClicked)}));
+    }
+}
+
+// Entries added in one step go where adding them one by one puts them (sorted or not), the
+// selected entry and the edit field stay, and the capacity holds.
+TEST_F(NotifyTest, ComboEntriesAddedAtOnceGoWhereOneByOneWould) {
+    const std::vector<std::string> first = {"Beta", "alfa", "NH3"};
+    const std::vector<std::string> more = {"\xE5s", "Alfa", "beta", "zulu", "Beta", "\xE6re", "Alfa", "nh3", "a"};
+    for (int id : {kComboEdit, kCombo}) {
+        SCOPED_TRACE(id);
+        plat::ComboBoxCtl* combo = dlg->comboBox(id);
+        auto fill = [&](bool atOnce) {
+            combo->resetContent();
+            for (const std::string& s : first)
+                combo->addString(s.c_str());
+            combo->setCurSel(combo->findStringExact(-1, "beta"));
+            if (id == kComboEdit) dlg->setItemText(kComboEdit, "typed");
+            size_t mark = log.lines.size();
+            if (atOnce) {
+                EXPECT_EQ(combo->addStrings(more), static_cast<int>(more.size()));
+            } else {
+                for (const std::string& s : more)
+                    combo->addString(s.c_str());
+            }
+            EXPECT_TRUE(since(mark).empty()) << "program changes notify nobody";
+            std::vector<std::string> got = testsupport::comboEntries(combo);
+            std::string selected;
+            combo->getLBText(combo->curSel(), selected);
+            got.push_back("selected " + selected);
+            got.push_back("shown " + dlg->itemText(id));
+            return got;
+        };
+        const std::vector<std::string> oneByOne = fill(false);
+        EXPECT_EQ(fill(true), oneByOne);
+        EXPECT_EQ(oneByOne[oneByOne.size() - 2], "selected Beta");
+    }
+    // Beyond the capacity entries are refused, at once as one by one.
+    plat::ComboBoxCtl* combo = dlg->comboBox(kComboEdit);
+    combo->resetContent();
+    combo->addString("first");
+    std::vector<std::string> many;
+    for (int i = 0; i < plat::ComboBoxCtl::kMaxEntries + 5; ++i)
+        many.push_back("name " + std::to_string(i));
+    EXPECT_EQ(combo->addStrings(many), plat::ComboBoxCtl::kMaxEntries - 1);
+    EXPECT_EQ(combo->count(), plat::ComboBoxCtl::kMaxEntries);
+    EXPECT_EQ(combo->addString("one more"), plat::CbErrSpace);
+    EXPECT_EQ(combo->addStrings({"and more"}), 0);
+    EXPECT_GE(combo->findStringExact(-1, "name 32765"), 0);
+    EXPECT_EQ(combo->findStringExact(-1, "name 32766"), plat::CbErr) << "the last ones offered are refused";
+    combo->resetContent();
+}
+
 TEST_F(NotifyTest, UserClicksOnCheckAndRadioButtons) {
     size_t mark = log.lines.size();
     plat::testing::click(dlg->button(kCheck));
@@ -308,4 +433,72 @@ TEST_F(NotifyTest, SymbolFaceShowsLettersAsGreek) {
     plat::Font system("System", -12);
     EXPECT_NE(draw(symbol, "D"), draw(system, "D"));
     EXPECT_EQ(draw(symbol, "1"), draw(system, "1"));
+}
+
+namespace {
+const plat::ControlTemplate kRowControls[] = {
+    {1, ControlKind::ListBox, plat::WsBorder | plat::WsVScroll | plat::LbsNotify, nullptr, 4, 4, 80, 61},
+    {2, ControlKind::ListBox, plat::WsBorder | plat::WsVScroll | plat::LbsNoIntegralHeight, nullptr, 90, 4, 80, 61},
+    {3, ControlKind::ListBox, plat::WsVScroll, nullptr, 4, 70, 80, 5},
+};
+const plat::DialogTemplate kRowTemplate{"PLATROWS", "Rows", 0, 0, 180, 90, "Helv", 8, 0, 0, kRowControls, 3};
+} // namespace
+
+// A list box shows whole rows: it shrinks within its rectangle to a whole number of rows (one
+// at least), again when its font or its rectangle changes; the no-integral-height style keeps
+// the rectangle as given.
+TEST_F(NotifyTest, ListBoxesShowWholeRows) {
+    plat::registerTemplate(&kRowTemplate);
+    auto* d = new LogDialog(log, "R");
+    d->deleteOnPostDestroy = true;
+    ASSERT_TRUE(d->create("PLATROWS", nullptr));
+    d->show();
+    plat::Font big("Helv", -19);
+    struct Case {
+        const char* what;
+        int id;
+        std::function<int()> change; // returns the height in pixels the list was given
+        bool integral;
+    };
+    const Case cases[] = {
+        {"as made", 1, [] { return plat::dluToPxY(61); }, true},
+        {"no integral height", 2, [] { return plat::dluToPxY(61); }, false},
+        {"less than a row", 3, [] { return plat::dluToPxY(5); }, true},
+        {"a larger font", 1,
+         [&] {
+             d->item(1)->setFont(&big);
+             return plat::dluToPxY(61);
+         },
+         true},
+        {"moved and resized", 1,
+         [&] {
+             d->item(1)->moveWindow({4, 4, 150, 4 + 77});
+             return 77;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::ListBoxCtl* list = d->listBox(c.id);
+        list->resetContent();
+        for (int i = 0; i < 40; ++i)
+            list->addString(("entry " + std::to_string(i)).c_str());
+        const int given = c.change();
+        plat::testing::pump();
+        auto* l = qobject_cast<QListWidget*>(list->widget());
+        ASSERT_NE(l, nullptr);
+        const int row = l->visualItemRect(l->item(0)).height();
+        const int shown = l->viewport()->height();
+        ASSERT_GT(row, 0);
+        if (c.integral) {
+            EXPECT_EQ(shown % row, 0) << shown << " px of rows " << row << " px high";
+            EXPECT_GE(shown, row);
+            EXPECT_TRUE(list->clientRect().height() <= given || shown == row) << list->clientRect().height();
+            EXPECT_GT(list->clientRect().height(), given - row);
+        } else {
+            EXPECT_EQ(list->clientRect().height(), given);
+        }
+    }
+    d->item(1)->setFont(nullptr);
+    d->destroy();
 }

@@ -229,3 +229,42 @@ TEST_F(PaintTest, MessageBoxesAnswerWithTheirButtonsCodes) {
     EXPECT_EQ(plat::testing::messageBoxes()[1].style, plat::MbYesNo | plat::MbIconHand);
     EXPECT_EQ(plat::testing::messageBoxes()[0].title, "ATOLYN");
 }
+
+// The keyboard focus on an owner-drawn button shows as a dotted rectangle over whatever the
+// button draws, 4 pixels inside its edge; it goes when the focus goes.
+TEST_F(PaintTest, OwnerDrawnButtonsShowTheKeyboardFocus) {
+    ColourHook pic(plat::rgb(0, 128, 0), false, 0);
+    ASSERT_TRUE(dlg->create("PLATTEST", nullptr));
+    pic.attach(dlg->item(kOwnerDraw));
+    dlg->show();
+    plat::Window* button = dlg->item(kOwnerDraw);
+    const plat::Rgb green = plat::rgb(0, 128, 0), marked = plat::rgb(255, 127, 255);
+    struct Spot {
+        int x, y;
+        bool dotted;
+    };
+    const int w = button->clientRect().width(), h = button->clientRect().height();
+    const Spot spots[] = {{4, 4, true},     {5, 4, false},     {6, 4, true},         {4, 6, true},
+                          {3, 4, false},    {4, 3, false},     {w / 2, h / 2, false}, {w - 5, h - 5, (w + h) % 2 == 0},
+                          {w - 4, h - 5, false}};
+    auto shot = [&] {
+        plat::testing::pump();
+        return plat::testing::grab(dlg);
+    };
+    dlg->item(kEdit)->setFocus();
+    plat::Bitmap before = shot();
+    dlg->item(kOwnerDraw)->setFocus();
+    plat::Bitmap focused = shot();
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y));
+        EXPECT_EQ(at(before, button, dlg, s.x, s.y), green);
+        EXPECT_EQ(at(focused, button, dlg, s.x, s.y), s.dotted ? marked : green);
+    }
+    // Tab on to the next control: the mark goes; Tab back onto the button: it comes again.
+    plat::testing::key(dlg, plat::testing::Key::Tab);
+    EXPECT_NE(plat::focusWindow(), button);
+    EXPECT_EQ(at(shot(), button, dlg, 4, 4), green);
+    plat::testing::key(dlg, plat::testing::Key::BackTab);
+    EXPECT_EQ(plat::focusWindow(), button);
+    EXPECT_EQ(at(shot(), button, dlg, 4, 4), marked);
+}

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 using namespace plattest;
@@ -219,4 +220,25 @@ TEST_F(PlatTest, MultiLineEditsSetTabStopsEveryEightAverageCharacters) {
     EXPECT_EQ(d->itemText(kMulti), "H\t1.008\r\nHe\t4.003");
     EXPECT_EQ(e->lineCount(), 2);
     d->destroy();
+}
+
+// Qt's own buttons and dialogs speak the desktop's language, from Qt's translations; for
+// Norwegian Bokmål, which Qt has none for, Nynorsk. The program's own texts are not Qt's.
+TEST_F(PlatTest, QtsOwnTextsFollowTheDesktopsLanguage) {
+    struct Case {
+        const char* locale;
+        const char* loaded; // the language of the translations loaded
+        const char* yes;    // the Yes button of a question
+    };
+    const Case cases[] = {
+        {"nb_NO", "nn", "&Ja"}, {"no_NO", "nn", "&Ja"},  {"nn_NO", "nn", "&Ja"},
+        {"de_DE", "de", "&Ja"}, {"fr_FR", "fr", "&Oui"}, {"C", "", "&Yes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(plat::useQtTranslations(c.locale), c.loaded)
+            << "Qt's translations are missing: install qt6-translations-l10n (scripts/install-deps.sh)";
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), c.yes);
+    }
+    plat::useQtTranslations(); // the desktop's again
 }

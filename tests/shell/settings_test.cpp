@@ -237,8 +237,15 @@ TEST_F(Settings, RealLineIsWrittenWithSixDecimals) {
         float value;
         const char* written;
     } cases[] = {
-        {"1.1", 1.1f, "1.100000"},        {"0.25", 0.25f, "0.250000"}, {"-3", -3.0f, "-3.000000"},
-        {"2e3x", 2000.0f, "2000.000000"}, {"x", 0.0f, "0.000000"},
+        {"1.1", 1.1f, "1.100000"},
+        {"0.25", 0.25f, "0.250000"},
+        {"-3", -3.0f, "-3.000000"},
+        {"2e3x", 2000.0f, "2000.000000"},
+        {"x", 0.0f, "0.000000"},
+        // Beyond the range of the setting: read as a line the file does not supply, so that the
+        // value stays one that a save writes and a load reads back.
+        {"1e39", 1.1f, "1.100000"},
+        {"-155555555555555555555555555555555555555555", 1.1f, "1.100000"},
     };
     for (const auto& c : cases) {
         settings_testing::restoreInitialValues();

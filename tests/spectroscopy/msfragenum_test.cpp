@@ -9,6 +9,7 @@
 
 #include "engine/dcalk.h"
 #include "spectroscopy/specassign.h"
+#include "spectroscopy/specsteps.h"
 
 namespace {
 
@@ -155,7 +156,8 @@ TEST(SpecEnumerationOrder, SameLinesAsEveryCombination) {
         for (const float mass : c.masses) {
             for (const int showIso : {0, 1}) {
                 std::string lines;
-                EXPECT_EQ(0, msfragenum(formula.c_str(), lines, showIso, tolerance, mass));
+                EXPECT_EQ(0, msfragenum(spectro::MsEnumeration(formula.c_str(), showIso != 0), lines,
+                                        tolerance, mass));
                 EXPECT_EQ(odometer(c.groups, c.charge, tolerance, mass, showIso != 0), lines)
                     << formula << " at " << mass;
             }
@@ -177,7 +179,7 @@ TEST(SpecEnumerationOrder, RandomFormulasAndWindows) {
         const float mass =
             static_cast<float>(1 + random() % 250) + static_cast<float>(random() % 100) / 100.0f;
         std::string lines;
-        msfragenum(formula.c_str(), lines, 0, tolerance, mass);
+        msfragenum(spectro::MsEnumeration(formula.c_str(), false), lines, tolerance, mass);
         EXPECT_EQ(odometer(groups, charge, tolerance, mass, false), lines) << formula << " at " << mass;
     }
 }

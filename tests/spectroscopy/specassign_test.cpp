@@ -8,6 +8,7 @@
 
 #include "engine/dcalk.h"
 #include "spectroscopy/fixtures.h"
+#include "spectroscopy/specsteps.h"
 #include "support/workdir.h"
 
 using spectest::EngineSettings;
@@ -54,7 +55,7 @@ const std::string kC13En = "PPM*******C[13]-ASSIGNMENT**************************
 
 std::string enumLine(const char* formula, float tolerance, float mass, int showIso = 0) {
     std::string text;
-    msfragenum(formula, text, showIso, tolerance, mass);
+    msfragenum(spectro::MsEnumeration(formula, showIso != 0), text, tolerance, mass);
     return text;
 }
 
@@ -190,7 +191,8 @@ TEST(SpecEnumeration, ErrorsGiveNoLines) {
     };
     for (const auto& c : cases) {
         std::string text = "old";
-        EXPECT_EQ(c.code, msfragenum(c.formula, text, 0, electrons(4000), 40)) << c.formula;
+        EXPECT_EQ(c.code, msfragenum(spectro::MsEnumeration(c.formula, false), text, electrons(4000), 40))
+            << c.formula;
         EXPECT_EQ("", text) << c.formula;
     }
 }

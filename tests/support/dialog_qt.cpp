@@ -1,5 +1,6 @@
 #include "support/dialog_qt.h"
 
+#include <cstdlib>
 #include <deque>
 
 namespace testsupport {
@@ -21,6 +22,25 @@ DialogHarness::~DialogHarness() {
 void DialogHarness::clearBoxes() {
     boxes.clear();
     titles.clear();
+}
+
+std::string Look::path(const std::string& name, const char* extension) const {
+    return folder_ + "/" + name + "_" + std::to_string(language_) + "." + extension;
+}
+
+void Look::save(plat::Window& window, const std::string& name) const {
+    plat::testing::pump();
+    const std::string file = path(name);
+    EXPECT_TRUE(plat::testing::grab(&window).save(file.c_str())) << file;
+}
+
+void renderForALook(const std::function<void(const Look&)>& look) {
+    const char* folder = std::getenv("ATOLYN_RENDER_DIR");
+    if (!folder) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
+    for (int language : {47, 44}) {
+        g_language = language;
+        look(Look(folder, language));
+    }
 }
 
 void registerStandIn(const char* name, const char* caption, const ControlTexts& buttons) {
@@ -79,8 +99,12 @@ std::vector<std::string> comboEntries(plat::ComboBoxCtl* combo) {
 
 void expectTexts(const plat::TemplateWindow& dlg, const std::string& caption, const ControlTexts& texts) {
     EXPECT_EQ(dlg.text(), caption);
+    expectTexts(dlg, texts);
+}
+
+void expectTexts(const plat::TemplateWindow& dlg, const ControlTexts& texts) {
     for (const auto& [id, text] : texts)
-        EXPECT_EQ(dlg.itemText(id), text) << caption << ": control " << id;
+        EXPECT_EQ(dlg.itemText(id), text) << dlg.text() << ": control " << id;
 }
 
 } // namespace testsupport

@@ -42,6 +42,8 @@ struct LanguageTexts {
 
 // Expects the dialog's caption and the texts of the given controls.
 void expectTexts(const plat::TemplateWindow& dlg, const std::string& caption, const ControlTexts& texts);
+// Expects the texts of the given controls.
+void expectTexts(const plat::TemplateWindow& dlg, const ControlTexts& texts);
 
 class DialogHarness {
   public:
@@ -74,11 +76,15 @@ class DialogHarness {
 
     // Opens the module's dialog once for each case with g_language set to the case's language,
     // and expects its caption and control texts; `more` checks what else the dialog shows.
+    // `before` (when given) prepares each opening: the files or settings the dialog starts from.
     template <class D>
     void expectLanguageTexts(int (*runner)(plat::Window*), const std::vector<LanguageTexts>& cases,
-                             const std::function<void(D&)>& more = nullptr) {
+                             const std::function<void(D&)>& more = nullptr,
+                             const std::function<void()>& before = nullptr) {
         for (const LanguageTexts& c : cases) {
+            SCOPED_TRACE("language " + std::to_string(c.language));
             g_language = c.language;
+            if (before) before();
             run<D>(runner, [&](D& d) {
                 expectTexts(d, c.caption, c.texts);
                 if (more) more(d);
@@ -96,6 +102,26 @@ class DialogHarness {
   private:
     GlobalsScope globals_;
 };
+
+// For a test that renders a module's windows for a person to look at: the pictures go to the
+// folder ATOLYN_RENDER_DIR names, and nothing compares them.
+class Look {
+  public:
+    Look(std::string folder, int language) : folder_(std::move(folder)), language_(language) {}
+    int language() const { return language_; }
+    // <folder>/<name>_<language>.<extension>
+    std::string path(const std::string& name, const char* extension = "png") const;
+    // Saves a picture of the window, after the pending events, as path(name).
+    void save(plat::Window& window, const std::string& name) const;
+
+  private:
+    std::string folder_;
+    int language_;
+};
+
+// Calls `look` with g_language 47, then 44 (put back by the caller's GlobalsScope, e.g. the
+// harness's). Skips the test when ATOLYN_RENDER_DIR is not set.
+void renderForALook(const std::function<void(const Look&)>& look);
 
 // A stand-in for the dialog of another tool (the one that opens the window under test): a
 // modal template `name` with the caption and a row of push buttons (id and text), registered

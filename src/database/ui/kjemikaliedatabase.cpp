@@ -351,9 +351,7 @@ int Cwm_KjemikaliedatabaseDlg::UserInitDialog() {
 void Cwm_KjemikaliedatabaseDlg::InitDatabase() {
     std::vector<std::string> names;
     dbnames(names);
-    plat::ComboBoxCtl* list = comboBox(kSearchName);
-    for (const std::string& name : names)
-        list->addString(name.c_str());
+    comboBox(kSearchName)->addStrings(names);
     g_dbLongText[0] = '\0';
 
     int first = g_dbProperty1 == 0 ? 1 : g_dbProperty1;

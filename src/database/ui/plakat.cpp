@@ -158,8 +158,8 @@ void Cwm_PLAKATDlg::LoadList() {
     plat::ListBoxCtl* list = listBox(kList);
     list->resetContent();
     m_phrases.load(category);
-    for (const std::string& phrase : m_phrases.phrases())
-        list->addString(phrase.c_str());
+    listbox::showEntries(list, m_phrases.phrases());
+    if (m_phrases.unreadable()) box(this, listbox::readFailedText(47, pathOf(category)).c_str());
 }
 
 std::vector<bool> Cwm_PLAKATDlg::Selection() const {
@@ -195,41 +195,43 @@ void Cwm_PLAKATDlg::OnTransfer() {
 
 void Cwm_PLAKATDlg::OnRemovePhrases() {
     const std::vector<bool> selected = Selection();
-    if (m_phrases.remove(selected) != EditStatus::Ok) {
-        TellRewriteFailed();
-        return;
-    }
+    if (!Edited(m_phrases.remove(selected))) return;
     g_phraseText[0] = '\0';
     plat::ListBoxCtl* list = listBox(kList);
     for (int k = static_cast<int>(selected.size()) - 1; k >= 0; --k)
         if (selected[static_cast<std::size_t>(k)]) list->deleteString(k);
     setItemText(kJoined, "");
-    list->setSel(false, -1);
+    ShowPhrases();
 }
 
 void Cwm_PLAKATDlg::OnInsertPhrase(int id) {
     char text[kTypedMax + 1] = {};
     getItemText(kNewPhrase, text, sizeof text);
     int at = -1;
-    switch (m_phrases.insert(id == kBefore ? Where::Before : Where::After, Selection(), text, &at)) {
-    case EditStatus::NeedsOneSelected:
+    const EditStatus status =
+        m_phrases.insert(id == kBefore ? Where::Before : Where::After, Selection(), text, &at);
+    if (status == EditStatus::NeedsOneSelected) {
         box(this, kPhraseNeedsSelection);
         return;
-    case EditStatus::RewriteFailed:
-        TellRewriteFailed();
-        return;
-    case EditStatus::Ok:
-        break;
     }
-    plat::ListBoxCtl* list = listBox(kList);
-    list->insertString(at, text);
-    list->setSel(false, -1);
+    if (!Edited(status)) return;
+    listBox(kList)->insertString(at, m_phrases.phrases()[static_cast<std::size_t>(at)].c_str());
+    ShowPhrases();
 }
 
 void Cwm_PLAKATDlg::SaveList() {
-    if (m_phrases.save() != base::RewriteStatus::Ok) TellRewriteFailed();
+    Edited(m_phrases.rewrite());
 }
 
-void Cwm_PLAKATDlg::TellRewriteFailed() {
+bool Cwm_PLAKATDlg::Edited(EditStatus status) {
+    if (status == EditStatus::Ok) return true;
     box(this, listbox::rewriteFailedText(47).c_str());
+    if (status == EditStatus::Reloaded) ShowPhrases();
+    return false;
+}
+
+void Cwm_PLAKATDlg::ShowPhrases() {
+    plat::ListBoxCtl* list = listBox(kList);
+    listbox::showEntries(list, m_phrases.phrases());
+    list->setSel(false, -1);
 }

@@ -53,7 +53,7 @@ class Cwm_PLAKATDlg : public Cwm_PLAKATBaseDlg {
     void OnRemovePhrases();
     // "Før" (10146) and "Etter" (10149): inserts the new phrase before or after the selected one.
     void OnInsertPhrase(int id);
-    // Rewrites the list's file.
+    // Rewrites the list's file as it stands.
     void SaveList();
 
     const phraselist::PhraseList& list() const { return m_phrases; }
@@ -63,6 +63,10 @@ class Cwm_PLAKATDlg : public Cwm_PLAKATBaseDlg {
 
   private:
     std::vector<bool> Selection() const;
-    void TellRewriteFailed();
+    // True for a written edit; otherwise tells the failed rewrite and, when the list was read
+    // again, shows it.
+    bool Edited(phraselist::EditStatus status);
+    // The list box shows the list's phrases, none selected.
+    void ShowPhrases();
     phraselist::PhraseList m_phrases;
 };

@@ -7,40 +7,23 @@
 
 // clang-format off
 
-// The runners of the modules not written yet: the template is missing, so they show "Cannot
-// create dialog box " with the name and return -1 (a modeless runner returns null).
-#define ATOLYN_MODULE(NAME, KIND, STATE, SAMPLE) ATOLYN_PENDING_##STATE(NAME, KIND)
-#define ATOLYN_PENDING_Built(NAME, KIND)
-#define ATOLYN_PENDING_Pending(NAME, KIND) ATOLYN_PENDING_RUNNER_##KIND(NAME)
-#define ATOLYN_PENDING_RUNNER_Modal(NAME)                                                        \
-    int Run_##NAME(plat::Window* parent) { return RunModalDialog<CSimModalDlg>(#NAME, parent); }
-#define ATOLYN_PENDING_RUNNER_Modeless(NAME)                                                     \
-    plat::Window* Run_##NAME(plat::Window* parent) {                                             \
-        static CSimModelessDlg* instance = nullptr;                                              \
-        return RunModelessDialog(instance, #NAME, parent);                                       \
-    }
-#include "shell/ui/modules.def"
-#undef ATOLYN_MODULE
-
 namespace {
 
 // Modeless runners as the menus call them.
-#define ATOLYN_MODULE(NAME, KIND, STATE, SAMPLE) ATOLYN_OPEN_##KIND(NAME)
+#define ATOLYN_MODULE(NAME, KIND, SAMPLE) ATOLYN_OPEN_##KIND(NAME)
 #define ATOLYN_OPEN_Modal(NAME)
 #define ATOLYN_OPEN_Modeless(NAME)                                                               \
     int Open_##NAME(plat::Window* parent) { return Run_##NAME(parent) ? 1 : -1; }
 #include "shell/ui/modules.def"
 #undef ATOLYN_MODULE
 
-#define ATOLYN_MODULE(NAME, KIND, STATE, SAMPLE)                                                 \
+#define ATOLYN_MODULE(NAME, KIND, SAMPLE)                                                        \
     {#NAME, ModuleKind::KIND, ATOLYN_RUN_##KIND(NAME), ATOLYN_MODELESS_##KIND(NAME),             \
-     ATOLYN_TEMPLATE_##STATE(NAME), ATOLYN_SAMPLE_##SAMPLE(NAME)},
+     &Template_##NAME, ATOLYN_SAMPLE_##SAMPLE(NAME)},
 #define ATOLYN_RUN_Modal(NAME) Run_##NAME
 #define ATOLYN_RUN_Modeless(NAME) Open_##NAME
 #define ATOLYN_MODELESS_Modal(NAME) nullptr
 #define ATOLYN_MODELESS_Modeless(NAME) Run_##NAME
-#define ATOLYN_TEMPLATE_Built(NAME) &Template_##NAME
-#define ATOLYN_TEMPLATE_Pending(NAME) nullptr
 #define ATOLYN_SAMPLE_Sample(NAME) Sample_##NAME
 #define ATOLYN_SAMPLE_NoSample(NAME) nullptr
 const ModuleEntry kModules[] = {

@@ -1,5 +1,5 @@
 // The program's dialog modules, as the registry (shell/ui/modules.def) lists them: the
-// declaration of every runner Run_NAME and of every written module's template Template_NAME,
+// declaration of every runner Run_NAME and of every template Template_NAME,
 // and the table through which the program finds a module by its template name.
 //
 // Menu commands, client-form buttons and dialogs open a tool through its runner; a module's
@@ -10,21 +10,17 @@
 #include <span>
 
 // clang-format off
-#define ATOLYN_MODULE(NAME, KIND, STATE, SAMPLE)                                                 \
-    ATOLYN_DECLARE_RUNNER_##KIND(NAME) ATOLYN_DECLARE_TEMPLATE_##STATE(NAME)                     \
+#define ATOLYN_MODULE(NAME, KIND, SAMPLE)                                                        \
+    ATOLYN_DECLARE_RUNNER_##KIND(NAME) extern const plat::DialogTemplate Template_##NAME;        \
     ATOLYN_DECLARE_SAMPLE_##SAMPLE(NAME)
 #define ATOLYN_DECLARE_RUNNER_Modal(NAME) int Run_##NAME(plat::Window* parent);
 #define ATOLYN_DECLARE_RUNNER_Modeless(NAME) plat::Window* Run_##NAME(plat::Window* parent);
-#define ATOLYN_DECLARE_TEMPLATE_Built(NAME) extern const plat::DialogTemplate Template_##NAME;
-#define ATOLYN_DECLARE_TEMPLATE_Pending(NAME)
 #define ATOLYN_DECLARE_SAMPLE_Sample(NAME) void Sample_##NAME();
 #define ATOLYN_DECLARE_SAMPLE_NoSample(NAME)
 #include "shell/ui/modules.def"
 #undef ATOLYN_MODULE
 #undef ATOLYN_DECLARE_RUNNER_Modal
 #undef ATOLYN_DECLARE_RUNNER_Modeless
-#undef ATOLYN_DECLARE_TEMPLATE_Built
-#undef ATOLYN_DECLARE_TEMPLATE_Pending
 #undef ATOLYN_DECLARE_SAMPLE_Sample
 #undef ATOLYN_DECLARE_SAMPLE_NoSample
 // clang-format on
@@ -40,7 +36,7 @@ struct ModuleEntry {
     ModuleKind kind;
     ToolRunner run;
     plat::Window* (*openModeless)(plat::Window*); // modeless modules: Run_NAME; else null
-    const plat::DialogTemplate* templ;            // null while the module is pending
+    const plat::DialogTemplate* templ;            // the module's own template
     void (*sample)();                             // null when the module has no sample
 };
 

@@ -147,8 +147,7 @@ Cwm_SYREKONSTDlg::Cwm_SYREKONSTDlg(const char* templateName, plat::Window* paren
     : Cwm_SYREKONSTBaseDlg(templateName, parent), m_editor(listDescription()) {}
 
 int Cwm_SYREKONSTDlg::UserInitDialog() {
-    m_editor.load();
-    listbox::fill(listBox(kList), m_editor);
+    listbox::load(this, listBox(kList), m_editor, g_language);
     SetEnglishTexts("WEAK ACID/BASE - ACID/BASE DATA", {
                                                            {100, "Name:"},
                                                            {101, "Trivial name etc.:"},
@@ -197,8 +196,7 @@ void Cwm_SYREKONSTDlg::OnInsertOrReplace(listfile::EditOp op) {
     writeFields(*this, f);
     showBoxes(this, out.boxes);
     if (!out.write) return;
-    if (*out.write == listfile::WriteStatus::Ok)
-        listbox::applyEdit(list, m_editor, op, out.selectionBefore, out.key);
+    listbox::followEdit(list, m_editor, op, out.selectionBefore, out.key, *out.write);
     listbox::tellEditStatus(this, *out.write, missingHighlightText(), duplicationText());
 }
 

@@ -1,0 +1,98 @@
+// Opening the chemical database window on a generated database of 100,000 records in ten
+// files (fields as the shipped records have them, short safety texts; 62 MB), as the user
+// opens it: the files are read anew, the name list is filled (sorted; it holds 32,767 names
+// at most, the rest are refused), the first record is shown, and the window is closed.
+// Goal: at most 1 s. The name list alone: its 100,000 names offered to the sorted combo box,
+// at once as the opening does, and one by one.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "database/dbexec.h"
+#include "database/dbform.h"
+#include "database/ui/kjemikaliedatabase.h"
+#include "generated_database.h"
+#include "platform/plat.h"
+#include "platform/testing.h"
+
+namespace {
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_OpenDatabaseWindow(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::initialize();
+    static benchdb::GeneratedDatabase db(100000, 10, 0, 100);
+    int names = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start;
+    double opened = 0, cpuStart = 0, cpu = 0;
+    // The time until the window is open: its loop starts (it is shown, with the first record).
+    // The processor time of the opening is counted too (a loaded machine stretches the clock).
+    plat::testing::setModalHook([&](plat::Dialog& dlg) {
+        opened = std::chrono::duration<double>(Clock::now() - start).count();
+        cpu += threadSeconds() - cpuStart;
+        names = static_cast<Cwm_KjemikaliedatabaseDlg&>(dlg).comboBox(dbform::kSearchName)->count();
+        dlg.endDialog(plat::IdCancel);
+    });
+    plat::testing::setMessageBoxResponder([](const plat::testing::MessageBoxCall&) { return plat::IdOk; });
+    for (auto _ : state) {
+        dbforgetfiles();
+        start = Clock::now();
+        cpuStart = threadSeconds();
+        Run_KJEMIKALIEDATABASE(nullptr);
+        plat::testing::pump();
+        state.SetIterationTime(opened);
+    }
+    if (names != plat::ComboBoxCtl::kMaxEntries) state.SkipWithError("the name list was not filled");
+    state.counters["names"] = names;
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000.0, benchmark::Counter::kAvgIterations);
+    plat::testing::reset();
+}
+
+// The 100,000 names offered to the sorted name list as the window's opening does (all at
+// once), and one by one as a store adds a name.
+void BM_FillNameList(benchmark::State& state, bool atOnce) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    plat::initialize();
+    std::vector<std::string> names;
+    {
+        benchdb::GeneratedDatabase db(100000, 10, 0, 100);
+        dbforgetfiles();
+        dbnames(names);
+        dbforgetfiles();
+    }
+    int filled = 0;
+    plat::testing::setModalHook([&](plat::Dialog& dlg) {
+        plat::ComboBoxCtl* list = static_cast<Cwm_KjemikaliedatabaseDlg&>(dlg).comboBox(dbform::kSearchName);
+        for (auto _ : state) {
+            list->resetContent();
+            if (atOnce) {
+                list->addStrings(names);
+            } else {
+                for (const std::string& name : names)
+                    list->addString(name.c_str());
+            }
+        }
+        filled = list->count();
+        dlg.endDialog(plat::IdCancel);
+    });
+    plat::testing::setMessageBoxResponder([](const plat::testing::MessageBoxCall&) { return plat::IdOk; });
+    Run_KJEMIKALIEDATABASE(nullptr);
+    plat::testing::reset();
+    if (filled != plat::ComboBoxCtl::kMaxEntries) state.SkipWithError("the name list was not filled");
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenDatabaseWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(BM_FillNameList, AtOnce, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_FillNameList, OneByOne, false)->Unit(benchmark::kMillisecond)->Iterations(3);
