@@ -29,19 +29,6 @@ void writeFields(plat::TemplateWindow& dlg, const FieldMap& fields);
 // Shows each text in a box titled "ATOLYN" with an OK button and no icon, in order.
 void showBoxes(plat::Window* owner, const std::vector<std::string>& texts);
 
-// The same for a model that keeps its texts itself (a class with a static controls() list of
-// ids, text(id) and setText(id, text)).
-template <class Model> void copyToModel(const plat::TemplateWindow& dlg, Model& model) {
-    for (const auto& [id, text] : readFields(dlg, Model::controls()))
-        model.setText(id, text);
-}
-template <class Model> void copyFromModel(plat::TemplateWindow& dlg, const Model& model) {
-    FieldMap fields;
-    for (int id : Model::controls())
-        fields[id] = model.text(id);
-    writeFields(dlg, fields);
-}
-
 // The add of a list editor whose model reads the fields (ListEditorDlg::ReadEntry): the
 // controls' texts go to `readEntry`, the texts it changed come back, and its boxes are shown.
 // False when its checks refused the entry; else `key` and `lines` hold what it read.

@@ -62,7 +62,7 @@ class SoluprodTest : public ::testing::Test {
 
 TEST_F(SoluprodTest, OpensEmptyWithOneKilogramOfSolventAndNoList) {
     run([](Cwm_SOLUPRODDlg& d) {
-        for (int id : Model::controls())
+        for (int id : soluprod::kFields)
             EXPECT_EQ(d.itemText(id), id == kSolvent ? "1" : "") << id;
         EXPECT_EQ(d.comboBox(kFormula)->count(), 0);
         EXPECT_EQ(d.defaultId(), 143);
