@@ -48,5 +48,5 @@ class Cwm_SOLUPRODDlg : public Cwm_SOLUPRODBaseDlg {
   private:
     // Runs a handler of the model on the fields' texts: the texts go into the model, come back
     // where they changed, and the box the handler asks for is shown.
-    void RunModel(const std::function<soluprod::Box(FieldMap&)>& handler);
+    void RunModel(const std::function<soluprod::Box(solution::FieldTexts&)>& handler);
 };
