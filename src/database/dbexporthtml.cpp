@@ -37,6 +37,20 @@ void appendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+// A section's text: escaped, and each line break (CR LF, or a lone LF or CR) written as a
+// break the browser shows, followed by CR LF to keep the page's source readable.
+void appendLines(std::string& out, std::string_view text) {
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", begin);
+        appendEscaped(
+            out, text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        if (end == std::string_view::npos) break;
+        out += "<BR>\r\n";
+        begin = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
 std::string_view field(const DbRecord& record, int k) {
     return {record.slot[k], strnlen(record.slot[k], kDbSlotSize - 1)};
 }
@@ -142,7 +156,7 @@ std::string dbhtmlsheet(const DbRecord& record, const char* longText, const char
     };
     for (const Row& row : kRows) {
         out += row.head;
-        appendEscaped(out, section(longText, row.section));
+        appendLines(out, section(longText, row.section));
     }
     out += "</TD></TR></TABLE><P><A HREF=\"";
     appendEscaped(out, name);

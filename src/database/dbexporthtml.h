@@ -4,7 +4,8 @@
 // "htmutil/" (the symbol code and ".GIF", and "redcross.GIF").
 //
 // Every text taken from the record is escaped (& < > "), the pages declare the Windows-1252
-// text they hold, and line breaks inside a section are written as they stand.
+// text they hold, and a line break inside a section is written as "<BR>" (and CR LF), so that
+// a browser shows each line of the section on its own line.
 #pragma once
 #include <string>
 

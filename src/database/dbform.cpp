@@ -151,11 +151,14 @@ StoreResult store(const FieldTexts& form, const Ask& ask) {
     g_dbPendingOp = 0;
     StoreResult result;
 
-    // The form goes over the record shown, so that the fields it does not show are kept.
+    // The form goes over the record shown, so that the fields it does not show are kept. A
+    // field is refused when the file could not hold it whole: a leading "\" takes a blank in
+    // front when stored. The export writes the text as it stands.
     bool tooLong = false;
     for (const FormField& f : kFormFields) {
         const std::string text = textOf(form, f.id);
-        tooLong = tooLong || text.size() > std::size_t(kFieldMax);
+        const std::size_t length = op == 8 ? text.size() : dbstoredlength(text);
+        tooLong = tooLong || length > std::size_t(kFieldMax);
         setSlot(f.field, text);
     }
     setSlot(kDbFieldSymbolHealth, std::string(g_hazardSymbols[0], strnlen(g_hazardSymbols[0], 4)));
@@ -258,7 +261,7 @@ void showRecord(FieldTexts& out, const database::Arrival& arrival) {
     // record shown may be the empty one left by that very file.
     out[kError] = arrival.noHit                  ? kNoMoreHits
                   : !arrival.fileMessage.empty() ? arrival.fileMessage
-                                                : std::string(g_errText);
+                                                 : std::string(g_errText);
     out[kPosition] = std::to_string(g_dbRecordBase + g_dbRecordIndex);
     out[kFilePosition] = std::to_string(g_dbRecordIndex);
     for (const FormField& f : kFormFields)

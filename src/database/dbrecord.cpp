@@ -188,6 +188,18 @@ void cleanField(char* slot) {
 
 } // namespace
 
+std::size_t dbstoredlength(std::string_view text) {
+    std::size_t n = 0;
+    bool first = true, shifted = false;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 32) continue;
+        if (first) shifted = c == '\\';
+        first = false;
+        ++n;
+    }
+    return n + (shifted ? 1 : 0);
+}
+
 float dbcomposition(const char* formula, char (&compact)[kCompTableSize]) {
     char text[kNormalisedFormulaSize];
     std::strcpy(text, formula);

@@ -111,6 +111,11 @@ std::size_t dbencodelongtext(const char* text, char* line);
 // "H[2]2O" becomes "H[2]O". Returns the new length.
 int qualformula(char* text);
 
+// The length a field text takes in the file once dbprepare has cleaned it: its characters of
+// code 32 and above, one more for the blank put in front of a leading "\". A text whose
+// stored length is above kDbFieldMax would be cut.
+std::size_t dbstoredlength(std::string_view text);
+
 // Prepares g_dbRecord for storing: fields 2-199 lose their control characters, a leading
 // "\" gets a blank in front, every field is cut to kDbFieldMax characters; field 200 is
 // emptied; the names (3, 4, 7, 9) are upper-cased; the formula mass (when g_dbAutoMass is

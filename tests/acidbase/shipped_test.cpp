@@ -8,8 +8,9 @@
 #include "engine/listfile.h"
 #include "solution/acidbase.h"
 #include "solution/fieldtexts.h"
-#include "support/workdir.h"
+#include "support/globals.h"
 #include "support/shipped.h"
+#include "support/workdir.h"
 
 #include <cstring>
 #include <fstream>
@@ -31,7 +32,7 @@ class ShippedAcconst : public ::testing::Test {
         loadsettings();
         entries = listfile::readEntries(acidbase::kConstantsFile, listfile::Layout::RecordFile, 1);
     }
-    void TearDown() override { settings_testing::restoreInitialValues(); }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 
     std::vector<std::string> lines(const std::string& key) {
         std::vector<std::string> fields;

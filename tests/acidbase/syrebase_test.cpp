@@ -3,6 +3,7 @@
 // stand-in that records what it was asked and answers as told.
 #include "base/settings.h"
 #include "solution/acidbase.h"
+#include "support/globals.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,7 +29,7 @@ struct Checker {
 class Syrebase : public ::testing::Test {
   protected:
     void SetUp() override { g_language = 44; }
-    void TearDown() override { settings_testing::restoreInitialValues(); }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 
     Outcome run(int exampleNumber) {
         example(f, exampleNumber);
@@ -332,6 +333,7 @@ TEST(AcidBaseTexts, PkOfAKThatIsNotPositiveIsEmpty) {
 }
 
 TEST(AcidBaseTexts, BoxesFollowTheLanguage) {
+    testsupport::GlobalsScope globals;
     g_language = 44;
     EXPECT_EQ(boxText(Box::MissingIon), "MISSING H3O+ OR OH- IN DISSOCATION FIELD\n\n");
     EXPECT_EQ(boxText(Box::IllegalValue),
@@ -347,7 +349,6 @@ TEST(AcidBaseTexts, BoxesFollowTheLanguage) {
               "f\xE5 tall, for mange tall,\neller ukjente tallkombinasjoner");
     EXPECT_EQ(storeRefusedText(Box::FormulaError).substr(0, 50),
               "INGEN LAGRING! FORMELFEIL I ELLER UL\xD8SBART DISSOSI");
-    settings_testing::restoreInitialValues();
 }
 
 } // namespace

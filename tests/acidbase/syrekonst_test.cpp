@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "solution/acidbase.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <filesystem>
@@ -43,7 +44,7 @@ int standInCheck(const DissociationTexts& t) {
 class Syrekonst : public ::testing::Test {
   protected:
     void SetUp() override { g_language = 44; }
-    void TearDown() override { settings_testing::restoreInitialValues(); }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 
     // An editor over the file as the dialog opens it.
     ListEditor open(const std::string& bytes, bool write = true) {

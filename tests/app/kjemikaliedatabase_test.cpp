@@ -680,6 +680,101 @@ TEST_F(KjemikaliedatabaseTest, HtmlDataSheetOfTheForm) {
     EXPECT_FALSE(dir.exists("dats/htmfiles/abcdefgh.htm"));
 }
 
+// A field is stored or exported whole, or refused with the field-length box and nothing
+// written: a leading "\\" takes a blank in front in the file, so 48 characters that begin
+// with it do not fit; the page takes the text as it stands.
+TEST_F(KjemikaliedatabaseTest, AFieldIsWrittenWholeOrRefused) {
+    const std::string slash47 = "\\" + std::string(46, 'x') + "E";
+    const std::string slash46 = "\\" + std::string(45, 'x') + "E";
+    const struct {
+        const char* what;
+        std::string text; // typed into "Annet" (field 194)
+        int button;       // "Lagre" or "Lage"
+        bool refused;
+        std::string written; // the text as the file or the page holds it
+    } cases[] = {
+        {"48 characters stored", std::string(48, 'a'), 10046, false, std::string(48, 'a')},
+        {"49 characters stored", std::string(49, 'a'), 10046, true, ""},
+        {"backslash and 47 stored", slash47, 10046, true, ""},
+        {"backslash and 46 stored", slash46, 10046, false, " " + slash46},
+        {"48 characters exported", std::string(48, 'a'), 10117, false, std::string(48, 'a')},
+        {"49 characters exported", std::string(49, 'a'), 10117, true, ""},
+        {"backslash and 47 exported", slash47, 10117, false, slash47},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDatabase();
+        std::filesystem::remove_all(std::filesystem::path(dir.path()) / "dats/htmfiles");
+        run([&](Dlg& d) {
+            d.setItemText(10087, c.text.c_str());
+            d.button(c.button)->simulatePress();
+        });
+        EXPECT_EQ(boxes, c.refused ? std::vector<std::string>{dbform::kFormTextTooLong}
+                                   : std::vector<std::string>{});
+        if (c.button == 10046) {
+            EXPECT_EQ(readDb("kjema047.dat") == kjema, c.refused);
+            if (!c.refused) {
+                EXPECT_NE(readDb("kjema047.dat").find("\r\n" + c.written + "\r\n"), std::string::npos);
+            }
+        } else {
+            EXPECT_EQ(dir.exists("dats/htmfiles/compund.htm"), !c.refused);
+            EXPECT_EQ(dir.exists("dats/htmfiles/compund1.htm"), !c.refused);
+            if (!c.refused) {
+                EXPECT_NE(dir.read("dats/htmfiles/compund1.htm").find("<TD>" + c.written + "</TD>"),
+                          std::string::npos);
+            }
+        }
+        h.clearBoxes();
+    }
+}
+
+// The notice of one action ("Manglende s\xF8kedata") is gone when the next one is refused by
+// a box.
+TEST_F(KjemikaliedatabaseTest, ANewActionClearsTheNoticeOfTheLastOne) {
+    const std::string tooLong(49, 'a');
+    const struct {
+        const char* what;
+        int id;
+        std::string text;
+        int button;
+        const char* box;
+    } cases[] = {
+        {"reserved characters", 10143, "ETANOL|X", 221, dbform::kReservedCharacters},
+        {"search text too long, step", 10019, tooLong, 10076, dbform::kSearchTextTooLong},
+        {"form field too long, store", 10087, tooLong, 10046, dbform::kFormTextTooLong},
+        {"form field too long, export", 10087, tooLong, 10117, dbform::kFormTextTooLong},
+    };
+    for (const auto& c : cases) {
+        run([&](Dlg& d) {
+            d.button(221)->simulatePress();
+            ASSERT_EQ(d.itemText(10054), "Manglende s\xF8kedata");
+            d.setItemText(c.id, c.text.c_str());
+            d.button(c.button)->simulatePress();
+            EXPECT_EQ(d.itemText(10054), "") << c.what;
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << c.what;
+        h.clearBoxes();
+    }
+}
+
+// The data sheet's lines reach the page each on a line of its own.
+TEST_F(KjemikaliedatabaseTest, HtmlDataSheetKeepsTheLinesOfASection) {
+    run([&](Dlg& d) {
+        d.button(10058)->simulatePress();
+        ASSERT_NE(g_dataSheetWnd, nullptr);
+        g_dataSheetWnd->setItemText(10065, "\xD8YE> skyll\r\nSVELGING> drikk");
+        d.setItemText(10118, "lines");
+        d.button(10117)->simulatePress();
+    });
+    EXPECT_TRUE(boxes.empty());
+    const std::string page = dir.read("dats/htmfiles/lines.htm");
+    const std::string cell = "redcross.GIF\"></BIG></TD><TD>";
+    const std::size_t begin = page.find(cell) + cell.size();
+    ASSERT_NE(page.find(cell), std::string::npos);
+    EXPECT_EQ(page.substr(begin, page.find("</TD>", begin) - begin),
+              "\xD8YE&gt; skyll<BR>\r\nSVELGING&gt; drikk");
+}
+
 TEST_F(KjemikaliedatabaseTest, FormulaAndDataSheetButtonsOpenTheirWindows) {
     run([&](Dlg& d) {
         d.button(10081)->simulatePress();

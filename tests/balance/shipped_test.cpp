@@ -7,8 +7,9 @@
 #include "engine/listfile.h"
 #include "engine/thermochem.h"
 #include "engine/thermodata.h"
-#include "support/workdir.h"
+#include "support/globals.h"
 #include "support/shipped.h"
+#include "support/workdir.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +33,7 @@ class ShippedData : public ::testing::Test {
         loadsettings();
         g_language = 44;
     }
-    void TearDown() override { settings_testing::restoreInitialValues(); }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 
     // Balances an equation as the dialogs do: every byte of 32 or less removed first.
     int balance(const std::string& typed, int mode, std::string& result, unsigned char& noH,

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
+#include "base/settings.h"
 #include "database/dbbrowse.h"
 #include "database/dbexec.h"
 #include "database/dbrecord.h"
 #include "engine/errtext.h"
-#include "base/files.h"
-#include "base/settings.h"
+#include "support/globals.h"
 #include "support/shipped.h"
 #include "support/workdir.h"
 
@@ -97,6 +98,7 @@ class DbTest : public ::testing::Test {
     }
     std::string readDb(const std::string& name) const { return dir.read(std::string(kFolder) + name); }
 
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
     testsupport::TempWorkDir dir;
 };
 

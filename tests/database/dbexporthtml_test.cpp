@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,7 +59,7 @@ const std::string kEthanolSheet =
     "<IMG WIDTH=\"64\" HEIGHT=\"75\" SRC=\"htmutil/Tx.GIF\">"
     "</TD></TR><TR><TD><BIG>R.-setninger</BIG></TD><TD>H225 "
     "</TD></TR><TR><TD><BIG>S.-setninger</BIG></TD><TD>P210 "
-    "</TD></TR><TR><TD><BIG>Helsefare</BIG></TD><TD>Helse\r\nlinje 2"
+    "</TD></TR><TR><TD><BIG>Helsefare</BIG></TD><TD>Helse<BR>\r\nlinje 2"
     "</TD></TR><TR><TD><BIG>Brannfare</BIG></TD><TD>Brann"
     "</TD></TR><TR><TD><BIG>F&oslash;rstehjelp</BIG><P><BIG><IMG WIDTH=\"70\" HEIGHT=\"70\" ALIGN=\"Middle\" "
     "SRC=\"htmutil/redcross.GIF\"></BIG></TD><TD>"
@@ -167,6 +168,46 @@ TEST(HtmlExport, EveryInsertedTextIsEscaped) {
     EXPECT_NE(technical.find("<TD> &quot;1&quot; <sup>o</sup>C</TD>"), std::string::npos);
     EXPECT_NE(technical.find("<TD>x&amp;y</TD>"), std::string::npos);
     EXPECT_EQ(sheet.find("<script>"), std::string::npos);
+}
+
+// The lines a browser shows in the cell after `head`: the cell is split at its "<BR>" marks;
+// raw line breaks and blanks at a line's ends are white space a browser folds away, and a raw
+// break inside a line would only run two lines together (so it is kept to be seen).
+std::vector<std::string> shownLines(const std::string& page, const std::string& head) {
+    const std::size_t at = page.find(head);
+    if (at == std::string::npos) return {"(no " + head + ")"};
+    const std::size_t begin = page.find("<TD>", at) + 4;
+    const std::string cell = page.substr(begin, page.find("</TD>", begin) - begin);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t br = cell.find("<BR>", from);
+        std::string line = cell.substr(from, br == std::string::npos ? std::string::npos : br - from);
+        const std::size_t first = line.find_first_not_of("\r\n ");
+        line =
+            first == std::string::npos ? "" : line.substr(first, line.find_last_not_of("\r\n ") - first + 1);
+        lines.push_back(line);
+        if (br == std::string::npos) break;
+        from = br + 4;
+    }
+    return lines;
+}
+
+TEST(HtmlExport, EachLineOfASectionOnItsOwnLine) {
+    const struct {
+        const char* section;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"\xD8YE> skyll\r\nSVELGING> drikk", {"\xD8YE&gt; skyll", "SVELGING&gt; drikk"}},
+        {"a\nb\rc", {"a", "b", "c"}},   // a lone LF or CR is a break as well
+        {"a\r\n\r\nb", {"a", "", "b"}}, // an empty line stays
+        {"a\r\n", {"a", ""}},           // a break at the end
+        {"one line", {"one line"}},
+    };
+    for (const auto& c : cases) {
+        const std::string page =
+            dbhtmlsheet(recordOf({}), (std::string("|||||") + c.section + "||||").c_str(), "x");
+        EXPECT_EQ(shownLines(page, "redcross.GIF"), c.lines) << c.section;
+    }
 }
 
 TEST(HtmlExport, PageNames) {

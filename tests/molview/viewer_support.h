@@ -2,9 +2,10 @@
 // their fields, and a test base that starts every test from the program-start state in a
 // fresh working folder.
 #pragma once
+#include "base/settings.h"
 #include "plotting/molview.h"
 #include "plotting/pdbreader.h"
-#include "base/settings.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +79,7 @@ class ViewerTest : public ::testing::Test {
         settings_testing::restoreInitialValues();
         molview_testing::resetViewerState();
     }
-    void TearDown() override {
-        settings_testing::restoreInitialValues();
-        molview_testing::resetViewerState();
-    }
+    void TearDown() override { molview_testing::resetViewerState(); }
 
     void loadTable(int language = 44, const std::vector<Element>& elements = smallTable()) {
         g_language = language;
@@ -95,6 +93,7 @@ class ViewerTest : public ::testing::Test {
         readPdbFile("mol.pdb");
     }
 
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
     testsupport::TempWorkDir dir;
 };
 

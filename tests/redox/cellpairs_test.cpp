@@ -10,6 +10,7 @@
 #include "engine/errtext.h"
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
+#include "support/globals.h"
 #include "support/shipped.h"
 #include "support/workdir.h"
 
@@ -33,10 +34,7 @@ class CellPairs : public ::testing::Test {
         g_balMid = -200;
         g_balMax = -1000000;
     }
-    void TearDown() override {
-        settings_testing::restoreInitialValues();
-        g_errText[0] = '\0';
-    }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 };
 
 std::vector<std::string> tabFields(const std::string& line) {

@@ -6,7 +6,11 @@
 #include "engine/listfile.h"
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
+<<<<<<< HEAD
 #include "support/entry_add.h"
+=======
+#include "support/globals.h"
+>>>>>>> main
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +35,7 @@ class Redoks : public ::testing::Test {
         g_balMax = -1000000;
         g_redoxBalanceFlags = 0;
     }
-    void TearDown() override {
-        settings_testing::restoreInitialValues();
-        g_listChanged = 0;
-        g_errText[0] = '\0';
-    }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
     FieldTexts f;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/listfile.h"
 #include "solution/redoxrecord.h"
 #include "support/entry_add.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <filesystem>
@@ -50,10 +51,7 @@ std::optional<WriteStatus> written(const testsupport::EntryAdd& add) {
 class Redoxdat : public ::testing::Test {
   protected:
     void SetUp() override { g_language = 44; }
-    void TearDown() override {
-        settings_testing::restoreInitialValues();
-        g_listChanged = 0;
-    }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 
     ListEditor open(const std::string& bytes, int selection) {
         dir.write(kFile, bytes);

@@ -7,6 +7,7 @@
 #include "solution/fieldtexts.h"
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 #include "support/shipped.h"
 
@@ -28,7 +29,7 @@ class ShippedRedox : public ::testing::Test {
             dir.write(std::string("dats/") + f, testsupport::shippedFile(f));
         loadsettings();
     }
-    void TearDown() override { settings_testing::restoreInitialValues(); }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
     TempWorkDir dir;
 };
 

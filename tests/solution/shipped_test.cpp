@@ -8,8 +8,9 @@
 #include "solution/fieldtexts.h"
 #include "solution/soluprodmodel.h"
 #include "solution/solutionrecord.h"
-#include "support/workdir.h"
+#include "support/globals.h"
 #include "support/shipped.h"
+#include "support/workdir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ class ShippedSolprod : public ::testing::Test {
         g_language = 44;
         keys_ = solution::solutionList(solution::kSolprodFile);
     }
-    void TearDown() override { settings_testing::restoreInitialValues(); }
+    testsupport::GlobalsScope globals_; // the settings, error text and list flag put back
 
     solution::SolutionRecord record(const std::string& key) {
         solution::SolutionRecord r;

@@ -17,10 +17,6 @@ using testsupport::TempWorkDir;
 
 namespace {
 
-struct RestoreSettings {
-    ~RestoreSettings() { settings_testing::restoreInitialValues(); }
-};
-
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -47,7 +43,7 @@ TEST(ExperimentFields, MinimumCountsAreWholeNumbersAboveZero) {
 }
 
 TEST(ExperimentFields, ToleranceCountIsAWholeNumberNotBelowZero) {
-    RestoreSettings restore;
+    testsupport::GlobalsScope globals;
     const struct {
         const char* typed;
         const char* shown;
@@ -64,7 +60,7 @@ TEST(ExperimentFields, ToleranceCountIsAWholeNumberNotBelowZero) {
 }
 
 TEST(ExperimentFields, FormulaSettingTakes69TypedOr70LoadedCharacters) {
-    RestoreSettings restore;
+    testsupport::GlobalsScope globals;
     const std::string longFormula = std::string(75, 'C') + "H4";
     experiment::formulaLeft(longFormula);
     EXPECT_EQ(std::string(g_specFormula), longFormula.substr(0, 69));
@@ -116,7 +112,7 @@ TEST(ExperimentList, RecordLoadByExactName) {
 }
 
 TEST(ExperimentReport, FieldsAreReadToTheirLimitsWithTheMinimumCountsOfTheSettings) {
-    RestoreSettings restore;
+    testsupport::GlobalsScope globals;
     EngineSettings engine(44, 1, 0, 1);
     TempWorkDir dir;
     writeList(dir, "enmsfrag.dat", {msRecord("CO", "28.001200", "carbon monoxide")});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/settings.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 namespace spectest {
@@ -73,7 +74,7 @@ struct EngineSettings {
         g_specShowIso = showIso;
         g_specHitPercent = hitPercent;
     }
-    ~EngineSettings() { settings_testing::restoreInitialValues(); }
+    testsupport::GlobalsScope globals; // made before the body above runs
 };
 
 } // namespace spectest

@@ -392,6 +392,8 @@ void Cwm_KjemikaliedatabaseDlg::InitDatabase() {
 
 dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
     plat::setCursor(plat::CursorShape::Wait);
+    // The notice of an earlier action does not stay beside the boxes of this one.
+    setItemText(kError, "");
     const Ask ask = [this](const char* text, Buttons buttons) { return answerOf(box(this, text, buttons)); };
     StoreOutcome outcome = StoreOutcome::Stored;
     const bool storing = g_dbPendingOp > 0;
@@ -579,7 +581,8 @@ void Cwm_KjemikaliedatabaseDlg::OnExportHtml() {
         return;
     }
     g_dbPendingOp = 8;
-    Execute();
+    // A refused or unanswered form writes no page: the box said why.
+    if (Execute() != StoreOutcome::Collected) return;
     if (dbexporthtml(g_dbRecord, name) != HtmlExport::Ok) box(this, kPageNotWritten);
 }
 
