@@ -6,11 +6,8 @@
 #include "engine/listfile.h"
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
-<<<<<<< HEAD
 #include "support/entry_add.h"
-=======
 #include "support/globals.h"
->>>>>>> main
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
