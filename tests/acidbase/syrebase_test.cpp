@@ -6,6 +6,7 @@
 #include "support/globals.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,10 @@ struct CheckCase {
     std::vector<Box> boxes;
     int dissociation;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SyrebaseChecks : public Syrebase, public ::testing::WithParamInterface<CheckCase> {};
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +21,10 @@ struct SolverCase {
     int result;
     const char* expected[5]; // H, A, C, K, P
 };
+
+void PrintTo(const SolverCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 bool sameNumber(const std::string& got, const std::string& want) {
     char* end = nullptr;

@@ -12,6 +12,7 @@
 #include "support/list_texts.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,10 @@ struct ShippedList {
     int language, kind;
     const char* file;
 };
+
+void PrintTo(const ShippedList& l, std::ostream* os) {
+    *os << l.file << " (language " << l.language << ", kind " << l.kind << ")";
+}
 
 class ShippedSpecList : public SpecEditorTest, public ::testing::WithParamInterface<ShippedList> {};
 

@@ -177,4 +177,24 @@ class PlatTest : public ::testing::Test {
     testsupport::TempWorkDir dir_;
 };
 
+// A platform test on the test dialog, created and shown: `dlg` logs into `log` all it gets
+// but focus changes, and is destroyed at the end if the test left it open.
+class DialogTest : public PlatTest {
+  protected:
+    void SetUp() override {
+        PlatTest::SetUp();
+        dlg = new LogDialog(log, "D");
+        dlg->deleteOnPostDestroy = true;
+        dlg->logFocus = false;
+        ASSERT_TRUE(dlg->create("PLATTEST", nullptr));
+        dlg->show();
+    }
+    void TearDown() override {
+        if (dlg && dlg->isWindow()) dlg->destroy();
+        PlatTest::TearDown();
+    }
+    Log log;
+    LogDialog* dlg = nullptr;
+};
+
 } // namespace plattest

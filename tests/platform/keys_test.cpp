@@ -8,23 +8,13 @@ using plat::testing::Key;
 
 namespace {
 
-class KeysTest : public PlatTest {
+class KeysTest : public DialogTest {
   protected:
     void SetUp() override {
-        PlatTest::SetUp();
-        dlg = new LogDialog(log, "D");
-        dlg->deleteOnPostDestroy = true;
-        dlg->logFocus = false;
-        ASSERT_TRUE(dlg->create("PLATTEST", nullptr));
-        dlg->show();
+        DialogTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(plat::activeWindow(), dlg);
     }
-    void TearDown() override {
-        if (dlg && dlg->isWindow()) dlg->destroy();
-        PlatTest::TearDown();
-    }
-    Log log;
-    LogDialog* dlg = nullptr;
 };
 
 std::string cmd(int id, int code = plat::BnClicked) {

@@ -10,21 +10,13 @@ using namespace plattest;
 
 namespace {
 
-class NotifyTest : public PlatTest {
+class NotifyTest : public DialogTest {
   protected:
     void SetUp() override {
-        PlatTest::SetUp();
-        dlg = new LogDialog(log, "D");
-        dlg->deleteOnPostDestroy = true;
-        dlg->logFocus = false;
-        ASSERT_TRUE(dlg->create("PLATTEST", nullptr));
-        dlg->show();
+        DialogTest::SetUp();
+        if (HasFatalFailure()) return;
         list = dlg->listBox(kList);
         ASSERT_NE(list, nullptr);
-    }
-    void TearDown() override {
-        if (dlg && dlg->isWindow()) dlg->destroy();
-        PlatTest::TearDown();
     }
     std::vector<std::string> since(size_t mark) const {
         return std::vector<std::string>(log.lines.begin() + static_cast<long>(mark), log.lines.end());
@@ -34,8 +26,6 @@ class NotifyTest : public PlatTest {
         list->getText(i, s);
         return s;
     }
-    Log log;
-    LogDialog* dlg = nullptr;
     plat::ListBoxCtl* list = nullptr;
 };
 

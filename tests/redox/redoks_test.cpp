@@ -11,6 +11,7 @@
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,10 @@ struct CalculateCase {
     int flags;
     const char* reaction;
 };
+
+void PrintTo(const CalculateCase& c, std::ostream* os) {
+    *os << c.name << ": " << c.halfCell1 << " | " << c.halfCell2;
+}
 
 class RedoksCalculate : public Redoks, public ::testing::WithParamInterface<CalculateCase> {};
 

@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "spectroscopy/reflists.h"
-#include "spectroscopy/ui/refeditor.h"
 
 #include <array>
 #include <iterator>
@@ -102,16 +101,14 @@ void Cwm_MASSIRDATBaseDlg::InitLook() {
 }
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MASSIRDATDlg, Cwm_MASSIRDATBaseDlg)
-    plat::onCommand(kErase, &Cwm_MASSIRDATDlg::OnEraseText),
-        plat::onNotify(plat::LbnDblClk, kList, &Cwm_MASSIRDATDlg::OnListDblClk),
-        LISTBOX_BUTTON_ENTRIES(Cwm_MASSIRDATDlg, kListButtons),
+    REFEDITOR_ENTRIES(Cwm_MASSIRDATDlg, kErase),
 PLAT_END_MESSAGE_MAP()
 
 Cwm_MASSIRDATDlg::Cwm_MASSIRDATDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, speclists::irList(g_language), kListButtons) {}
+    : RefEditorDlg(templateName, parent, speclists::irList(g_language), kFieldOfLine,
+                   speclists::irDuplicateText) {}
 
-int Cwm_MASSIRDATDlg::UserInitDialog() {
-    LoadList();
+void Cwm_MASSIRDATDlg::SetTexts() {
     SetEnglishTexts("SPECTROSCOPY - IR DATA", {
                                                   {100, "Assignment :"},
                                                   {105, "Comment :"},
@@ -120,8 +117,6 @@ int Cwm_MASSIRDATDlg::UserInitDialog() {
                                                   {114, "Add assignment"},
                                                   {kErase, "Erase text"},
                                               });
-    setButtonTexts(*this);
-    return 1;
 }
 
 bool Cwm_MASSIRDATDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>& fields) {
@@ -140,20 +135,6 @@ bool Cwm_MASSIRDATDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector
     fields = speclists::irRecordLines(key, listbox::fieldText(*this, kComment, speclists::kTextFieldLimit),
                                       limits);
     return true;
-}
-
-std::string Cwm_MASSIRDATDlg::DuplicationText() const {
-    return speclists::irDuplicateText(g_language);
-}
-
-void Cwm_MASSIRDATDlg::OnEraseText() {
-    setItemText(kComment, "");
-    setItemText(kAssignment, "");
-    clearFields(*this, kFirstLimit, speclists::kIrRangeFields);
-}
-
-void Cwm_MASSIRDATDlg::OnListDblClk() {
-    ShowSelectedRecord(kFieldOfLine);
 }
 
 int Run_MASSIRDAT(plat::Window* parent) {

@@ -5,8 +5,8 @@
 // The file is "noirdata.dat" for Norwegian (language 47), otherwise "enirdata.dat".
 #pragma once
 #include "gui/dialogs.h"
-#include "gui/listedit.h"
 #include "shell/ui/modules.h"
+#include "spectroscopy/ui/refeditor.h"
 
 #include <string>
 #include <vector>
@@ -26,18 +26,14 @@ class Cwm_MASSIRDATBaseDlg : public CSimModalDlg {
     CUserButton m_grpAdd;        // 114
 };
 
-class Cwm_MASSIRDATDlg : public listbox::ListEditorDlg<Cwm_MASSIRDATBaseDlg> {
+class Cwm_MASSIRDATDlg : public refeditor::RefEditorDlg<Cwm_MASSIRDATBaseDlg> {
     PLAT_DECLARE_MESSAGE_MAP()
   public:
     Cwm_MASSIRDATDlg(const char* templateName, plat::Window* parent);
 
-    void OnEraseText();
-    void OnListDblClk();
-
   protected:
-    int UserInitDialog() override;
+    void SetTexts() override;
     // The new record: the ranges checked pair by pair (the first faulty pair is told and
     // stops the step), then the assignment, the comment and the sixteen limits.
     bool ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) override;
-    std::string DuplicationText() const override;
 };

@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "spectroscopy/reflists.h"
-#include "spectroscopy/ui/refeditor.h"
 
 #include <iterator>
 
@@ -64,16 +63,14 @@ void Cwm_MASSMSDATBaseDlg::InitLook() {
 }
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MASSMSDATDlg, Cwm_MASSMSDATBaseDlg)
-    plat::onCommand(kErase, &Cwm_MASSMSDATDlg::OnEraseText),
-        plat::onNotify(plat::LbnDblClk, kList, &Cwm_MASSMSDATDlg::OnListDblClk),
-        LISTBOX_BUTTON_ENTRIES(Cwm_MASSMSDATDlg, kListButtons),
+    REFEDITOR_ENTRIES(Cwm_MASSMSDATDlg, kErase),
 PLAT_END_MESSAGE_MAP()
 
 Cwm_MASSMSDATDlg::Cwm_MASSMSDATDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, speclists::msFragList(g_language), kListButtons) {}
+    : RefEditorDlg(templateName, parent, speclists::msFragList(g_language), kFieldOfLine,
+                   speclists::msFragDuplicateText) {}
 
-int Cwm_MASSMSDATDlg::UserInitDialog() {
-    LoadList();
+void Cwm_MASSMSDATDlg::SetTexts() {
     SetEnglishTexts("SPECTROSCOPY - MS DATA", {
                                                   {107, "Iso.formula :"},
                                                   {108, "Assignment :"},
@@ -82,8 +79,6 @@ int Cwm_MASSMSDATDlg::UserInitDialog() {
                                                   {110, "Edit list box"},
                                                   {kErase, "Erase text"},
                                               });
-    setButtonTexts(*this);
-    return 1;
 }
 
 bool Cwm_MASSMSDATDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>& fields) {
@@ -103,20 +98,6 @@ bool Cwm_MASSMSDATDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector
         speclists::msFragRecordLines(formula, listbox::fieldText(*this, kMass, speclists::kTextFieldLimit),
                                      listbox::fieldText(*this, kAssignment, speclists::kTextFieldLimit));
     return true;
-}
-
-std::string Cwm_MASSMSDATDlg::DuplicationText() const {
-    return speclists::msFragDuplicateText(g_language);
-}
-
-void Cwm_MASSMSDATDlg::OnEraseText() {
-    setItemText(kAssignment, "");
-    setItemText(kFormula, "");
-    setItemText(kMass, "");
-}
-
-void Cwm_MASSMSDATDlg::OnListDblClk() {
-    ShowSelectedRecord(kFieldOfLine);
 }
 
 int Run_MASSMSDAT(plat::Window* parent) {

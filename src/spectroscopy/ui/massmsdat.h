@@ -6,8 +6,8 @@
 // "enmsfrag.dat".
 #pragma once
 #include "gui/dialogs.h"
-#include "gui/listedit.h"
 #include "shell/ui/modules.h"
+#include "spectroscopy/ui/refeditor.h"
 
 #include <string>
 #include <vector>
@@ -27,18 +27,14 @@ class Cwm_MASSMSDATBaseDlg : public CSimModalDlg {
     CUserEdit m_mass;            // 10375: the computed mass, read-only
 };
 
-class Cwm_MASSMSDATDlg : public listbox::ListEditorDlg<Cwm_MASSMSDATBaseDlg> {
+class Cwm_MASSMSDATDlg : public refeditor::RefEditorDlg<Cwm_MASSMSDATBaseDlg> {
     PLAT_DECLARE_MESSAGE_MAP()
   public:
     Cwm_MASSMSDATDlg(const char* templateName, plat::Window* parent);
 
-    void OnEraseText();
-    void OnListDblClk();
-
   protected:
-    int UserInitDialog() override;
+    void SetTexts() override;
     // The new record: the formula's mass (shown in the mass field, or "FORMELFEIL" and the
     // step stops), then formula, mass and assignment.
     bool ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) override;
-    std::string DuplicationText() const override;
 };

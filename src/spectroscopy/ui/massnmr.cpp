@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "spectroscopy/reflists.h"
-#include "spectroscopy/ui/refeditor.h"
 
 #include <array>
 #include <iterator>
@@ -128,19 +127,17 @@ void Cwm_MASSNMRBaseDlg::InitLook() {
 }
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MASSNMRDlg, Cwm_MASSNMRBaseDlg)
-    plat::onCommand(kErase, &Cwm_MASSNMRDlg::OnEraseText),
-        plat::onNotify(plat::LbnDblClk, kList, &Cwm_MASSNMRDlg::OnListDblClk),
-        LISTBOX_BUTTON_ENTRIES(Cwm_MASSNMRDlg, kListButtons),
+    REFEDITOR_ENTRIES(Cwm_MASSNMRDlg, kErase),
 PLAT_END_MESSAGE_MAP()
 
 // The kind is taken once, as the editor opens: it is modal, so the spectroscopy dialog cannot
 // change it while the editor is open.
 Cwm_MASSNMRDlg::Cwm_MASSNMRDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, speclists::nmrList(g_language, g_spectrumKind), kListButtons),
+    : RefEditorDlg(templateName, parent, speclists::nmrList(g_language, g_spectrumKind), kFieldOfLine,
+                   speclists::nmrDuplicateText),
       m_kind(g_spectrumKind) {}
 
-int Cwm_MASSNMRDlg::UserInitDialog() {
-    LoadList();
+void Cwm_MASSNMRDlg::SetTexts() {
     setText(speclists::nmrCaption(g_language, m_kind).c_str());
     SetEnglishTexts(nullptr, {
                                  {100, "Assignment :"},
@@ -150,8 +147,6 @@ int Cwm_MASSNMRDlg::UserInitDialog() {
                                  {114, "Add assignment"},
                                  {kErase, "Erase text"},
                              });
-    setButtonTexts(*this);
-    return 1;
 }
 
 bool Cwm_MASSNMRDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>& fields) {
@@ -174,21 +169,6 @@ bool Cwm_MASSNMRDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<s
         listbox::fieldText(*this, kTolerance, speclists::kTextFieldLimit),
         readFields<speclists::kNmrShiftFields>(*this, kFirstShift, speclists::kTextFieldLimit));
     return true;
-}
-
-std::string Cwm_MASSNMRDlg::DuplicationText() const {
-    return speclists::nmrDuplicateText(g_language);
-}
-
-void Cwm_MASSNMRDlg::OnEraseText() {
-    setItemText(kComment, "");
-    setItemText(kAssignment, "");
-    setItemText(kTolerance, "");
-    clearFields(*this, kFirstShift, speclists::kNmrShiftFields);
-}
-
-void Cwm_MASSNMRDlg::OnListDblClk() {
-    ShowSelectedRecord(kFieldOfLine);
 }
 
 int Run_MASSNMR(plat::Window* parent) {

@@ -5,8 +5,8 @@
 // Every number field is checked before a record is stored; the last fault found is told.
 #pragma once
 #include "gui/dialogs.h"
-#include "gui/listedit.h"
 #include "shell/ui/modules.h"
+#include "spectroscopy/ui/refeditor.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ class Cwm_MASSNMRBaseDlg : public CSimModalDlg {
     CUserButton m_grpAdd;        // 114
 };
 
-class Cwm_MASSNMRDlg : public listbox::ListEditorDlg<Cwm_MASSNMRBaseDlg> {
+class Cwm_MASSNMRDlg : public refeditor::RefEditorDlg<Cwm_MASSNMRBaseDlg> {
     PLAT_DECLARE_MESSAGE_MAP()
   public:
     Cwm_MASSNMRDlg(const char* templateName, plat::Window* parent);
@@ -34,15 +34,11 @@ class Cwm_MASSNMRDlg : public listbox::ListEditorDlg<Cwm_MASSNMRBaseDlg> {
     // The spectrum kind the editor opened with (its list and caption).
     int spectrumKind() const { return m_kind; }
 
-    void OnEraseText();
-    void OnListDblClk();
-
   protected:
-    int UserInitDialog() override;
+    void SetTexts() override;
     // The new record: every number field checked (the last fault is told and stops the
     // step), then assignment, comment, tolerance and the 45 shifts in field order.
     bool ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) override;
-    std::string DuplicationText() const override;
 
   private:
     int m_kind;

@@ -18,9 +18,4 @@ void tellRefused(plat::Window* owner, const std::string& text) {
     plat::messageBox(owner, text.c_str(), "ATOLYN", plat::MbOk);
 }
 
-void clearFields(plat::TemplateWindow& dlg, int firstId, int count) {
-    for (int id = firstId; id < firstId + count; ++id)
-        dlg.setItemText(id, "");
-}
-
 } // namespace refeditor

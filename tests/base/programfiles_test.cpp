@@ -77,7 +77,7 @@ TEST(ProgramFiles, FoundBesideTheProgram) {
 TEST(ProgramFiles, RunningProgramFindsItsSourceTree) {
     const fs::path folder = runningProgramFolder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_TRUE(fs::exists(folder / "test_shell")) << folder;
+    EXPECT_TRUE(fs::exists(folder / "test_base")) << folder;
     const ProgramFiles& files = programFiles();
     ASSERT_TRUE(files.found());
     EXPECT_TRUE(fs::is_regular_file(files.data / "settpar.dat")) << files.data;
