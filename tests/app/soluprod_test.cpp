@@ -70,61 +70,39 @@ TEST_F(SoluprodTest, OpensEmptyWithOneKilogramOfSolventAndNoList) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// Examples 1, 2 and 6 with Calculate pressed by the mouse, by Enter in a field and by Space.
+// Examples 1, 2 and 6 with Calculate pressed by the mouse, by Enter in a field and by Space:
+// the window shows what the model computes for the same steps (the model's tests hold the
+// numbers).
 TEST_F(SoluprodTest, ExamplesCalculateByButtonEnterAndSpace) {
     const struct {
         int example;
+        int focused; // the input field that gets the focus before Calculate, or 0
         std::function<void(Cwm_SOLUPRODDlg&)> press;
-        ControlTexts shown;
     } cases[] = {
-        {kExample1,
-         [](Cwm_SOLUPRODDlg& d) { plat::testing::click(d.button(143)); },
-         {{kResultKsp, "1.77E-10"},
-          {kResultCation, "1.33041E-05"},
-          {kResultAnion, "1.33041E-05"},
-          {kMoles, "6.65207E-06"},
-          {kKspCation, "Ag+"},
-          {kKspAnion, "Cl-"},
-          {kKspCationCount, ""},
-          {kResultAnionCount, ""},
-          {kSolvent, "0.5"},
-          {kKsp, "1.77E-10"}}},
-        {kExample2,
+        {kExample1, 0, [](Cwm_SOLUPRODDlg& d) { plat::testing::click(d.button(143)); }},
+        {kExample2, kSolvent,
          [](Cwm_SOLUPRODDlg& d) {
              d.edit(kSolvent)->setFocus();
              plat::testing::key(d.edit(kSolvent), Key::Enter);
-         },
-         {{kResultKsp, "5.00004E-51"},
-          {kResultCation, "2.15444E-17"},
-          {kResultAnion, "1.07722E-17"},
-          {kKspCation, "Ag+"},
-          {kKspAnion, "S-2"},
-          {kKspCationCount, "2"},
-          {kCationCount, "2"},
-          {kResultCationCount, "2"},
-          {kAnionCount, ""},
-          {kCationConc, ""}}},
-        {kExample6,
+         }},
+        {kExample6, 0,
          [](Cwm_SOLUPRODDlg& d) {
              d.button(143)->setFocus();
              plat::testing::key(d.button(143), Key::Space);
-         },
-         {{kResultKsp, "7.42E-11"},
-          {kResultCation, "7.42E-09"},
-          {kResultAnion, "0.1"},
-          {kCommonAnion, "0.1"},
-          {kKspAnion, "F-"},
-          {kKspAnionCount, "2"},
-          {kAnionCount, "2"},
-          {kResultAnionCount, "2"}}},
+         }},
     };
     for (const auto& c : cases) {
+        Model model;
+        model.example(c.example);
+        if (c.focused) model.focusGained(c.focused);
+        EXPECT_EQ(model.calculate(), Box::None) << c.example;
+        ASSERT_NE(model.text(kResultKsp), "") << c.example;
         run([&](Cwm_SOLUPRODDlg& d) {
             plat::testing::click(d.button(c.example));
             EXPECT_EQ(d.itemText(kResultKsp), "") << c.example; // an example does not calculate
             c.press(d);
-            for (const auto& [id, text] : c.shown)
-                EXPECT_EQ(d.itemText(id), text) << "example " << c.example << ", control " << id;
+            for (int id : Model::controls())
+                EXPECT_EQ(d.itemText(id), model.text(id)) << "example " << c.example << ", control " << id;
         });
         EXPECT_TRUE(boxes.empty()) << c.example;
     }
