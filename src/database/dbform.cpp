@@ -146,10 +146,11 @@ bool searchTextsBlank(const FieldTexts& form) {
     return true;
 }
 
-StoreResult store(const FieldTexts& form, const Ask& ask) {
+StoreResult store(const FieldTexts& form, const Ask& ask, bool newRecord) {
     const int op = g_dbPendingOp;
     g_dbPendingOp = 0;
     StoreResult result;
+    if (newRecord && (op == 1 || op == 8)) std::memset(&g_dbRecord, 0, sizeof g_dbRecord);
 
     // The form goes over the record shown, so that the fields it does not show are kept. A
     // field is refused when the file could not hold it whole: a leading "\" takes a blank in

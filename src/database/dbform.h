@@ -115,7 +115,10 @@ struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Cancelled;
     std::string message;
 };
-StoreResult store(const FieldTexts& form, const Ask& ask);
+// With `newRecord` (the form was cleared for a new record since a record was shown) a new
+// record or an export starts from an empty record: no field the form does not show is
+// carried over from the record shown before.
+StoreResult store(const FieldTexts& form, const Ask& ask, bool newRecord = false);
 
 // The box that refuses a run before it searches, or null: "|" or "\" in a search text (not
 // checked when the run only shows a record), or a search text over kFieldMax characters.

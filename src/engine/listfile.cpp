@@ -278,10 +278,10 @@ std::vector<std::string> editEntries(const std::vector<std::string>& entries, Ed
 }
 
 AddCheck checkAdd(const std::vector<std::string>& entries, int selectedCount, int sel, std::string_view key,
-                  EditOp op) {
+                  EditOp op, bool caseSensitive) {
     if (selectedCount != 1 && !entries.empty()) return AddCheck::MissingHighlight;
     for (int i = 0; i < int(entries.size()); ++i) {
-        if (equalsIgnoreCase(entries[i], key)) {
+        if (caseSensitive ? entries[i] == key : equalsIgnoreCase(entries[i], key)) {
             if (op != EditOp::Replace || i != sel) return AddCheck::Duplicate;
             break;
         }
@@ -333,7 +333,7 @@ WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::v
     // leading "\".
     const std::string key =
         desc_.layout == Layout::RecordFile ? fieldText(oneLine(typedKey)) : oneLine(typedKey);
-    switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op)) {
+    switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op, desc_.caseSensitiveKeys)) {
     case AddCheck::MissingHighlight:
         return WriteStatus::MissingHighlight;
     case AddCheck::Duplicate:

@@ -62,6 +62,9 @@ struct ListDescription {
     bool keepsBlankRecord = false;
     // The add protocol refuses a key the list already holds (the phrase lists take any).
     bool refusesDuplicates = true;
+    // Keys that differ only in letter case are different entries (the thermochemical keys,
+    // which the calculation looks up exactly: "CO(g)" and "Co(g)").
+    bool caseSensitiveKeys = false;
 };
 
 // The one rule that ties the lines of a list file to records and list entries, fed the lines
@@ -158,10 +161,11 @@ EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditO
 std::vector<std::string> editEntries(const std::vector<std::string>& entries, EditOp op, int sel,
                                      const std::string& key);
 
-// Outcome of the add protocol's two checks.
+// Outcome of the add protocol's two checks. A key is a duplicate of an entry that equals it
+// ignoring letter case, or, with `caseSensitive`, of one that equals it exactly.
 enum class AddCheck { Ok, MissingHighlight, Duplicate };
 AddCheck checkAdd(const std::vector<std::string>& entries, int selectedCount, int sel, std::string_view key,
-                  EditOp op);
+                  EditOp op, bool caseSensitive = false);
 
 // The protocol's message texts (title "ATOLYN", OK button). `duringEnding` picks the ending
 // "highlighted during add/delete!" over "highlighted before using add/delete options!".

@@ -102,5 +102,6 @@ listfile::ListDescription thermoListDescription() {
     desc.keyLine = kThermoKeyLine;
     desc.fieldCount = kThermoFieldCount;
     desc.raisesListChanged = false;
+    desc.caseSensitiveKeys = true;
     return desc;
 }

@@ -680,6 +680,70 @@ TEST_F(KjemikaliedatabaseTest, HtmlDataSheetOfTheForm) {
     EXPECT_FALSE(dir.exists("dats/htmfiles/abcdefgh.htm"));
 }
 
+// "Klargjøre ny post" starts a new record: none of the fields the form does not show (2, 9,
+// 35-37, 84) comes along from the record shown before, whatever the answer about the data
+// sheet; "Lagre" straight from a shown record still carries them.
+TEST_F(KjemikaliedatabaseTest, ANewRecordCarriesNoFieldOfTheRecordShownBefore) {
+    const Fields salt = withFormula({{3, "TESTSALT"}, {8, "NaCl"}});
+    Fields saltWithSheet = salt;
+    saltWithSheet[170] = "Xn";
+    saltWithSheet[171] = "F";
+    Fields ethanolCopy = withFormula({{2, "in-etanol"},
+                                      {3, "TESTSALT"},
+                                      {4, "ETYLALKOHOL"},
+                                      {5, "64-17-5"},
+                                      {7, "ETHANOL"},
+                                      {8, "NaCl"},
+                                      {9, "SPRIT"},
+                                      {35, "3"},
+                                      {36, "4"},
+                                      {37, "5"},
+                                      {54, "-114"},
+                                      {73, "78"},
+                                      {84, "20"},
+                                      {170, "Xn"},
+                                      {171, "F"},
+                                      {181, "A1"}});
+    const struct {
+        const char* what;
+        bool clear;
+        int warning; // g_dbDeleteWarning: 0 asks about the data sheet
+        int reply;
+        std::string stored; // the record stored after ethanol
+    } cases[] = {
+        {"cleared, data sheet cleared too", true, 0, plat::IdYes, dbtest::recordBytes(salt)},
+        {"cleared, data sheet kept", true, 0, plat::IdNo, dbtest::recordBytes(saltWithSheet, kEthanolText)},
+        {"cleared without the question", true, 1, 0, dbtest::recordBytes(salt)},
+        {"the shown record stored anew", false, 0, 0, dbtest::recordBytes(ethanolCopy, kEthanolText)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDatabase();
+        g_dbDeleteWarning = c.warning;
+        answer({c.reply});
+        run([&](Dlg& d) {
+            if (c.clear) d.button(10043)->simulatePress();
+            d.setItemText(10017, "testsalt");
+            d.setItemText(10034, "NaCl");
+            d.setItemText(10020, "");
+            d.button(10046)->simulatePress();
+            EXPECT_EQ(shown(d), (Shown{"TESTSALT", "2", "2", "kjema047"}));
+        });
+        EXPECT_EQ(readDb("kjema047.dat"),
+                  kjema.substr(0, ethanol.size()) + c.stored + kjema.substr(ethanol.size()));
+        h.clearBoxes();
+    }
+    // The HTML page of a cleared form names no temperature of the record shown before.
+    writeDatabase();
+    g_dbDeleteWarning = 1;
+    run([&](Dlg& d) {
+        d.button(10043)->simulatePress();
+        d.setItemText(10107, "5.8");
+        d.button(10117)->simulatePress();
+    });
+    EXPECT_NE(dir.read("dats/htmfiles/compund1.htm").find("<TD> 5.8 kPa</TD>"), std::string::npos);
+}
+
 // A field is stored or exported whole, or refused with the field-length box and nothing
 // written: a leading "\\" takes a blank in front in the file, so 48 characters that begin
 // with it do not fit; the page takes the text as it stands.
@@ -728,7 +792,7 @@ TEST_F(KjemikaliedatabaseTest, AFieldIsWrittenWholeOrRefused) {
     }
 }
 
-// The notice of one action ("Manglende s\xF8kedata") is gone when the next one is refused by
+// The notice of one action ("Manglende søkedata") is gone when the next one is refused by
 // a box.
 TEST_F(KjemikaliedatabaseTest, ANewActionClearsTheNoticeOfTheLastOne) {
     const std::string tooLong(49, 'a');

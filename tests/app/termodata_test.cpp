@@ -211,19 +211,45 @@ TEST_F(TermodataTest, RefusedRecordsShowTheirBoxesAndChangeNothing) {
     }
 }
 
-// Carbon monoxide and gaseous cobalt differ only in letter case: the list takes one of them.
-TEST_F(TermodataTest, AKeyDifferingOnlyInCaseIsADuplicate) {
+// Keys are compared as the calculation looks them up, letter case included: gaseous cobalt
+// "Co(g)" beside carbon monoxide "CO(g)", "Hf(g)" beside "HF(g)"; the same key is refused.
+TEST_F(TermodataTest, KeysThatDifferInLetterCaseAreDifferentRecords) {
     const Record monoxide = {"CO(g)", "carbon monoxide", "karbonmonoksid", "-110.5", "-137.2", "197.7", ""};
-    dir.write(kDataFile, dataFile({monoxide}));
-    run([](Cwm_TERMODATADlg& d) {
-        type(d, {"Co(g)", "cobalt", "kobolt", "", "", "", ""});
-        d.button(kAfter)->simulatePress();
-        // Replacing the record by its own key in other case is allowed.
-        d.button(kReplace)->simulatePress();
-        EXPECT_EQ(listEntries(d.listBox(kList)), std::vector<std::string>{"Co(g)"});
-    });
-    EXPECT_EQ(h.boxes, std::vector<std::string>{listfile::duplicationText(47, "formula", "en formel")});
-    EXPECT_EQ(dir.read(kDataFile), dataFile({{"Co(g)", "cobalt", "kobolt", "", "", "", ""}}));
+    const Record fluoride = {"HF(g)", "hydrogen fluoride", "hydrogenfluorid", "-273.3", "-275.4", "173.8",
+                             ""};
+    const Record cobalt = {"Co(g)", "cobalt", "kobolt", "424.7", "380.3", "179.5", ""};
+    const Record hafnium = {"Hf(g)", "hafnium", "hafnium", "619.2", "576.5", "186.9", ""};
+    const struct {
+        const char* what;
+        int buttonId;
+        Record typed;
+        Records after; // the file afterwards
+        bool duplicate;
+    } cases[] = {
+        {"cobalt after carbon monoxide", kAfter, cobalt, {monoxide, cobalt, fluoride}, false},
+        {"hafnium before hydrogen fluoride", kBefore, hafnium, {monoxide, hafnium, fluoride}, false},
+        {"the same key again",
+         kAfter,
+         {"CO(g)", "again", "igjen", "", "", "", ""},
+         {monoxide, fluoride},
+         true},
+        {"the selected record by its key in other case", kReplace, cobalt, {cobalt, fluoride}, false},
+    };
+    for (const auto& c : cases) {
+        dir.write(kDataFile, dataFile({monoxide, fluoride}));
+        h.clearBoxes();
+        run([&](Cwm_TERMODATADlg& d) {
+            d.listBox(kList)->setCurSel(c.buttonId == kBefore ? 1 : 0);
+            type(d, c.typed);
+            d.button(c.buttonId)->simulatePress();
+            EXPECT_EQ(listEntries(d.listBox(kList)), keysOf(c.after)) << c.what;
+        });
+        EXPECT_EQ(h.boxes, c.duplicate ? std::vector<std::string>{listfile::duplicationText(47, "formula",
+                                                                                            "en formel")}
+                                       : std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(dir.read(kDataFile), dataFile(c.after)) << c.what;
+    }
 }
 
 TEST_F(TermodataTest, DoubleClickShowsTheRecordAndEraseEmptiesTheFields) {

@@ -265,6 +265,9 @@ TEST(ListProtocol, HighlightAndDuplicateChecks) {
         EXPECT_EQ(listfile::checkAdd(list, c.selected, c.sel, c.key, c.op), c.expect);
     }
     EXPECT_EQ(listfile::checkAdd({}, 0, -1, "x", EditOp::After), AddCheck::Ok);
+    // With case-sensitive keys only the exact text is a duplicate.
+    EXPECT_EQ(listfile::checkAdd(list, 1, 1, "feS2+O2>Fe3O4+SO2", EditOp::After, true), AddCheck::Ok);
+    EXPECT_EQ(listfile::checkAdd(list, 1, 0, "H2+O2>H2O", EditOp::After, true), AddCheck::Duplicate);
     // The Norwegian letters compare without regard to case as well.
     EXPECT_TRUE(listfile::equalsIgnoreCase("S\xD8LV\xC6", "s\xF8lv\xE6"));
     EXPECT_FALSE(listfile::equalsIgnoreCase("ab", "abc"));

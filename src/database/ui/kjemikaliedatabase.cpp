@@ -400,7 +400,7 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
     if (storing) {
         // The data sheet's text as the window shows it now, whatever activation came before.
         if (g_dbPendingOp != 3) PackDataSheetNow();
-        const StoreResult stored = store(ReadForm(), ask);
+        const StoreResult stored = store(ReadForm(), ask, m_newRecord);
         outcome = stored.outcome;
         if (outcome == StoreOutcome::Failed) {
             box(this, listbox::rewriteFailedText(47, "The database file", "Databasefilen").c_str());
@@ -450,6 +450,7 @@ database::Arrival Cwm_KjemikaliedatabaseDlg::Step(Walk walk) {
 }
 
 void Cwm_KjemikaliedatabaseDlg::ShowRecord(const database::Arrival& arrival) {
+    m_newRecord = false;
     button(kSheetCheck)->setCheck(hasSheetText() ? BstChecked : BstUnchecked);
     FieldTexts shown;
     showRecord(shown, arrival);
@@ -540,6 +541,7 @@ void Cwm_KjemikaliedatabaseDlg::OnClearForm() {
     }
     for (const FormField& f : kFormFields)
         setItemText(f.id, "");
+    m_newRecord = true;
     if (answer == IdYes) {
         // A new record starts without the data sheet and symbols of the one shown before.
         g_dbLongText[0] = '\0';

@@ -98,4 +98,6 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
     void CheckFormula();
 
     database::Browser m_browser;
+    // The form was cleared for a new record ("Klargjøre ny post") and no record shown since.
+    bool m_newRecord = false;
 };

@@ -170,8 +170,8 @@ bool Cwm_TERMODATADlg::ReadEntry(listfile::EditOp op, std::string& key, std::vec
     // The fields show the key and the values as they are stored, once the list takes them.
     plat::ListBoxCtl* list = listBox(kListButtons.list);
     const int sel = list->curSel();
-    const listfile::AddCheck protocol =
-        listfile::checkAdd(editor().entries(), sel >= 0 ? 1 : 0, sel, check.key, op);
+    const listfile::AddCheck protocol = listfile::checkAdd(editor().entries(), sel >= 0 ? 1 : 0, sel,
+                                                           check.key, op, editor().desc().caseSensitiveKeys);
     if (protocol != listfile::AddCheck::MissingHighlight) setItemText(kFormula, check.key.c_str());
     if (protocol == listfile::AddCheck::Ok)
         for (int i = 0; i < kValueCount; ++i)
