@@ -440,7 +440,7 @@ bool TemplateWindow::handleKey(int qtKey, unsigned mods, Control* focus) {
     }
     if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter) return false;
     if (auto* e = dynamic_cast<EditCtl*>(focus); e && e->isMultiLine()) {
-        if (mods & testing::ModCtrl) return false;   // a new line
+        if (mods & MkControl) return false;       // a new line
         if (e->style() & EsWantReturn) return false; // the field takes Enter
     }
     if (auto* b = dynamic_cast<ButtonCtl*>(focus); b && b->isPushButton() && b->isEnabled()) {

@@ -80,7 +80,8 @@ class TemplateWindow : public Window {
     // The first enabled, visible tab-stop control, or null.
     Control* firstTabStop() const;
 
-    // Internal: the key handling of Enter/Escape for this window (used by the layer).
+    // Internal: the key handling of Enter/Escape for this window (used by the layer);
+    // `modifiers` holds MkShift and MkControl.
     bool handleKey(int qtKey, unsigned modifiers, Control* focus);
 
   protected:

@@ -685,120 +685,142 @@ bool deliverSetCursor(QWidget* target, int mouseMsg) {
     return true;
 }
 
+// A click activates its window and gives a clicked control the focus; on a window that a
+// modal run blocks it brings the modal window forward instead.
+bool filterMouseButton(QObject* obj, QEvent* e) {
+    Layer& L = layer();
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (me->button() == Qt::LeftButton) L.leftDown = e->type() != QEvent::MouseButtonRelease;
+    Window* win = windowAt(w);
+    if (!win) return false;
+    Window* top = win->topLevel();
+    if (isBlocked(top)) {
+        if (e->type() == QEvent::MouseButtonPress) bringForwardFor(top);
+        return true;
+    }
+    if (e->type() != QEvent::MouseButtonRelease && top && top != L.active && top->isVisible())
+        activate(top, WaClickActive);
+    // A control clicked takes the focus (before it handles the press, as on the target system).
+    if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
+        if (auto* c = dynamic_cast<Control*>(win); c && c->isWindow() && c->widget() &&
+                                                   (c->widget()->focusPolicy() & Qt::ClickFocus) &&
+                                                   c->isEnabled() && L.focus != c)
+            focusTo(c);
+    return false;
+}
+
+// A move notes the cursor and gives the window under it the cursor-set message.
+bool filterMouseMove(QObject* obj, QEvent* e) {
+    Layer& L = layer();
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || !w->isWidgetType()) return false;
+    auto* me = static_cast<QMouseEvent*>(e);
+    L.cursor = {static_cast<int>(me->globalPosition().x()),
+                static_cast<int>(me->globalPosition().y())};
+    L.cursorKnown = true;
+    // A move not taken by a child comes again to its parent: deliver it once, at the
+    // deepest widget under the pointer.
+    if (w->childAt(me->position().toPoint())) return false;
+    Window* win = windowAt(w);
+    if (win && isBlocked(win->topLevel())) return true;
+    deliverSetCursor(w, 0x200);
+    return false;
+}
+
+// The wheel and key releases reach no window that a modal run blocks.
+bool filterBlockedInput(QObject* obj, QEvent*) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    Window* win = w ? windowAt(w) : nullptr;
+    return win && isBlocked(win->topLevel());
+}
+
+// Arrows move within a radio group; Enter and Escape go to the dialog.
+bool filterKeyPress(QObject* obj, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    Window* win = w ? windowAt(w) : nullptr;
+    if (!win) return false;
+    if (isBlocked(win->topLevel())) return true;
+    auto* ke = static_cast<QKeyEvent*>(e);
+    int k = ke->key();
+    bool arrow = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
+    if (arrow) {
+        auto* b = dynamic_cast<ButtonCtl*>(win);
+        return b && moveInGroup(b, k == Qt::Key_Down || k == Qt::Key_Right);
+    }
+    if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape) return false;
+    // A combo's open list takes its own keys.
+    if (w->window() != win->topLevel()->widget() && !windowOf(w->window())) return false;
+    auto* ctl = dynamic_cast<Control*>(win);
+    TemplateWindow* t =
+        ctl ? dynamic_cast<TemplateWindow*>(ctl->parent()) : dynamic_cast<TemplateWindow*>(win);
+    if (!t) return false;
+    unsigned mods = 0;
+    if (ke->modifiers() & Qt::ControlModifier) mods |= MkControl;
+    if (ke->modifiers() & Qt::ShiftModifier) mods |= MkShift;
+    return t->handleKey(k, mods, ctl);
+}
+
+// The close box is a close message to the window.
+bool filterClose(QObject* obj, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    Window* win = w ? windowOf(w) : nullptr;
+    if (!win || !win->isTopLevel()) return false;
+    e->ignore();
+    if (!isBlocked(win)) {
+        Message m;
+        m.msg = Msg::Close;
+        win->send(m);
+    }
+    return true;
+}
+
+// A control asks its parent for its colours before it paints.
+bool filterPaint(QObject* obj, QEvent*) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (auto* c = dynamic_cast<Control*>(windowOf(w))) requestColours(c);
+    return false;
+}
+
+// The desktop activated one of our windows (the user switched windows).
+bool filterActivate(QObject* obj, QEvent*) {
+    Layer& L = layer();
+    if (L.qtFocusGuard) return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    Window* win = w ? windowOf(w) : nullptr;
+    // A window that a modal run blocks passes the activation on to the modal window.
+    if (win && win->isTopLevel() && win->isVisible() && isBlocked(win) && !headless())
+        QTimer::singleShot(0, [win] {
+            if (isLive(win) && win->isWindow() && isBlocked(win) &&
+                QApplication::activeWindow() == win->widget())
+                bringForwardFor(win);
+        });
+    if (win && win->isTopLevel() && win != L.active && win->isVisible() && !isBlocked(win) &&
+        !headless())
+        QTimer::singleShot(0, [win] {
+            if (isLive(win) && win->isWindow() && win->isVisible() && !isBlocked(win) &&
+                QApplication::activeWindow() == win->widget())
+                activate(win);
+        });
+    return false;
+}
+
 class LayerFilter : public QObject {
   public:
     bool eventFilter(QObject* obj, QEvent* e) override {
-        Layer& L = layer();
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease: {
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (!w) return false;
-            auto* me = static_cast<QMouseEvent*>(e);
-            if (me->button() == Qt::LeftButton) L.leftDown = e->type() != QEvent::MouseButtonRelease;
-            Window* win = windowAt(w);
-            if (!win) return false;
-            Window* top = win->topLevel();
-            if (isBlocked(top)) {
-                if (e->type() == QEvent::MouseButtonPress) bringForwardFor(top);
-                return true;
-            }
-            if (e->type() != QEvent::MouseButtonRelease && top && top != L.active && top->isVisible())
-                activate(top, WaClickActive);
-            // A control clicked takes the focus (before it handles the press, as on the target system).
-            if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
-                if (auto* c = dynamic_cast<Control*>(win); c && c->isWindow() && c->widget() &&
-                                                           (c->widget()->focusPolicy() & Qt::ClickFocus) &&
-                                                           c->isEnabled() && L.focus != c)
-                    focusTo(c);
-            return false;
-        }
-        case QEvent::MouseMove: {
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (!w || !w->isWidgetType()) return false;
-            auto* me = static_cast<QMouseEvent*>(e);
-            L.cursor = {static_cast<int>(me->globalPosition().x()),
-                        static_cast<int>(me->globalPosition().y())};
-            L.cursorKnown = true;
-            // A move not taken by a child comes again to its parent: deliver it once, at the
-            // deepest widget under the pointer.
-            if (w->childAt(me->position().toPoint())) return false;
-            Window* win = windowAt(w);
-            if (win && isBlocked(win->topLevel())) return true;
-            deliverSetCursor(w, 0x200);
-            return false;
-        }
+        case QEvent::MouseButtonRelease: return filterMouseButton(obj, e);
+        case QEvent::MouseMove: return filterMouseMove(obj, e);
         case QEvent::Wheel:
-        case QEvent::KeyRelease: {
-            auto* w = qobject_cast<QWidget*>(obj);
-            Window* win = w ? windowAt(w) : nullptr;
-            return win && isBlocked(win->topLevel());
-        }
-        case QEvent::KeyPress: {
-            auto* w = qobject_cast<QWidget*>(obj);
-            Window* win = w ? windowAt(w) : nullptr;
-            if (!win) return false;
-            if (isBlocked(win->topLevel())) return true;
-            auto* ke = static_cast<QKeyEvent*>(e);
-            int k = ke->key();
-            bool arrow = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
-            if (arrow) {
-                auto* b = dynamic_cast<ButtonCtl*>(win);
-                return b && moveInGroup(b, k == Qt::Key_Down || k == Qt::Key_Right);
-            }
-            if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape) return false;
-            // A combo's open list takes its own keys.
-            if (w->window() != win->topLevel()->widget() && !windowOf(w->window())) return false;
-            auto* ctl = dynamic_cast<Control*>(win);
-            TemplateWindow* t =
-                ctl ? dynamic_cast<TemplateWindow*>(ctl->parent()) : dynamic_cast<TemplateWindow*>(win);
-            if (!t) return false;
-            unsigned mods = 0;
-            if (ke->modifiers() & Qt::ControlModifier) mods |= testing::ModCtrl;
-            if (ke->modifiers() & Qt::ShiftModifier) mods |= testing::ModShift;
-            return t->handleKey(k, mods, ctl);
-        }
-        case QEvent::Close: {
-            auto* w = qobject_cast<QWidget*>(obj);
-            Window* win = w ? windowOf(w) : nullptr;
-            if (!win || !win->isTopLevel()) return false;
-            e->ignore();
-            if (!isBlocked(win)) {
-                Message m;
-                m.msg = Msg::Close;
-                win->send(m);
-            }
-            return true;
-        }
-        case QEvent::Paint: {
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (auto* c = dynamic_cast<Control*>(windowOf(w))) requestColours(c);
-            return false;
-        }
-        case QEvent::WindowActivate: {
-            // The desktop activated one of our windows (the user switched windows).
-            if (L.qtFocusGuard) return false;
-            auto* w = qobject_cast<QWidget*>(obj);
-            Window* win = w ? windowOf(w) : nullptr;
-            // A window that a modal run blocks passes the activation on to the modal window.
-            if (win && win->isTopLevel() && win->isVisible() && isBlocked(win) && !headless())
-                QTimer::singleShot(0, [win] {
-                    if (isLive(win) && win->isWindow() && isBlocked(win) &&
-                        QApplication::activeWindow() == win->widget())
-                        bringForwardFor(win);
-                });
-            if (win && win->isTopLevel() && win != L.active && win->isVisible() && !isBlocked(win) &&
-                !headless())
-                QTimer::singleShot(0, [win] {
-                    if (isLive(win) && win->isWindow() && win->isVisible() && !isBlocked(win) &&
-                        QApplication::activeWindow() == win->widget())
-                        activate(win);
-                });
-            return false;
-        }
-        default:
-            return false;
+        case QEvent::KeyRelease: return filterBlockedInput(obj, e);
+        case QEvent::KeyPress: return filterKeyPress(obj, e);
+        case QEvent::Close: return filterClose(obj, e);
+        case QEvent::Paint: return filterPaint(obj, e);
+        case QEvent::WindowActivate: return filterActivate(obj, e);
+        default: return false;
         }
     }
 };
