@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fieldtext {
 
@@ -36,5 +37,15 @@ float toSingle(double value);
 
 // Empties every field of the list.
 void clearFields(FieldTexts& fields, std::initializer_list<int> ids);
+
+// What an add of a list editor ("Før", "Etter", "Erstatte") takes from the fields: the boxes
+// of the editor's own checks, in order (title "ATOLYN", OK button), and, when the checks let
+// it pass, the entry's key as the list and the file keep it and the record's lines.
+struct Entry {
+    std::vector<std::string> boxes;
+    bool accepted = false;
+    std::string key;
+    std::vector<std::string> lines;
+};
 
 } // namespace fieldtext

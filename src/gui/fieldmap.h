@@ -14,6 +14,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 using FieldMap = fieldtext::FieldTexts;
@@ -28,15 +29,27 @@ void writeFields(plat::TemplateWindow& dlg, const FieldMap& fields);
 // Shows each text in a box titled "ATOLYN" with an OK button and no icon, in order.
 void showBoxes(plat::Window* owner, const std::vector<std::string>& texts);
 
-// The same for a model that keeps its texts itself (a class with a static controls() list of
-// ids, text(id) and setText(id, text)).
-template <class Model> void copyToModel(const plat::TemplateWindow& dlg, Model& model) {
-    for (const auto& [id, text] : readFields(dlg, Model::controls()))
-        model.setText(id, text);
+// The add of a list editor whose model reads the fields (ListEditorDlg::ReadEntry): the
+// controls' texts go to `readEntry`, the texts it changed come back, and its boxes are shown.
+// False when its checks refused the entry; else `key` and `lines` hold what it read.
+template <class ReadEntry>
+bool readEntryFields(plat::TemplateWindow& dlg, std::span<const int> ids, ReadEntry&& readEntry,
+                     std::string& key, std::vector<std::string>& lines) {
+    FieldMap fields = readFields(dlg, ids);
+    fieldtext::Entry entry = readEntry(fields);
+    writeFields(dlg, fields);
+    showBoxes(&dlg, entry.boxes);
+    if (!entry.accepted) return false;
+    key = std::move(entry.key);
+    lines = std::move(entry.lines);
+    return true;
 }
-template <class Model> void copyFromModel(plat::TemplateWindow& dlg, const Model& model) {
-    FieldMap fields;
-    for (int id : Model::controls())
-        fields[id] = model.text(id);
+
+// After a list editor wrote the entry (ListEditorDlg::EditWritten): the fields show what the
+// model says was stored.
+template <class ShowStored>
+void showStoredFields(plat::TemplateWindow& dlg, std::span<const int> ids, ShowStored&& showStored) {
+    FieldMap fields = readFields(dlg, ids);
+    showStored(fields);
     writeFields(dlg, fields);
 }

@@ -17,12 +17,6 @@ std::string soltextString(const SolText& text) {
 
 namespace solution {
 
-const std::string& FieldModel::text(int id) const {
-    static const std::string empty;
-    const auto it = texts_.find(id);
-    return it == texts_.end() ? empty : it->second;
-}
-
 std::string illegalNumberText() {
     return illegalNumberText(g_language);
 }

@@ -38,17 +38,6 @@ using fieldtext::leadingNumber;
 using fieldtext::toSingle;
 using fieldtext::withoutBlanks;
 
-// The texts of a model that keeps its fields itself (the dialog copies its controls in and
-// out by id): a field never set reads as empty.
-class FieldModel {
-  public:
-    const std::string& text(int id) const;
-    void setText(int id, std::string_view text) { texts_[id] = std::string(text); }
-
-  protected:
-    FieldTexts texts_;
-};
-
 // The message boxes one handler run shows, in order.
 using BoxTexts = std::vector<std::string>;
 

@@ -58,14 +58,6 @@ listfile::ListDescription redoxListDescription() {
 
 namespace redoxdat {
 
-std::string missingHighlightText() {
-    return listfile::missingHighlightText(g_language, true);
-}
-
-std::string duplicationText() {
-    return listfile::duplicationText(g_language, "equation", "en ligning");
-}
-
 void showRecord(FieldTexts& f, const std::string& entry) {
     RedoxRecord r;
     if (!findRedoxRecord(entry, r)) return;
@@ -80,44 +72,34 @@ void eraseText(FieldTexts& f) {
     solution::clearFields(f, {kEquation, kEnglish, kNorwegian, kPotential, kTemperature});
 }
 
-bool readRecord(FieldTexts& f, RedoxRecord& r, solution::BoxTexts& boxes) {
+fieldtext::Entry readEntry(FieldTexts& f) {
+    fieldtext::Entry entry;
     // An equation typed with a leading "\" shows the blank at once.
     std::string& typed = f[kEquation];
     if (!typed.empty() && typed[0] == '\\') typed[0] = ' ';
 
+    RedoxRecord r;
     r.equation = fieldText(f, kEquation, kEquationRead);
     r.potential = fieldNumberText(f, kPotential, kNumberRead);
     r.temperature = fieldNumberText(f, kTemperature, kNumberRead);
     for (const std::string* number : {&r.potential, &r.temperature}) {
         if (!number->empty() && !solution::isNumberText(*number)) {
-            boxes.push_back(solution::illegalNumberText());
-            return false;
+            entry.boxes.push_back(solution::illegalNumberText());
+            return entry;
         }
     }
     r.english = fieldText(f, kEnglish, kCommentLine);
     r.norwegian = fieldText(f, kNorwegian, kCommentLine);
-    return true;
-}
-
-std::string recordKey(const RedoxRecord& r) {
+    entry.accepted = true;
     // The list keeps what the file keeps.
-    return r.equation.substr(0, kEquationLine);
+    entry.key = r.equation.substr(0, kEquationLine);
+    entry.lines = redoxRecordLines(r);
+    return entry;
 }
 
-void showStoredNumbers(FieldTexts& f, const RedoxRecord& r) {
-    f[kPotential] = r.potential;
-    f[kTemperature] = r.temperature;
-}
-
-solution::StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& editor) {
-    solution::StoreOutcome out;
-    out.selectionBefore = editor.selection();
-    RedoxRecord r;
-    if (!readRecord(f, r, out.boxes)) return out;
-    out.key = recordKey(r);
-    out.write = editor.add(op, out.key, redoxRecordLines(r));
-    if (*out.write == listfile::WriteStatus::Ok) showStoredNumbers(f, r);
-    return out;
+void showStored(FieldTexts& f) {
+    f[kPotential] = fieldNumberText(f, kPotential, kNumberRead);
+    f[kTemperature] = fieldNumberText(f, kTemperature, kNumberRead);
 }
 
 } // namespace redoxdat

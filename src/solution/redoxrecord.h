@@ -1,6 +1,6 @@
 // The electrode-potential file "dats\datfiles\atomdata\redox.dat" and what its editor
 // "REDOXDAT" does to its field texts without a window: the record load, the number check of
-// E° and the temperature, and the store through the list editor.
+// E° and the temperature, and the texts shown once a record is stored.
 //
 // The file: a "\" line, then per record nine lines and a closing "\" line:
 //   1 half-cell equation, the list key (at most 219 characters), e.g. "Br2 + 2e- > 2Br-"
@@ -48,9 +48,8 @@ enum Field : int {
     kTemperature = 10191, // line 9
 };
 
-// The editor's texts of a refused list edit.
-std::string missingHighlightText();
-std::string duplicationText();
+// The fields an add reads and the editor shows.
+inline constexpr int kFields[] = {kEquation, kEnglish, kNorwegian, kPotential, kTemperature};
 
 // A double-clicked entry: the record's lines 1, 2, 3, 8 and 9 into the fields; the fields
 // stay as they are when the entry names no record.
@@ -59,22 +58,14 @@ void showRecord(solution::FieldTexts& fields, const std::string& entry);
 // "Fjerne tekst": empties the five fields.
 void eraseText(solution::FieldTexts& fields);
 
-// The record the fields give for "Før", "Etter" and "Erstatte": an equation typed with a
-// leading "\" shows a blank in its place at once; E° and the temperature are taken without
-// their blanks and must be numbers when given. False, with the number box in `boxes`, when
-// one is not.
-bool readRecord(solution::FieldTexts& fields, RedoxRecord& record, solution::BoxTexts& boxes);
+// "Før", "Etter", "Erstatte": an equation typed with a leading "\" shows a blank in its place
+// at once; E° and the temperature are taken without their blanks and must be numbers when
+// given (else the number box, and the entry is refused). The key is the equation cut to the
+// file's limit, the lines the nine of the record.
+fieldtext::Entry readEntry(solution::FieldTexts& fields);
 
-// The key the list and the file keep of a record: its equation cut to the file's limit.
-std::string recordKey(const RedoxRecord& record);
-
-// E° and the temperature of a stored record back into their fields, without their blanks.
-void showStoredNumbers(solution::FieldTexts& fields, const RedoxRecord& record);
-
-// "Før", "Etter", "Erstatte": the number check of E° and the temperature, then the write
-// through `editor` (whose selection is the list box's). E° and the temperature are written
-// back without their blanks once stored.
-solution::StoreOutcome store(solution::FieldTexts& fields, listfile::EditOp op, listfile::ListEditor& editor);
+// After a written record: E° and the temperature show what was stored, without their blanks.
+void showStored(solution::FieldTexts& fields);
 
 } // namespace redoxdat
 

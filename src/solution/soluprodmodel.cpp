@@ -13,6 +13,8 @@
 
 namespace soluprod {
 
+using solution::FieldTexts;
+
 namespace {
 
 // A number field is read up to 37 characters.
@@ -240,143 +242,99 @@ std::string boxText(Box box, int language) {
     return {};
 }
 
-Model::Model() {
-    texts_[kSolvent] = "1";
-}
-
-const std::vector<int>& Model::controls() {
-    static const std::vector<int> ids{
-        kFormula,
-        kEnglishName,
-        kNorwegianName,
-        kCation,
-        kAnion,
-        kKsp,
-        kTemperature,
-        kCationConc,
-        kAnionConc,
-        kCationCount,
-        kAnionCount,
-        kExtra,
-        kKspCation,
-        kKspAnion,
-        kKspCationCount,
-        kKspAnionCount,
-        kCommonCation,
-        kCommonAnion,
-        kMoles,
-        kCationMoles,
-        kAnionMoles,
-        kSolvent,
-        kMass,
-        kCationMass,
-        kAnionMass,
-        kExtraMoles,
-        kExtraMass,
-        kResultKsp,
-        kResultCation,
-        kResultAnion,
-        kResultCationCount,
-        kResultAnionCount,
-    };
-    return ids;
-}
-
-Box Model::calculate() {
-    const Numbers numbers = readNumbers(texts_);
+Box calculate(FieldTexts& texts) {
+    const Numbers numbers = readNumbers(texts);
     Box box = Box::None;
     if (numbers.valid) {
-        SolubilityFields f = solverFields(texts_, numbers);
+        SolubilityFields f = solverFields(texts, numbers);
         solfromamount(f);
         const Given given(f);
         box = combinationBox(given, f);
-        if (box == Box::None && solve(given, f)) box = checkAndShow(texts_, f);
+        if (box == Box::None && solve(given, f)) box = checkAndShow(texts, f);
     }
 
     // Without a value only the Ksp expression of the compound stays.
     if (!numbers.valueGiven)
-        clear({kCationMoles,       kAnionMoles,       kExtraMoles, kMass,         kCationMass,
-               kAnionMass,         kExtraMass,        kKsp,        kCationConc,   kAnionConc,
-               kCommonCation,      kCommonAnion,      kResultKsp,  kResultCation, kResultAnion,
-               kResultCationCount, kResultAnionCount, kMoles,      kCationCount,  kAnionCount});
+        solution::clearFields(texts, {kCationMoles,      kAnionMoles,   kExtraMoles,   kMass,
+                                      kCationMass,       kAnionMass,    kExtraMass,    kKsp,
+                                      kCationConc,       kAnionConc,    kCommonCation, kCommonAnion,
+                                      kResultKsp,        kResultCation, kResultAnion,  kResultCationCount,
+                                      kResultAnionCount, kMoles,        kCationCount,  kAnionCount});
     if (!numbers.valid) box = Box::IllegalNumber;
     return box;
 }
 
-void Model::example(int button) {
+void example(FieldTexts& texts, int button) {
     if (button < kExample1 || button > kExample6) return;
     const ExampleRow& row = kExamples[button - kExample1];
-    texts_[kFormula] = row.formula;
-    texts_[kCation] = row.cation;
-    texts_[kAnion] = row.anion;
-    texts_[kExtra] = row.extra;
-    texts_[kKsp] = row.ksp;
-    texts_[kMoles] = row.moles;
-    texts_[kCommonCation] = row.commonCation;
-    texts_[kCommonAnion] = row.commonAnion;
-    texts_[kSolvent] = row.solvent;
-    texts_[kEnglishName] = row.english;
-    texts_[kNorwegianName] = row.norwegian;
-    texts_[kTemperature] = row.temperature;
-    clear({kCationConc, kAnionConc, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass,
-           kExtraMass, kKspCation, kKspAnion, kResultKsp, kResultCation, kResultAnion, kResultCationCount,
-           kResultAnionCount});
+    texts[kFormula] = row.formula;
+    texts[kCation] = row.cation;
+    texts[kAnion] = row.anion;
+    texts[kExtra] = row.extra;
+    texts[kKsp] = row.ksp;
+    texts[kMoles] = row.moles;
+    texts[kCommonCation] = row.commonCation;
+    texts[kCommonAnion] = row.commonAnion;
+    texts[kSolvent] = row.solvent;
+    texts[kEnglishName] = row.english;
+    texts[kNorwegianName] = row.norwegian;
+    texts[kTemperature] = row.temperature;
+    solution::clearFields(texts, {kCationConc, kAnionConc, kCationMoles, kAnionMoles, kExtraMoles, kMass,
+                                  kCationMass, kAnionMass, kExtraMass, kKspCation, kKspAnion, kResultKsp,
+                                  kResultCation, kResultAnion, kResultCationCount, kResultAnionCount});
 }
 
-void Model::focusGained(int id) {
+void focusGained(FieldTexts& texts, int id) {
     switch (id) {
     case kKsp:
-        clear({kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass, kExtraMass,
-               kCationConc, kAnionConc});
+        solution::clearFields(texts, {kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass,
+                                      kAnionMass, kExtraMass, kCationConc, kAnionConc});
         break;
     case kCationConc:
-        clear({kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass, kExtraMass,
-               kKsp, kAnionConc, kCommonCation, kCommonAnion});
+        solution::clearFields(texts, {kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass,
+                                      kAnionMass, kExtraMass, kKsp, kAnionConc, kCommonCation, kCommonAnion});
         break;
     case kAnionConc:
-        clear({kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass, kExtraMass,
-               kKsp, kCationConc, kCommonCation, kCommonAnion});
+        solution::clearFields(texts,
+                              {kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass,
+                               kExtraMass, kKsp, kCationConc, kCommonCation, kCommonAnion});
         break;
     case kCommonCation:
-        clear({kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass, kExtraMass,
-               kCationConc, kAnionConc, kCommonAnion});
+        solution::clearFields(texts, {kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass,
+                                      kAnionMass, kExtraMass, kCationConc, kAnionConc, kCommonAnion});
         break;
     case kCommonAnion:
-        clear({kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass, kExtraMass,
-               kCationConc, kAnionConc, kCommonCation});
+        solution::clearFields(texts, {kMoles, kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass,
+                                      kAnionMass, kExtraMass, kCationConc, kAnionConc, kCommonCation});
         break;
     case kMoles:
-        clear({kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass, kExtraMass, kKsp,
-               kCationConc, kAnionConc, kCommonCation, kCommonAnion});
+        solution::clearFields(texts,
+                              {kCationMoles, kAnionMoles, kExtraMoles, kMass, kCationMass, kAnionMass,
+                               kExtraMass, kKsp, kCationConc, kAnionConc, kCommonCation, kCommonAnion});
         break;
     case kMass:
-        clear({kMoles, kCationMoles, kAnionMoles, kExtraMoles, kCationMass, kAnionMass, kExtraMass, kKsp,
-               kCationConc, kAnionConc, kCommonCation, kCommonAnion});
+        solution::clearFields(texts,
+                              {kMoles, kCationMoles, kAnionMoles, kExtraMoles, kCationMass, kAnionMass,
+                               kExtraMass, kKsp, kCationConc, kAnionConc, kCommonCation, kCommonAnion});
         break;
     default:
         return;
     }
-    clear({kResultKsp, kResultCation, kResultAnion, kResultCationCount, kResultAnionCount});
+    solution::clearFields(texts,
+                          {kResultKsp, kResultCation, kResultAnion, kResultCationCount, kResultAnionCount});
 }
 
-Box Model::selectCompound(std::string_view key) {
-    clear({kMoles, kCationMoles, kAnionMoles, kMass, kCationMass, kAnionMass, kKspCation, kKspAnion, kKsp,
-           kCationConc, kAnionConc, kCommonCation, kCommonAnion});
-    solution::SolutionRecord record;
-    if (solution::findSolutionRecord(solution::kSolprodFile, key, record)) {
-        texts_[kFormula] = record.line(1);
-        texts_[kEnglishName] = record.line(2);
-        texts_[kNorwegianName] = record.line(3);
-        texts_[kExtra] = record.line(5);
-        texts_[kCation] = record.line(6);
-        texts_[kAnion] = record.line(7);
-        texts_[kKsp] = record.line(8);
-        texts_[kTemperature] = record.line(9);
-    }
-    return calculate();
+Box selectCompound(FieldTexts& texts, std::string_view key) {
+    solution::clearFields(texts,
+                          {kMoles, kCationMoles, kAnionMoles, kMass, kCationMass, kAnionMass, kKspCation,
+                           kKspAnion, kKsp, kCationConc, kAnionConc, kCommonCation, kCommonAnion});
+    constexpr solution::RecordFields kLines{kFormula, kEnglishName, kNorwegianName, 0,           kExtra,
+                                            kCation,  kAnion,       kKsp,           kTemperature};
+    solution::showSolutionRecord(solution::kSolprodFile, key, kLines, texts);
+    return calculate(texts);
 }
 
-std::vector<std::string> Model::compoundList() {
+std::vector<std::string> compoundList() {
     return solution::solutionList(solution::kSolprodFile);
 }
 

@@ -1,7 +1,7 @@
 // What the solubility-product dialog SOLUPROD does to its field texts, without a window:
 // Calculate, the six examples, the fields a focused input empties, and loading a compound
-// from "dats\datfiles\atomdata\solprod.dat". The dialog copies its controls' texts into the
-// model (ids below), runs the handler, copies the texts back and shows the box it returns.
+// from "dats\datfiles\atomdata\solprod.dat". The dialog reads its controls' texts into a field
+// map (ids below), runs the handler on it, writes the texts back and shows the box it returns.
 #pragma once
 #include <string>
 #include <string_view>
@@ -70,34 +70,61 @@ enum class Box {
 // Norwegian, in Windows-1252. Empty for Box::None.
 std::string boxText(Box box, int language);
 
-class Model : public solution::FieldModel {
-  public:
-    // The texts as the dialog opens: the solvent mass "1", everything else empty.
-    Model();
+// The solvent mass in kg as the dialog opens (every other field is empty then).
+inline constexpr const char* kStartSolvent = "1";
 
-    // Every control the model reads or writes, for copying texts to and from the dialog.
-    static const std::vector<int>& controls();
-
-    // "Beregn": checks the number fields and the combination given, runs the solver that fits,
-    // checks the dissociation expression and writes the results. At most one box.
-    Box calculate();
-
-    // Example button 10247 to 10252: fills its values and empties the results; no calculation.
-    void example(int button);
-
-    // An input field gains the focus: the inputs that conflict with it and all results
-    // 10272-10276 are emptied.
-    void focusGained(int id);
-
-    // A compound picked in the combo box: the results are emptied, the first record whose
-    // formula is `key` is loaded (nothing when there is none), then Calculate runs.
-    Box selectCompound(std::string_view key);
-
-    // The combo box's list as it drops down: the formula of every record of solprod.dat.
-    static std::vector<std::string> compoundList();
-
-  private:
-    void clear(std::initializer_list<int> ids) { solution::clearFields(texts_, ids); }
+// Every field the computations read or write.
+inline constexpr int kFields[] = {
+    kFormula,
+    kEnglishName,
+    kNorwegianName,
+    kCation,
+    kAnion,
+    kKsp,
+    kTemperature,
+    kCationConc,
+    kAnionConc,
+    kCationCount,
+    kAnionCount,
+    kExtra,
+    kKspCation,
+    kKspAnion,
+    kKspCationCount,
+    kKspAnionCount,
+    kCommonCation,
+    kCommonAnion,
+    kMoles,
+    kCationMoles,
+    kAnionMoles,
+    kSolvent,
+    kMass,
+    kCationMass,
+    kAnionMass,
+    kExtraMoles,
+    kExtraMass,
+    kResultKsp,
+    kResultCation,
+    kResultAnion,
+    kResultCationCount,
+    kResultAnionCount,
 };
+
+// "Beregn": checks the number fields and the combination given, runs the solver that fits,
+// checks the dissociation expression and writes the results. At most one box.
+Box calculate(solution::FieldTexts& fields);
+
+// Example button 10247 to 10252: fills its values and empties the results; no calculation.
+void example(solution::FieldTexts& fields, int button);
+
+// An input field gains the focus: the inputs that conflict with it and all results
+// 10272-10276 are emptied.
+void focusGained(solution::FieldTexts& fields, int id);
+
+// A compound picked in the combo box: the results are emptied, the first record whose
+// formula is `key` is loaded (nothing when there is none), then Calculate runs.
+Box selectCompound(solution::FieldTexts& fields, std::string_view key);
+
+// The combo box's list as it drops down: the formula of every record of solprod.dat.
+std::vector<std::string> compoundList();
 
 } // namespace soluprod

@@ -23,6 +23,15 @@ bool findSolutionRecord(std::string_view path, std::string_view key, SolutionRec
     return true;
 }
 
+bool showSolutionRecord(std::string_view path, std::string_view key, const RecordFields& fields,
+                        fieldtext::FieldTexts& texts) {
+    SolutionRecord record;
+    if (!findSolutionRecord(path, key, record)) return false;
+    for (int k = 0; k < kRecordLines; ++k)
+        if (fields[k] != 0) texts[fields[k]] = record.lines[k];
+    return true;
+}
+
 listfile::ListDescription solutionListDescription(std::string_view path) {
     listfile::ListDescription d;
     d.path = std::string(path);

@@ -6,11 +6,13 @@
 //   6 cation, or H3O+/OH-   7 anion, or the conjugate ion   8 Ksp or K   9 temperature in C
 // An ion may carry a leading count ("2Ag+"). Lines 8 and 9 are stored blank-free as typed.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/fieldtext.h"
 #include "engine/listfile.h"
 
 namespace solution {
@@ -40,6 +42,15 @@ std::vector<std::string> solutionList(std::string_view path);
 // The first record whose line 1 equals `key` exactly (letter case counts). False, with an empty
 // record, when the file or the key is missing.
 bool findSolutionRecord(std::string_view path, std::string_view key, SolutionRecord& record);
+
+// The fields of a dialog that show a record: the control of line k at [k - 1], 0 for a line
+// that no field shows.
+using RecordFields = std::array<int, kRecordLines>;
+
+// The first record whose line 1 equals `key` into its fields. False, with the fields
+// unchanged, when the file or the key is missing.
+bool showSolutionRecord(std::string_view path, std::string_view key, const RecordFields& fields,
+                        fieldtext::FieldTexts& texts);
 
 // How the file is listed and edited: key line 1, nine field lines, lines before the first "\"
 // line in no record, the temporary file beside it; the writers raise no list-changed flag.

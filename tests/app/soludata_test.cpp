@@ -357,7 +357,7 @@ TEST_F(SoludataTest, DoubleClickLoadsTheFirstRecordOfTheEntryAndEraseEmptiesTheF
         d.setItemText(10168, "x");
         d.setItemText(10169, "y");
         plat::testing::click(d.button(kErase));
-        for (int id : Model::controls())
+        for (int id : soludata::kFields)
             EXPECT_EQ(d.itemText(id), "") << id;
         EXPECT_EQ(d.itemText(10168), "");
         EXPECT_EQ(d.itemText(10169), "");

@@ -62,7 +62,7 @@ class SoluprodTest : public ::testing::Test {
 
 TEST_F(SoluprodTest, OpensEmptyWithOneKilogramOfSolventAndNoList) {
     run([](Cwm_SOLUPRODDlg& d) {
-        for (int id : Model::controls())
+        for (int id : soluprod::kFields)
             EXPECT_EQ(d.itemText(id), id == kSolvent ? "1" : "") << id;
         EXPECT_EQ(d.comboBox(kFormula)->count(), 0);
         EXPECT_EQ(d.defaultId(), 143);
@@ -92,17 +92,17 @@ TEST_F(SoluprodTest, ExamplesCalculateByButtonEnterAndSpace) {
          }},
     };
     for (const auto& c : cases) {
-        Model model;
-        model.example(c.example);
-        if (c.focused) model.focusGained(c.focused);
-        EXPECT_EQ(model.calculate(), Box::None) << c.example;
-        ASSERT_NE(model.text(kResultKsp), "") << c.example;
+        solution::FieldTexts model{{kSolvent, kStartSolvent}};
+        example(model, c.example);
+        if (c.focused) focusGained(model, c.focused);
+        EXPECT_EQ(calculate(model), Box::None) << c.example;
+        ASSERT_NE(model[kResultKsp], "") << c.example;
         run([&](Cwm_SOLUPRODDlg& d) {
             plat::testing::click(d.button(c.example));
             EXPECT_EQ(d.itemText(kResultKsp), "") << c.example; // an example does not calculate
             c.press(d);
-            for (int id : Model::controls())
-                EXPECT_EQ(d.itemText(id), model.text(id)) << "example " << c.example << ", control " << id;
+            for (int id : soluprod::kFields)
+                EXPECT_EQ(d.itemText(id), model[id]) << "example " << c.example << ", control " << id;
         });
         EXPECT_TRUE(boxes.empty()) << c.example;
     }

@@ -6,6 +6,7 @@
 #include "engine/listfile.h"
 #include "solution/redox.h"
 #include "solution/redoxrecord.h"
+#include "support/entry_add.h"
 #include "support/globals.h"
 #include "support/workdir.h"
 
@@ -468,7 +469,9 @@ TEST_F(RedoksLists, ListsReloadOnlyAfterTheEditorWrote) {
     editor.load();
     editor.select(1);
     FieldTexts editorFields{{redoxdat::kEquation, "E > F"}};
-    ASSERT_EQ(redoxdat::store(editorFields, listfile::EditOp::After, editor).write,
+    ASSERT_EQ(testsupport::addEntry(editorFields, editor, listfile::EditOp::After, redoxdat::readEntry,
+                                    redoxdat::showStored)
+                  .status,
               listfile::WriteStatus::Ok);
     EXPECT_EQ(g_listChanged, 1);
     EXPECT_TRUE(reloadHalfCellLists(lists));

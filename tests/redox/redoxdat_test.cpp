@@ -1,9 +1,11 @@
 // The electrode-potential editor's field logic over redox.dat: the record load, the number
-// check, and each store and delete with the exact file it leaves.
+// check, and each store (the model's entry through the list editor) and delete with the exact
+// file it leaves.
 #include "base/files.h"
 #include "base/settings.h"
 #include "engine/listfile.h"
 #include "solution/redoxrecord.h"
+#include "support/entry_add.h"
 #include "support/globals.h"
 #include "support/workdir.h"
 
@@ -34,6 +36,17 @@ const std::string kA = record("A > B", "0.1");
 const std::string kB = record("Cu+2 + 2e- > Cu", "0.337");
 const std::string kC = record("C > D", "0.3");
 const std::string kClose = crlf({"\\"});
+
+// "Før", "Etter" or "Erstatte" at the editor's selection, through the editor's model.
+testsupport::EntryAdd store(FieldTexts& f, EditOp op, ListEditor& editor) {
+    return testsupport::addEntry(f, editor, op, readEntry, showStored);
+}
+
+// The list protocol's answer, or none when the editor's own checks refused the fields.
+std::optional<WriteStatus> written(const testsupport::EntryAdd& add) {
+    if (!add.entry.accepted) return std::nullopt;
+    return add.status;
+}
 
 class Redoxdat : public ::testing::Test {
   protected:
@@ -92,11 +105,10 @@ TEST_F(Redoxdat, StoresAndDeletesAtTheirPlace) {
         ListEditor editor = open(kA + kB + kC + kClose, 1);
         g_listChanged = 0;
         type("N > M", "1 .09", " 2 5");
-        const solution::StoreOutcome o = store(f, c.op, editor);
-        ASSERT_EQ(o.write, WriteStatus::Ok);
-        EXPECT_TRUE(o.boxes.empty());
-        EXPECT_EQ(o.selectionBefore, 1);
-        EXPECT_EQ(o.key, "N > M");
+        const testsupport::EntryAdd o = store(f, c.op, editor);
+        ASSERT_EQ(o.status, WriteStatus::Ok);
+        EXPECT_TRUE(o.entry.boxes.empty());
+        EXPECT_EQ(o.entry.key, "N > M");
         EXPECT_EQ(dir.read(kFile), c.file);
         EXPECT_EQ(editor.entries(), c.entries);
         EXPECT_EQ(editor.selection(), c.selection);
@@ -155,9 +167,9 @@ TEST_F(Redoxdat, RefusedStoresWriteNothing) {
         ListEditor editor = open(kA + kB + kC + kClose, c.selection);
         g_listChanged = 0;
         type(c.equation, c.potential, c.temperature);
-        const solution::StoreOutcome o = store(f, c.op, editor);
-        EXPECT_EQ(o.boxes, c.boxes) << c.name;
-        EXPECT_EQ(o.write, c.write) << c.name;
+        const testsupport::EntryAdd o = store(f, c.op, editor);
+        EXPECT_EQ(o.entry.boxes, c.boxes) << c.name;
+        EXPECT_EQ(written(o), c.write) << c.name;
         EXPECT_EQ(dir.read(kFile), kA + kB + kC + kClose) << c.name;
         EXPECT_EQ(editor.entries().size(), 3u) << c.name;
         EXPECT_EQ(g_listChanged, 0) << c.name;
@@ -168,12 +180,12 @@ TEST_F(Redoxdat, RefusedStoresWriteNothing) {
 TEST_F(Redoxdat, OneBlankMoreIsANewEquation) {
     ListEditor editor = open(kA + kB + kClose, 1);
     type("Cu+2 + 2e-  > Cu", "0.337");
-    EXPECT_EQ(store(f, EditOp::After, editor).write, WriteStatus::Ok);
+    EXPECT_EQ(store(f, EditOp::After, editor).status, WriteStatus::Ok);
     EXPECT_EQ(editor.entries().size(), 3u);
     // Replace may keep its own equation, in any letter case.
     editor.select(1);
     type("CU+2 + 2e- > CU", "0.34", "");
-    EXPECT_EQ(store(f, EditOp::Replace, editor).write, WriteStatus::Ok);
+    EXPECT_EQ(store(f, EditOp::Replace, editor).status, WriteStatus::Ok);
     EXPECT_EQ(dir.read(kFile),
               kA + crlf({"\\", "CU+2 + 2e- > CU", "English", "Norsk", "", "", "", "", "0.34", ""}) +
                   crlf({"\\", "Cu+2 + 2e-  > Cu", "English", "Norsk", "", "", "", "", "0.337", "25"}) +
@@ -184,7 +196,7 @@ TEST_F(Redoxdat, BackslashesCannotStartARecord) {
     ListEditor editor = open(kClose, -1);
     type("\\N > M", "1");
     f[kEnglish] = "\\comment";
-    ASSERT_EQ(store(f, EditOp::Before, editor).write, WriteStatus::Ok);
+    ASSERT_EQ(store(f, EditOp::Before, editor).status, WriteStatus::Ok);
     EXPECT_EQ(f[kEquation], " N > M");
     EXPECT_EQ(f[kEnglish], "\\comment");
     EXPECT_EQ(editor.entries(), std::vector<std::string>{" N > M"});
@@ -195,9 +207,9 @@ TEST_F(Redoxdat, LongEquationIsCutAlikeInListAndFile) {
     ListEditor editor = open(kClose, -1);
     const std::string equation = std::string(200, 'H') + " > " + std::string(30, 'O');
     type(equation.c_str(), "");
-    const solution::StoreOutcome o = store(f, EditOp::After, editor);
-    ASSERT_EQ(o.write, WriteStatus::Ok);
-    EXPECT_EQ(o.key, equation.substr(0, 219));
+    const testsupport::EntryAdd o = store(f, EditOp::After, editor);
+    ASSERT_EQ(o.status, WriteStatus::Ok);
+    EXPECT_EQ(o.entry.key, equation.substr(0, 219));
     EXPECT_EQ(editor.entries(), std::vector<std::string>{equation.substr(0, 219)});
     ListEditor reread(redoxListDescription());
     reread.load();
@@ -209,14 +221,14 @@ TEST_F(Redoxdat, MissingFileOrOneWithoutRecordLineGetsAWholeFile) {
     for (EditOp op : {EditOp::Before, EditOp::After, EditOp::Replace}) {
         ListEditor editor = open("", -1);
         type("N > M", "1");
-        ASSERT_EQ(store(f, op, editor).write, WriteStatus::Ok);
+        ASSERT_EQ(store(f, op, editor).status, WriteStatus::Ok);
         EXPECT_EQ(dir.read(kFile), stored);
     }
     std::filesystem::remove(kFile);
     ListEditor editor(redoxListDescription());
     editor.load();
     type("N > M", "1");
-    ASSERT_EQ(store(f, EditOp::Before, editor).write, WriteStatus::Ok);
+    ASSERT_EQ(store(f, EditOp::Before, editor).status, WriteStatus::Ok);
     EXPECT_EQ(dir.read(kFile), stored);
 }
 
@@ -224,22 +236,22 @@ TEST_F(Redoxdat, FailedRewriteKeepsTheFileAndTheFields) {
     ListEditor editor = open(kA + kB + kClose, 0);
     type("N > M", "1 .5");
     base::testing::injectFileFault(base::testing::FileFault::Open);
-    const solution::StoreOutcome o = store(f, EditOp::After, editor);
-    EXPECT_EQ(o.write, WriteStatus::RewriteFailed);
+    const testsupport::EntryAdd o = store(f, EditOp::After, editor);
+    EXPECT_EQ(written(o), WriteStatus::RewriteFailed);
     EXPECT_EQ(dir.read(kFile), kA + kB + kClose);
     EXPECT_EQ(editor.entries().size(), 2u);
     EXPECT_EQ(f[kPotential], "1 .5");
 }
 
 TEST_F(Redoxdat, EditorTextsFollowTheLanguage) {
-    EXPECT_EQ(missingHighlightText(),
+    EXPECT_EQ(listfile::missingHighlightText(g_language, true),
               "MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted during add/delete!");
-    EXPECT_EQ(duplicationText(),
+    EXPECT_EQ(listfile::duplicationText(g_language, "equation", "en ligning"),
               "DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box equation!\n\n");
     EXPECT_EQ(solution::illegalNumberText(),
               "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!");
     g_language = 47;
-    EXPECT_EQ(duplicationText(),
+    EXPECT_EQ(listfile::duplicationText(g_language, "equation", "en ligning"),
               "DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen en ligning\nsom fra "
               "f\xF8r befinner seg i listen!\n\n");
     EXPECT_EQ(solution::illegalNumberText(),

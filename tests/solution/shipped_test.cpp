@@ -58,11 +58,11 @@ TEST_F(ShippedSolprod, EveryRecordDissociatesAsWritten) {
         splitcoef(species, names, counts);
         EXPECT_EQ(dissoccheck(species, counts), 0);
 
-        soluprod::Model m;
-        EXPECT_EQ(m.selectCompound(key), soluprod::Box::None);
-        EXPECT_EQ(m.text(soluprod::kResultKsp), r.line(8));
-        EXPECT_NE(m.text(soluprod::kResultCation), "");
-        EXPECT_NE(m.text(soluprod::kMass), "");
+        solution::FieldTexts m{{soluprod::kSolvent, soluprod::kStartSolvent}};
+        EXPECT_EQ(soluprod::selectCompound(m, key), soluprod::Box::None);
+        EXPECT_EQ(m[soluprod::kResultKsp], r.line(8));
+        EXPECT_NE(m[soluprod::kResultCation], "");
+        EXPECT_NE(m[soluprod::kMass], "");
     }
 }
 

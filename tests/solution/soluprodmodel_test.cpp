@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace soluprod;
+using solution::FieldTexts;
 using testsupport::crlf;
 using testsupport::TempWorkDir;
 
@@ -26,13 +27,13 @@ class SoluprodModel : public ::testing::Test {
     }
 
     // The texts named in `expected`; with othersEmpty every other text must be empty.
-    static void expectTexts(const Model& m, const Texts& expected, bool othersEmpty = false) {
-        for (int id : Model::controls()) {
+    static void expectTexts(FieldTexts& m, const Texts& expected, bool othersEmpty = false) {
+        for (int id : kFields) {
             const auto it = expected.find(id);
             if (it != expected.end()) {
-                EXPECT_EQ(m.text(id), it->second) << "control " << id;
+                EXPECT_EQ(m[id], it->second) << "control " << id;
             } else if (othersEmpty) {
-                EXPECT_EQ(m.text(id), "") << "control " << id;
+                EXPECT_EQ(m[id], "") << "control " << id;
             }
         }
     }
@@ -44,6 +45,11 @@ class SoluprodModel : public ::testing::Test {
 std::string record(const std::string& formula, const std::string& english, const std::string& anion,
                    const std::string& ksp) {
     return crlf({formula, english, "norsk " + formula, "", "", "Ag+", anion, ksp, "25", "\\"});
+}
+
+// The texts as the dialog opens.
+FieldTexts opened() {
+    return {{kSolvent, kStartSolvent}};
 }
 
 } // namespace
@@ -102,19 +108,19 @@ TEST_F(SoluprodModel, ExamplesThenCalculate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        Model m;
-        m.example(c.button);
-        EXPECT_EQ(m.calculate(), Box::None);
+        FieldTexts m = opened();
+        example(m, c.button);
+        EXPECT_EQ(calculate(m), Box::None);
         expectTexts(m, c.expected);
     }
 }
 
 TEST_F(SoluprodModel, WithoutNumbersOnlyTheKspExpressionStays) {
-    Model m;
-    m.example(kExample2);
-    m.setText(kMoles, "");
-    m.setText(kCationMass, "stale");
-    EXPECT_EQ(m.calculate(), Box::None);
+    FieldTexts m = opened();
+    example(m, kExample2);
+    m[kMoles] = "";
+    m[kCationMass] = "stale";
+    EXPECT_EQ(calculate(m), Box::None);
     expectTexts(m,
                 {{kFormula, "Ag2S"},
                  {kCation, "2Ag+"},
@@ -161,14 +167,14 @@ TEST_F(SoluprodModel, ChecksRaiseTheirBoxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Model m;
+        FieldTexts m = opened();
         Texts typed = agcl;
         for (auto& [id, t] : c.more)
             typed[id] = t;
         for (auto& [id, t] : typed)
-            m.setText(id, t);
-        m.setText(kResultKsp, "stale");
-        const Box box = m.calculate();
+            m[id] = t;
+        m[kResultKsp] = "stale";
+        const Box box = calculate(m);
         // The moles case is a mixed input that no check catches: the anion solver runs.
         if (c.box == Box::None) {
             EXPECT_EQ(box, Box::None);
@@ -179,11 +185,11 @@ TEST_F(SoluprodModel, ChecksRaiseTheirBoxes) {
         // No results beside a box; typed inputs stay as typed.
         if (c.box == Box::BalanceError || c.box == Box::FormulaError) {
             for (int id : {kResultKsp, kResultCation, kKspCation, kKspCationCount, kCationMoles})
-                EXPECT_EQ(m.text(id), "") << id;
+                EXPECT_EQ(m[id], "") << id;
         }
         for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kCommonAnion})
             if (typed.count(id) && typed.at(id) != "") {
-                EXPECT_EQ(m.text(id), typed.at(id)) << id;
+                EXPECT_EQ(m[id], typed.at(id)) << id;
             }
     }
 }
@@ -214,20 +220,20 @@ TEST_F(SoluprodModel, ResultsBeyondTheRangeShowTheNumberBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Model m;
+        FieldTexts m = opened();
         Texts typed = agcl;
         for (auto& [id, t] : c.more)
             typed[id] = t;
         for (auto& [id, t] : typed)
-            m.setText(id, t);
-        m.setText(kResultKsp, "stale");
-        EXPECT_EQ(m.calculate(), c.box);
-        EXPECT_EQ(m.text(kResultKsp), c.resultKsp);
+            m[id] = t;
+        m[kResultKsp] = "stale";
+        EXPECT_EQ(calculate(m), c.box);
+        EXPECT_EQ(m[kResultKsp], c.resultKsp);
         if (c.box != Box::None)
             for (int id : {kResultCation, kResultAnion, kCationMoles, kAnionMoles, kCationMass, kAnionMass})
-                EXPECT_EQ(m.text(id), "") << id;
+                EXPECT_EQ(m[id], "") << id;
         for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kMoles})
-            if (typed.count(id)) EXPECT_EQ(m.text(id), typed.at(id)) << id;
+            if (typed.count(id)) EXPECT_EQ(m[id], typed.at(id)) << id;
     }
 }
 
@@ -245,23 +251,23 @@ TEST_F(SoluprodModel, BoxTexts) {
 }
 
 TEST_F(SoluprodModel, TypingAnotherValueClearsTheConflictingOnes) {
-    Model m;
-    m.example(kExample2);
-    ASSERT_EQ(m.calculate(), Box::None);
-    m.focusGained(kKsp);
-    m.setText(kKsp, "1.6E-49");
-    EXPECT_EQ(m.text(kMoles), "");
-    EXPECT_EQ(m.text(kResultKsp), "");
-    EXPECT_EQ(m.calculate(), Box::None);
-    EXPECT_EQ(m.text(kResultKsp), "1.6E-49");
-    EXPECT_EQ(m.text(kResultAnion), "3.41995E-17");
+    FieldTexts m = opened();
+    example(m, kExample2);
+    ASSERT_EQ(calculate(m), Box::None);
+    focusGained(m, kKsp);
+    m[kKsp] = "1.6E-49";
+    EXPECT_EQ(m[kMoles], "");
+    EXPECT_EQ(m[kResultKsp], "");
+    EXPECT_EQ(calculate(m), Box::None);
+    EXPECT_EQ(m[kResultKsp], "1.6E-49");
+    EXPECT_EQ(m[kResultAnion], "3.41995E-17");
 
-    m.focusGained(kCommonCation);
-    m.setText(kCommonCation, "0.1");
-    EXPECT_EQ(m.text(kKsp), "1.6E-49");
-    EXPECT_EQ(m.calculate(), Box::None);
-    EXPECT_EQ(m.text(kResultCation), "0.1");
-    EXPECT_EQ(m.text(kResultAnion), "1.6E-47");
+    focusGained(m, kCommonCation);
+    m[kCommonCation] = "0.1";
+    EXPECT_EQ(m[kKsp], "1.6E-49");
+    EXPECT_EQ(calculate(m), Box::None);
+    EXPECT_EQ(m[kResultCation], "0.1");
+    EXPECT_EQ(m[kResultAnion], "1.6E-47");
 }
 
 TEST_F(SoluprodModel, PickingACompoundLoadsTheFirstRecordAndCalculates) {
@@ -269,20 +275,20 @@ TEST_F(SoluprodModel, PickingACompoundLoadsTheFirstRecordAndCalculates) {
     dir.write("dats/datfiles/atomdata/solprod.dat",
               crlf({"\\"}) + record("AgCl", "silver chloride", "Cl-", "1.77E-10") +
                   record("AgBr", "no Ksp", "Br-", "") + record("AgCl", "second", "Cl-", "1E-2"));
-    EXPECT_EQ(Model::compoundList(), (std::vector<std::string>{"AgCl", "AgBr", "AgCl"}));
+    EXPECT_EQ(compoundList(), (std::vector<std::string>{"AgCl", "AgBr", "AgCl"}));
 
-    Model m;
-    m.setText(kSolvent, "0.5");
-    m.setText(kCommonAnion, "0.1");
-    EXPECT_EQ(m.selectCompound("AgCl"), Box::None);
-    EXPECT_EQ(m.text(kEnglishName), "silver chloride");
-    EXPECT_EQ(m.text(kNorwegianName), "norsk AgCl");
-    EXPECT_EQ(m.text(kResultCation), "1.33041E-05");
-    EXPECT_EQ(m.text(kCommonAnion), "");
-    EXPECT_EQ(m.text(kSolvent), "0.5");
+    FieldTexts m = opened();
+    m[kSolvent] = "0.5";
+    m[kCommonAnion] = "0.1";
+    EXPECT_EQ(selectCompound(m, "AgCl"), Box::None);
+    EXPECT_EQ(m[kEnglishName], "silver chloride");
+    EXPECT_EQ(m[kNorwegianName], "norsk AgCl");
+    EXPECT_EQ(m[kResultCation], "1.33041E-05");
+    EXPECT_EQ(m[kCommonAnion], "");
+    EXPECT_EQ(m[kSolvent], "0.5");
 
     // A record without Ksp is a Calculate without numbers.
-    EXPECT_EQ(m.selectCompound("AgBr"), Box::None);
+    EXPECT_EQ(selectCompound(m, "AgBr"), Box::None);
     expectTexts(m,
                 {{kFormula, "AgBr"},
                  {kEnglishName, "no Ksp"},

@@ -194,7 +194,7 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_REDOKSDlg, Cwm_REDOKSBaseDlg)
 PLAT_END_MESSAGE_MAP()
 
 int Cwm_REDOKSDlg::UserInitDialog() {
-    FillLists();
+    ShowLists(loadHalfCellLists()); // lowers g_listChanged
     SetEnglishTexts("ELECTROCHEMISTRY", {
                                             {kTurnOnPick1, "Turn eq. by selection"},
                                             {kTurnOnPick2, "Turn eq. by selection"},
@@ -220,10 +220,9 @@ int Cwm_REDOKSDlg::UserInitDialog() {
     return 1;
 }
 
-// Both lists from redox.dat (which lowers g_listChanged); the first entries selected when the
-// file held a record.
-void Cwm_REDOKSDlg::FillLists() {
-    const HalfCellLists lists = loadHalfCellLists();
+// Both list boxes show the half-cell lists; the first entries selected when the file held a
+// record.
+void Cwm_REDOKSDlg::ShowLists(const HalfCellLists& lists) {
     for (int id : {kList1, kList2}) {
         plat::ListBoxCtl* list = listBox(id);
         list->resetContent();
@@ -233,8 +232,10 @@ void Cwm_REDOKSDlg::FillLists() {
     }
 }
 
+// The lists again while the editor's write has raised g_listChanged.
 void Cwm_REDOKSDlg::ReloadLists() {
-    if (g_listChanged) FillLists();
+    HalfCellLists lists;
+    if (reloadHalfCellLists(lists)) ShowLists(lists);
 }
 
 // Activation and deactivation alike: the lists again after the editor wrote the file. The

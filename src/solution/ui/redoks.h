@@ -7,6 +7,7 @@
 #pragma once
 #include "gui/dialogs.h"
 #include "shell/ui/modules.h"
+#include "solution/redox.h"
 
 class Cwm_REDOKSBaseDlg : public CSimModalDlg {
     PLAT_DECLARE_MESSAGE_MAP()
@@ -54,7 +55,7 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
     void ReloadLists() override;
 
   private:
-    void FillLists();
+    void ShowLists(const redox::HalfCellLists& lists);
     void Pick(int cell, int listId, int turnBoxId);
     void Turn(int cell);
     // A computation of the model over the field texts, and the boxes it asks for.

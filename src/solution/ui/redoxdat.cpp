@@ -19,8 +19,6 @@ constexpr int kWriter = 10175;
 constexpr int kErase = 10176;
 constexpr listbox::ButtonIds kListButtons{kList, kBefore, kAfter, kReplace, kDelete, kWriter};
 
-constexpr int kFields[] = {kEquation, kEnglish, kNorwegian, kPotential, kTemperature};
-
 constexpr unsigned kPush = BsPushButton | WsTabStop;
 constexpr unsigned kField = WsBorder | WsTabStop | EsAutoHScroll;
 constexpr unsigned kLabel = SsLeftNoWordWrap | SsNoPrefix;
@@ -129,22 +127,11 @@ void Cwm_REDOXDATDlg::OnEraseText() {
 }
 
 bool Cwm_REDOXDATDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>& fields) {
-    FieldMap f = readFields(*this, kFields);
-    solution::BoxTexts boxes;
-    const bool ok = readRecord(f, m_entry, boxes);
-    writeFields(*this, f);
-    showBoxes(this, boxes);
-    if (!ok) return false;
-    key = recordKey(m_entry);
-    fields = redox::redoxRecordLines(m_entry);
-    return true;
+    return readEntryFields(*this, kFields, readEntry, key, fields);
 }
 
 void Cwm_REDOXDATDlg::EditWritten(listfile::EditOp op) {
-    if (op == listfile::EditOp::Delete) return;
-    FieldMap f;
-    showStoredNumbers(f, m_entry);
-    writeFields(*this, f);
+    if (op != listfile::EditOp::Delete) showStoredFields(*this, kFields, showStored);
 }
 
 int Run_REDOXDAT(plat::Window* parent) {

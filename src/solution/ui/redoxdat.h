@@ -37,12 +37,8 @@ class Cwm_REDOXDATDlg : public listbox::ListEditorDlg<Cwm_REDOXDATBaseDlg> {
 
   protected:
     int UserInitDialog() override;
-    // The record of the fields: the number check of E° and the temperature (its box), the
-    // equation as the list and the file keep it, and the nine record lines.
+    // The record of the fields (redox::redoxdat::readEntry).
     bool ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) override;
     // E° and the temperature as stored, without their blanks.
     void EditWritten(listfile::EditOp op) override;
-
-  private:
-    redox::RedoxRecord m_entry; // the record of the last ReadEntry
 };

@@ -2,7 +2,6 @@
 
 #include "base/settings.h"
 #include "gui/fieldmap.h"
-#include "platform/services.h"
 #include "solution/soludatamodel.h"
 #include "solution/solutionrecord.h"
 
@@ -112,8 +111,6 @@ const ControlTemplate kControls[] = {
 #undef LABEL
 #undef SIGN
 
-constexpr int kFieldIds[] = {kEnglishName, kNorwegianName, kFormula, kCation,
-                             kAnion,       kExtra,         kKsp,     kTemperature};
 constexpr int kLabelIds[] = {kEnglishLabel,
                              kNorwegianLabel,
                              kColumnHeads,
@@ -141,10 +138,10 @@ const plat::DialogTemplate Template_SOLUDATA{"SOLUDATA", "L\xD8SELIGHETSPRODUKT 
 // Base dialog: the look
 
 void Cwm_SOLUPROClicked100BaseDlg::InitLook() {
-    static_assert(std::size(kFieldIds) == std::extent_v<decltype(m_fields)>);
+    static_assert(std::size(kFields) == std::extent_v<decltype(m_fields)>);
     static_assert(std::size(kLabelIds) == std::extent_v<decltype(m_labels)>);
-    for (size_t i = 0; i < std::size(kFieldIds); ++i)
-        Look(Attach(m_fields[i], kFieldIds[i]), ::kWhite);
+    for (size_t i = 0; i < std::size(kFields); ++i)
+        Look(Attach(m_fields[i], kFields[i]), ::kWhite);
     Look(Attach(m_list, kList), ::kWhite);
     for (size_t i = 0; i < std::size(kLabelIds); ++i)
         Look(Attach(m_labels[i], kLabelIds[i]), kGrey, "Helv", 11);
@@ -195,39 +192,25 @@ void Cwm_SOLUPROClicked100Dlg::OnListDblClk() {
     if (sel < 0) return;
     std::string key;
     list->getText(sel, key);
-    Model model;
-    copyToModel(*this, model);
-    if (model.loadRecord(key)) copyFromModel(*this, model);
+    FieldMap f = readFields(*this, kFields);
+    if (showRecord(f, key)) writeFields(*this, f);
 }
 
 void Cwm_SOLUPROClicked100Dlg::OnEraseText() {
-    Model model;
-    model.eraseText();
-    copyFromModel(*this, model);
+    FieldMap f = readFields(*this, kFields);
+    eraseText(f);
+    writeFields(*this, f);
     setItemText(kHidden1, "");
     setItemText(kHidden2, "");
 }
 
 bool Cwm_SOLUPROClicked100Dlg::ReadEntry(listfile::EditOp, std::string& key,
                                          std::vector<std::string>& fields) {
-    Model model;
-    copyToModel(*this, model);
-    const std::vector<Box> boxes = model.checkFields();
-    copyFromModel(*this, model); // a leading "\" of the formula is a blank from now on
-    for (Box box : boxes)
-        plat::messageBox(this, boxText(box, g_language).c_str(), "ATOLYN", plat::MbOk);
-    if (!boxes.empty()) return false;
-    key = model.key();
-    fields = model.recordLines();
-    return true;
+    return readEntryFields(*this, kFields, readEntry, key, fields);
 }
 
 void Cwm_SOLUPROClicked100Dlg::EditWritten(listfile::EditOp op) {
-    if (op == listfile::EditOp::Delete) return;
-    Model model;
-    copyToModel(*this, model);
-    model.showStoredNumbers();
-    copyFromModel(*this, model);
+    if (op != listfile::EditOp::Delete) showStoredFields(*this, kFields, showStored);
 }
 
 std::string Cwm_SOLUPROClicked100Dlg::DuplicationText() const {

@@ -3,7 +3,7 @@
 // fields, and "Før", "Etter", "Erstatte" and "Fjerne" insert the record of the fields before or
 // after the selected entry, replace the entry or delete it, rewriting the file at once. A
 // record is stored only when its dissociation balances with the counts typed and its numbers
-// are valid (soludata::Model, solution/soludatamodel.h).
+// are valid (solution/soludatamodel.h).
 #pragma once
 #include "engine/listfile.h"
 #include "gui/dialogs.h"

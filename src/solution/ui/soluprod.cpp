@@ -258,7 +258,7 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_SOLUPRODDlg, Cwm_SOLUPRODBaseDlg)
 PLAT_END_MESSAGE_MAP()
 
 int Cwm_SOLUPRODDlg::UserInitDialog() {
-    setItemText(kSolvent, "1");
+    setItemText(kSolvent, kStartSolvent);
     SetEnglishTexts(
         "SOLUBILITY PRODUCT",
         {
@@ -280,28 +280,27 @@ int Cwm_SOLUPRODDlg::UserInitDialog() {
     return 1;
 }
 
-void Cwm_SOLUPRODDlg::RunModel(const std::function<Box(Model&)>& handler) {
-    Model model;
-    copyToModel(*this, model);
-    const Box box = handler(model);
-    copyFromModel(*this, model);
+void Cwm_SOLUPRODDlg::RunModel(const std::function<Box(FieldMap&)>& handler) {
+    FieldMap fields = readFields(*this, kFields);
+    const Box box = handler(fields);
+    writeFields(*this, fields);
     if (box != Box::None) plat::messageBox(this, boxText(box, g_language).c_str(), "ATOLYN", plat::MbOk);
 }
 
 void Cwm_SOLUPRODDlg::OnCalculate() {
-    RunModel([](Model& m) { return m.calculate(); });
+    RunModel([](FieldMap& f) { return calculate(f); });
 }
 
 void Cwm_SOLUPRODDlg::OnExample(int id) {
-    RunModel([id](Model& m) {
-        m.example(id);
+    RunModel([id](FieldMap& f) {
+        example(f, id);
         return Box::None;
     });
 }
 
 void Cwm_SOLUPRODDlg::OnInputFocus(int id) {
-    RunModel([id](Model& m) {
-        m.focusGained(id);
+    RunModel([id](FieldMap& f) {
+        focusGained(f, id);
         return Box::None;
     });
 }
@@ -312,7 +311,7 @@ void Cwm_SOLUPRODDlg::OnCompoundChosen() {
     if (sel < 0) return;
     std::string key;
     combo->getLBText(sel, key);
-    RunModel([&key](Model& m) { return m.selectCompound(key); });
+    RunModel([&key](FieldMap& f) { return selectCompound(f, key); });
 }
 
 void Cwm_SOLUPRODDlg::OnCompoundDropDown() {
@@ -321,7 +320,7 @@ void Cwm_SOLUPRODDlg::OnCompoundDropDown() {
     plat::ComboBoxCtl* combo = comboBox(kFormula);
     const std::string typed = itemText(kFormula);
     combo->resetContent();
-    for (const std::string& formula : Model::compoundList())
+    for (const std::string& formula : compoundList())
         combo->addString(formula.c_str());
     setItemText(kFormula, typed.c_str());
 }

@@ -4,7 +4,7 @@
 // amount or mass, or Ksp with a common ion) and "Beregn" shows the solubility, the ion
 // concentrations, Ksp and the moles and grams of every species. Six examples fill in ready
 // cases; "Løselighetsdata" opens the editor of the same file. What each handler does to the
-// field texts is soluprod::Model's (solution/soluprodmodel.h).
+// field texts is in solution/soluprodmodel.h.
 #pragma once
 #include "gui/dialogs.h"
 #include "shell/ui/modules.h"
@@ -48,5 +48,5 @@ class Cwm_SOLUPRODDlg : public Cwm_SOLUPRODBaseDlg {
   private:
     // Runs a handler of the model on the fields' texts: the texts go into the model, come back
     // where they changed, and the box the handler asks for is shown.
-    void RunModel(const std::function<soluprod::Box(soluprod::Model&)>& handler);
+    void RunModel(const std::function<soluprod::Box(solution::FieldTexts&)>& handler);
 };
