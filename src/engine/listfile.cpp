@@ -327,22 +327,28 @@ bool ListEditor::show(int index, std::vector<std::string>& fields) const {
     return findRecord(desc_, entries_[index], fields);
 }
 
-WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::vector<std::string>& fields) {
-    if (op == EditOp::Delete) return remove();
-    // The key is listed as it is stored: on one line, and in a record file never with a
-    // leading "\".
-    const std::string key =
-        desc_.layout == Layout::RecordFile ? fieldText(oneLine(typedKey)) : oneLine(typedKey);
+std::string ListEditor::listedKey(const std::string& typedKey) const {
+    return desc_.layout == Layout::RecordFile ? fieldText(oneLine(typedKey)) : oneLine(typedKey);
+}
+
+WriteStatus ListEditor::refusal(EditOp op, const std::string& typedKey) const {
+    if (op == EditOp::Delete) return WriteStatus::Ok;
+    const std::string key = listedKey(typedKey);
     switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op, desc_.caseSensitiveKeys)) {
     case AddCheck::MissingHighlight:
         return WriteStatus::MissingHighlight;
     case AddCheck::Duplicate:
-        if (desc_.refusesDuplicates) return WriteStatus::Duplicate;
-        break;
+        return desc_.refusesDuplicates ? WriteStatus::Duplicate : WriteStatus::Ok;
     case AddCheck::Ok:
         break;
     }
-    if (desc_.layout == Layout::LineList) return write(op, selection_, {key});
+    return WriteStatus::Ok;
+}
+
+WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::vector<std::string>& fields) {
+    if (op == EditOp::Delete) return remove();
+    if (const WriteStatus refused = refusal(op, typedKey); refused != WriteStatus::Ok) return refused;
+    if (desc_.layout == Layout::LineList) return write(op, selection_, {listedKey(typedKey)});
     return write(op, selection_, fields);
 }
 

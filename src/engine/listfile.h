@@ -208,6 +208,9 @@ class ListEditor {
     // the rewrite. `fields` are the new record's field lines (record files; the key is among
     // them) or ignored (line lists, where the key is the line).
     WriteStatus add(EditOp op, const std::string& key, const std::vector<std::string>& fields = {});
+    // The highlight and duplicate checks of add alone, at the current selection: the status
+    // add would refuse with, or Ok when they pass (also for Delete, which has none).
+    WriteStatus refusal(EditOp op, const std::string& key) const;
 
     // Deletes the selected entry and its line or record; asks nothing.
     WriteStatus remove();
@@ -219,6 +222,8 @@ class ListEditor {
     base::RewriteStatus lastRewrite() const { return lastRewrite_; }
 
   private:
+    // The key as the list keeps it: on one line, and in a record file never with a leading "\".
+    std::string listedKey(const std::string& typedKey) const;
     WriteStatus write(EditOp op, int sel, const std::vector<std::string>& newLines);
     // Reads the file for a write; false (and lastRewrite_ ReadFailed) when it cannot be read.
     bool readForWrite(std::vector<std::string>& lines);

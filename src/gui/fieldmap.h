@@ -3,10 +3,7 @@
 // the map, the model changes it, and what it changed is written back. The message boxes a
 // model asks for come back as texts and are shown in order.
 //
-//   FieldMap f = readFields(*this, kFields);
-//   const auto outcome = model::calculate(f);
-//   writeFields(*this, f);
-//   showBoxes(this, outcome.boxes);
+//   runOnFields(*this, kFields, [](FieldMap& f) { return model::calculate(f).boxes; });
 #pragma once
 #include "base/fieldtext.h"
 #include "platform/dialog.h"
@@ -14,6 +11,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,6 +26,22 @@ void writeFields(plat::TemplateWindow& dlg, const FieldMap& fields);
 
 // Shows each text in a box titled "ATOLYN" with an OK button and no icon, in order.
 void showBoxes(plat::Window* owner, const std::vector<std::string>& texts);
+
+// One handler's work on the fields: reads the controls `ids`, lets `compute` change the map,
+// writes back what it changed, then shows the boxes that `compute` returned (a vector of box
+// texts; a `compute` that returns nothing shows none).
+template <class Compute>
+void runOnFields(plat::TemplateWindow& dlg, std::span<const int> ids, Compute&& compute) {
+    FieldMap fields = readFields(dlg, ids);
+    if constexpr (std::is_void_v<std::invoke_result_t<Compute&, FieldMap&>>) {
+        compute(fields);
+        writeFields(dlg, fields);
+    } else {
+        const std::vector<std::string> boxes = compute(fields);
+        writeFields(dlg, fields);
+        showBoxes(&dlg, boxes);
+    }
+}
 
 // The add of a list editor whose model reads the fields (ListEditorDlg::ReadEntry): the
 // controls' texts go to `readEntry`, the texts it changed come back, and its boxes are shown.

@@ -110,10 +110,15 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                                listfile::EditOp op, const std::string& key,
                                const std::vector<std::string>& fields, const std::string& duplication,
-                               bool duringEnding) {
+                               bool duringEnding, const BeforeWrite& beforeWrite) {
     const int sel = list->curSel();
     editor.select(sel);
-    const listfile::WriteStatus status = editor.add(op, key, fields);
+    listfile::WriteStatus status = editor.refusal(op, key);
+    if (status == listfile::WriteStatus::Ok) {
+        std::vector<std::string> lines = fields;
+        if (beforeWrite && !beforeWrite(lines)) return listfile::WriteStatus::NothingToWrite;
+        status = editor.add(op, key, lines);
+    }
     followEdit(list, editor, op, sel, key, status);
     tellEditStatus(owner, status, listfile::missingHighlightText(g_language, duringEnding), duplication);
     return status;

@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,11 +59,15 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 // selection: the protocol checks, the rewrite, the list box kept in step, and the box of a
 // refused or failed edit. `fields` are the new record's lines (record files only);
 // `duplication` is the editor's duplicate-key text; `duringEnding` picks the ending of the
-// missing-highlight text (listfile::missingHighlightText). Returns the edit's status.
+// missing-highlight text (listfile::missingHighlightText). `beforeWrite`, when given, runs
+// once the list's checks have passed, just before the rewrite: it may change the record's
+// lines, and false from it stops the edit (the dialog said why; nothing is written). Returns
+// the edit's status.
+using BeforeWrite = std::function<bool(std::vector<std::string>& fields)>;
 listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                                listfile::EditOp op, const std::string& key,
                                const std::vector<std::string>& fields, const std::string& duplication,
-                               bool duringEnding = true);
+                               bool duringEnding = true, const BeforeWrite& beforeWrite = {});
 
 // Deletes the list box's selected entry from the list and its file ("Fjerne").
 listfile::WriteStatus deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor);
@@ -86,16 +91,16 @@ ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforeP
 // Runs one edit of the list-edit buttons: a delete, or an add whose key and record fields
 // `readEntry` supplies (false from it stops the edit: the dialog's own checks refused and said
 // so, and nothing is written). `duplication` is the editor's duplicate-key text, `duringEnding`
-// as for addEntry. Returns the edit's status.
+// and `beforeWrite` as for addEntry. Returns the edit's status.
 template <class ReadEntry>
 listfile::WriteStatus runEdit(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                               listfile::EditOp op, ReadEntry&& readEntry, const std::string& duplication,
-                              bool duringEnding = true) {
+                              bool duringEnding = true, const BeforeWrite& beforeWrite = {}) {
     if (op == listfile::EditOp::Delete) return deleteEntry(owner, list, editor);
     std::string key;
     std::vector<std::string> fields;
     if (!readEntry(op, key, fields)) return listfile::WriteStatus::NothingToWrite;
-    return addEntry(owner, list, editor, op, key, fields, duplication, duringEnding);
+    return addEntry(owner, list, editor, op, key, fields, duplication, duringEnding, beforeWrite);
 }
 
 // The controls of a list editor: the list box, the four edit buttons and the hidden writer
@@ -112,6 +117,15 @@ struct ButtonIds {
 // The ids the record-file editors share: the list 10120, "Før" 10173, "Etter" 10174,
 // "Erstatte" 10179, the delete button 10144 and the writer 10175.
 inline constexpr ButtonIds kRecordEditorIds{10120, 10173, 10174, 10179, 10144, 10175};
+
+// With g_language 44: the list-edit buttons' English texts "Before", "After", "Replace" and
+// "Delete" (`dlg` is a dialog of gui/dialogs.h).
+template <class Dialog> void setButtonEnglishTexts(Dialog& dlg, const ButtonIds& ids) {
+    dlg.SetEnglishTexts(nullptr, {{ids.before, "Before"},
+                                  {ids.after, "After"},
+                                  {ids.replace, "Replace"},
+                                  {ids.remove, "Delete"}});
+}
 
 // A dialog that edits a data-file list with the list-edit buttons. The dialog derives from
 // ListEditorDlg<its base dialog>, gives the file's description and the button ids, loads the
@@ -138,26 +152,22 @@ template <class Base> class ListEditorDlg : public Base {
         Edit(edit.op);
     }
 
-    // One edit at the list box's selection.
+    // One edit at the list box's selection (when the dialog's BeforeEdit lets it run).
     void Edit(listfile::EditOp op) {
+        if (!BeforeEdit(op)) return;
         const listfile::WriteStatus status = runEdit(
             this, this->listBox(m_ids.list), m_list, op,
             [this](listfile::EditOp o, std::string& key, std::vector<std::string>& fields) {
                 return ReadEntry(o, key, fields);
             },
-            DuplicationText(), HighlightDuringEnding());
+            DuplicationText(), HighlightDuringEnding(),
+            [this, op](std::vector<std::string>& fields) { return BeforeWrite(op, fields); });
         if (status == listfile::WriteStatus::Ok) EditWritten(op);
     }
 
   protected:
-    // With g_language 44: the list-edit buttons' English texts "Before", "After", "Replace" and
-    // "Delete".
-    void SetListButtonEnglishTexts() {
-        this->SetEnglishTexts(nullptr, {{m_ids.before, "Before"},
-                                        {m_ids.after, "After"},
-                                        {m_ids.replace, "Replace"},
-                                        {m_ids.remove, "Delete"}});
-    }
+    // With g_language 44: the list-edit buttons' English texts (setButtonEnglishTexts).
+    void SetListButtonEnglishTexts() { setButtonEnglishTexts(*this, m_ids); }
     // Reads the file into the list box; an unreadable file is named in a box.
     void LoadList() { load(this, this->listBox(m_ids.list), m_list, g_language); }
     // The new entry of an add: the key (the line of a line list) and, for a record file, the
@@ -173,6 +183,20 @@ template <class Base> class ListEditorDlg : public Base {
         if (sel < 0 || !m_list.show(sel, fields)) return;
         for (size_t i = 0; i < fieldOfLine.size() && i < fields.size(); ++i)
             if (fieldOfLine[i] != 0) this->setItemText(fieldOfLine[i], fields[i].c_str());
+    }
+    // Before any edit, from a button or the writer: false stops it without a word (the
+    // dialog's own rule, such as a delete from an empty list).
+    virtual bool BeforeEdit(listfile::EditOp op) {
+        (void)op;
+        return true;
+    }
+    // An add's last step, once the list's checks have passed and just before the rewrite: the
+    // dialog may complete the record's lines (`fields`, as ReadEntry gave them); false (after
+    // its own message) stops the edit.
+    virtual bool BeforeWrite(listfile::EditOp op, std::vector<std::string>& fields) {
+        (void)op;
+        (void)fields;
+        return true;
     }
     // After an edit that rewrote the file (the list box is in step again): the dialog shows
     // in its fields what it stored, where that differs from what was typed.

@@ -356,10 +356,8 @@ void eraseText(FieldTexts& f) {
         f, {kFormula, kNameEnglish, kNameNorwegian, kIon1, kIon2, kLine5, kK, kTemperature, kPk});
 }
 
-StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& editor,
-                   const DissociationCheck& check) {
-    StoreOutcome out;
-    out.selectionBefore = editor.selection();
+EntryCheck readEntry(FieldTexts& f, const DissociationCheck& check) {
+    EntryCheck out;
 
     // A formula typed with a leading "\" shows the blank at once (its first 35 characters).
     std::string& typed = f[kFormula];
@@ -389,49 +387,54 @@ StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& edi
             break;
         }
     }
-    if (refused) return out;
-
     // The list keeps what the file keeps: the first 35 characters.
-    out.key = formula.substr(0, kShortLine);
-    const int selected = editor.selection();
-    switch (listfile::checkAdd(editor.entries(), selected >= 0 ? 1 : 0, selected, out.key, op)) {
-    case listfile::AddCheck::MissingHighlight:
-        out.write = listfile::WriteStatus::MissingHighlight;
-        return out;
-    case listfile::AddCheck::Duplicate:
-        out.write = listfile::WriteStatus::Duplicate;
-        return out;
-    case listfile::AddCheck::Ok:
-        break;
-    }
+    if (!refused) out.key = formula.substr(0, kShortLine);
+    return out;
+}
 
+BoxTexts recordLines(FieldTexts& f, const std::string& key, std::vector<std::string>& lines) {
     // K and pK agree before the record is written; a K that is not above 0 stores nothing.
-    const BoxTexts conversion = convert(f);
-    if (!conversion.empty()) {
-        out.boxes.insert(out.boxes.end(), conversion.begin(), conversion.end());
-        return out;
-    }
-
-    const std::string k = fieldNumberText(f, kK, kLongLimit);
-    const std::string pk = fieldNumberText(f, kPk, kLongLimit);
-    const std::string temperature = fieldNumberText(f, kTemperature, kLongLimit);
-    const std::vector<std::string> lines = {
-        out.key,
+    BoxTexts boxes = convert(f);
+    if (!boxes.empty()) return boxes;
+    lines = {
+        key,
         fieldText(f, kNameEnglish, kNameLine),
         fieldText(f, kNameNorwegian, kNameLine),
         std::string(),
         std::string(),
         fieldText(f, kIon1, kShortLine),
         fieldText(f, kIon2, kShortLine),
-        k.substr(0, kShortLine),
-        temperature.substr(0, kShortLine),
+        fieldNumberText(f, kK, kLongLimit).substr(0, kShortLine),
+        fieldNumberText(f, kTemperature, kLongLimit).substr(0, kShortLine),
     };
-    out.write = editor.add(op, out.key, lines);
-    if (*out.write == listfile::WriteStatus::Ok) {
-        f[kPk] = pk;
-        f[kK] = k;
-        f[kTemperature] = temperature;
+    return boxes;
+}
+
+void showStored(FieldTexts& f) {
+    for (int id : {kPk, kK, kTemperature})
+        f[id] = fieldNumberText(f, id, kLongLimit);
+}
+
+StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& editor,
+                   const DissociationCheck& check) {
+    StoreOutcome out;
+    out.selectionBefore = editor.selection();
+    EntryCheck entry = readEntry(f, check);
+    out.boxes = std::move(entry.boxes);
+    if (!entry.key) return out;
+    out.key = *entry.key;
+    if (const listfile::WriteStatus refused = editor.refusal(op, out.key); refused != listfile::WriteStatus::Ok) {
+        out.write = refused;
+        return out;
     }
+    std::vector<std::string> lines;
+    const BoxTexts conversion = recordLines(f, out.key, lines);
+    if (!conversion.empty()) {
+        out.boxes.insert(out.boxes.end(), conversion.begin(), conversion.end());
+        return out;
+    }
+    out.write = editor.add(op, out.key, lines);
+    if (*out.write == listfile::WriteStatus::Ok) showStored(f);
     return out;
 }
 

@@ -8,6 +8,7 @@
 // is passed in by the caller, which splits the counts off the ion texts and balances them.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,8 +155,28 @@ void eraseText(solution::FieldTexts& fields);
 
 using solution::StoreOutcome;
 
-// "Før", "Etter", "Erstatte": the checks, the conversion and the write through `editor`
-// (whose selection is the list box's). A K that is not above 0 ends the store after its box.
+// "Før", "Etter", "Erstatte", the editor's own checks (before the list's): a formula typed
+// with a leading "\" shows the blank at once, H3O+ or OH- typed as the conjugate ion changes
+// places with the other ion, then the dissociation and the numbers are checked. `key` is the
+// formula as the list and the file keep it (its first 35 characters), or empty after the
+// boxes of a refusal.
+struct EntryCheck {
+    solution::BoxTexts boxes;
+    std::optional<std::string> key;
+};
+EntryCheck readEntry(solution::FieldTexts& fields, const DissociationCheck& check);
+
+// Once the list's checks have passed: K and pK made to agree (the conversion), then the
+// record's nine lines under `key`. A K that is not above 0 gives the conversion's box and no
+// lines: nothing is stored.
+solution::BoxTexts recordLines(solution::FieldTexts& fields, const std::string& key,
+                               std::vector<std::string>& lines);
+
+// After the record was written: pK, K and the temperature as stored (without blanks).
+void showStored(solution::FieldTexts& fields);
+
+// The whole store through `editor` (whose selection is the list box's): readEntry, the list's
+// checks, recordLines, the write and showStored, in the order the editor runs them.
 StoreOutcome store(solution::FieldTexts& fields, listfile::EditOp op, listfile::ListEditor& editor,
                    const DissociationCheck& check);
 

@@ -2,6 +2,7 @@
 // language set to Norwegian, and the spectrum kind put back afterwards (it is no setting, so
 // the harness's scope does not keep it). Field ids and file names of the three editors.
 #pragma once
+#include "gui/listedit.h"
 #include "spectroscopy/fixtures.h"
 #include "spectroscopy/reflists.h"
 #include "support/dialog_qt.h"
@@ -14,8 +15,9 @@
 
 namespace spectest {
 
-constexpr int kList = 10120;
-constexpr int kBefore = 10173, kAfter = 10174, kReplace = 10179, kDelete = 10144;
+constexpr int kList = listbox::kRecordEditorIds.list;
+constexpr int kBefore = listbox::kRecordEditorIds.before, kAfter = listbox::kRecordEditorIds.after;
+constexpr int kReplace = listbox::kRecordEditorIds.replace, kDelete = listbox::kRecordEditorIds.remove;
 
 // IR and NMR editors.
 constexpr int kAssignment = 10167, kComment = 10321;

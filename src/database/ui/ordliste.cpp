@@ -66,10 +66,7 @@ void Cwm_ORDLISTEBaseDlg::InitLook() {
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_ORDLISTEDlg, Cwm_ORDLISTEBaseDlg)
     plat::onNotify(plat::LbnDblClk, kList, &Cwm_ORDLISTEDlg::OnShowEntry),
-        plat::onCommandRange(kListButtons.before, kListButtons.after, &Cwm_ORDLISTEDlg::OnAddWord),
-        plat::onCommandRange(kListButtons.replace, kListButtons.replace, &Cwm_ORDLISTEDlg::OnAddWord),
-        plat::onCommand(kListButtons.remove, &Cwm_ORDLISTEDlg::OnDeleteWord),
-        plat::onCommand(kListButtons.writer, &Cwm_ORDLISTEDlg::OnListWriter),
+        LISTBOX_BUTTON_ENTRIES(Cwm_ORDLISTEDlg, kListButtons),
         plat::onCommand(kClear, &Cwm_ORDLISTEDlg::OnClearFields),
 PLAT_END_MESSAGE_MAP()
 
@@ -102,25 +99,11 @@ void Cwm_ORDLISTEDlg::OnShowEntry() {
     setItemText(kExplanation, entry.explanation.c_str());
 }
 
-void Cwm_ORDLISTEDlg::OnAddWord(int id) {
-    if (id == kListButtons.before)
-        WriteGlossary(listfile::EditOp::Before);
-    else if (id == kListButtons.replace)
-        WriteGlossary(listfile::EditOp::Replace);
-    else
-        WriteGlossary(listfile::EditOp::After);
-}
-
-void Cwm_ORDLISTEDlg::OnDeleteWord() {
-    WriteGlossary(listfile::EditOp::Delete);
-}
-
-void Cwm_ORDLISTEDlg::WriteGlossary(listfile::EditOp op) {
-    if (op == listfile::EditOp::Delete) {
-        if (listBox(kList)->count() == 0) return;
-        MendFields();
-    }
-    Edit(op);
+bool Cwm_ORDLISTEDlg::BeforeEdit(listfile::EditOp op) {
+    if (op != listfile::EditOp::Delete) return true;
+    if (listBox(kList)->count() == 0) return false;
+    MendFields();
+    return true;
 }
 
 void Cwm_ORDLISTEDlg::OnClearFields() {

@@ -33,12 +33,6 @@ class Cwm_ORDLISTEDlg : public listbox::ListEditorDlg<Cwm_ORDLISTEBaseDlg> {
 
     // A double click on a word: the first entry with that word into the edits.
     void OnShowEntry();
-    // "Før", "Etter", "Erstatte" (the button's id names the edit).
-    void OnAddWord(int id);
-    // "Fjerne".
-    void OnDeleteWord();
-    // One edit of the file at the list's selection, the list kept in step.
-    void WriteGlossary(listfile::EditOp op);
     // "Fjerne tekstfeltinnhold": empties both edits.
     void OnClearFields();
 
@@ -49,6 +43,9 @@ class Cwm_ORDLISTEDlg : public listbox::ListEditorDlg<Cwm_ORDLISTEBaseDlg> {
     bool ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) override;
     std::string DuplicationText() const override;
     bool HighlightDuringEnding() const override { return false; }
+    // A delete from an empty list does nothing; before a delete, a leading "\" of the word
+    // and the explanation becomes a blank (ReadEntry does it for an add).
+    bool BeforeEdit(listfile::EditOp op) override;
 
   private:
     // A leading "\" in the word and the explanation edits becomes a blank, where they show it.

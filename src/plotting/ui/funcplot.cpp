@@ -33,15 +33,15 @@ constexpr int kPrint = 130;
 constexpr int kCalculate = 10381;
 constexpr int kFitList = 143;
 constexpr int kName = 10167;
-constexpr int kList = 10120;
-constexpr int kBefore = 10173;
-constexpr int kAfter = 10174;
-constexpr int kReplace = 10179;
-constexpr int kDelete = 10144;
-constexpr int kWriter = 10175;
+constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
+constexpr int kList = kListButtons.list;
+constexpr int kBefore = kListButtons.before;
+constexpr int kAfter = kListButtons.after;
+constexpr int kReplace = kListButtons.replace;
+constexpr int kDelete = kListButtons.remove;
+constexpr int kWriter = kListButtons.writer;
 constexpr int kPrintOptions = 146;
 constexpr int kRepaint = 147;
-constexpr listbox::ButtonIds kListButtons{kList, kBefore, kAfter, kReplace, kDelete, kWriter};
 
 constexpr int kLimitReadLimit = 38;
 
@@ -176,11 +176,7 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_FUNCPLOTDlg, Cwm_FUNCPLOTBaseDlg)
         plat::onNotify(plat::EnChange, kXText, &Cwm_FUNCPLOTDlg::OnXTextChanged),
         plat::onNotify(plat::EnChange, kYText, &Cwm_FUNCPLOTDlg::OnYTextChanged),
         plat::onNotify(plat::LbnDblClk, kList, &Cwm_FUNCPLOTDlg::LoadDataset),
-        plat::onCommand(kBefore, &Cwm_FUNCPLOTDlg::OnBefore),
-        plat::onCommand(kAfter, &Cwm_FUNCPLOTDlg::OnAfter),
-        plat::onCommand(kReplace, &Cwm_FUNCPLOTDlg::OnReplace),
-        plat::onCommand(kDelete, &Cwm_FUNCPLOTDlg::SaveList),
-        plat::onCommand(kWriter, &Cwm_FUNCPLOTDlg::OnListWriter),
+        LISTBOX_BUTTON_ENTRIES(Cwm_FUNCPLOTDlg, kListButtons),
         plat::onCommand(kPrint, &Cwm_FUNCPLOTDlg::OnPrint),
         plat::onCommand(kPrintOptions, &Cwm_FUNCPLOTDlg::OnPrintOptions),
         plat::onCommand(kRepaint, &Cwm_FUNCPLOTDlg::RepaintPlot),
@@ -212,13 +208,10 @@ int Cwm_FUNCPLOTDlg::UserInitDialog() {
                                      {129, "Name (X Y data)"},
                                      {127, "Edit list box"},
                                      {128, "Save"},
-                                     {kBefore, "Before"},
-                                     {kAfter, "After"},
-                                     {kReplace, "Replace"},
-                                     {kDelete, "Delete"},
                                      {103, "No function"},
                                      {110, "Best fit"},
                                  });
+    SetListButtonEnglishTexts();
     button(kHidePoints)->setCheck(g_plotHidePoints == 1 ? 1 : 0);
     button(kGrid)->setCheck(g_plotGrid == 1 ? 1 : 0);
     button(kFrame)->setCheck(g_plotFrame == 1 ? 1 : 0);
@@ -409,26 +402,6 @@ void Cwm_FUNCPLOTDlg::LoadDataset() {
     listBox(kFitList)->setCurSel(plotstate::loadedFitEntry(g_fitType));
     m_limitDue = true;
     RepaintPlot();
-}
-
-void Cwm_FUNCPLOTDlg::AddToList(listfile::EditOp op) {
-    Edit(op);
-}
-
-void Cwm_FUNCPLOTDlg::SaveList() {
-    Edit(listfile::EditOp::Delete);
-}
-
-void Cwm_FUNCPLOTDlg::OnBefore() {
-    AddToList(listfile::EditOp::Before);
-}
-
-void Cwm_FUNCPLOTDlg::OnAfter() {
-    AddToList(listfile::EditOp::After);
-}
-
-void Cwm_FUNCPLOTDlg::OnReplace() {
-    AddToList(listfile::EditOp::Replace);
 }
 
 bool Cwm_FUNCPLOTDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>& fields) {

@@ -44,14 +44,6 @@ class Cwm_FUNCPLOTDlg : public listbox::ListEditorDlg<Cwm_FUNCPLOTBaseDlg> {
     void OnXTextChanged();
     void OnYTextChanged();
     void LoadDataset();
-    // "Før", "Etter", "Erstatte": the data set of the fields goes into the list and the file
-    // before or after the selected one or in its place (the list protocol's checks first).
-    void AddToList(listfile::EditOp op);
-    // "Fjerne": the selected data set leaves the list and the file.
-    void SaveList();
-    void OnBefore();
-    void OnAfter();
-    void OnReplace();
     void OnPrint();
     void OnPrintOptions();
     void RepaintPlot();

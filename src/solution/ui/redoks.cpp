@@ -244,13 +244,6 @@ void Cwm_REDOKSDlg::OnActivate(int, plat::Window*, bool) {
     ReloadLists();
 }
 
-template <class F> void Cwm_REDOKSDlg::OnFields(F compute) {
-    FieldMap f = readFields(*this, kFields);
-    const solution::BoxTexts boxes = compute(f);
-    writeFields(*this, f);
-    showBoxes(this, boxes);
-}
-
 void Cwm_REDOKSDlg::Pick(int cell, int listId, int turnBoxId) {
     plat::ListBoxCtl* list = listBox(listId);
     const int sel = list->curSel();
@@ -258,10 +251,7 @@ void Cwm_REDOKSDlg::Pick(int cell, int listId, int turnBoxId) {
     std::string entry;
     list->getText(sel, entry);
     const bool turn = button(turnBoxId)->check() == plat::BstChecked;
-    OnFields([&](FieldMap& f) {
-        pickHalfCell(f, cell, entry, turn);
-        return solution::BoxTexts{};
-    });
+    runOnFields(*this, kFields, [&](FieldMap& f) { pickHalfCell(f, cell, entry, turn); });
 }
 
 void Cwm_REDOKSDlg::OnHalfCell1Picked() {
@@ -287,10 +277,7 @@ void Cwm_REDOKSDlg::OnCalculate() {
 }
 
 void Cwm_REDOKSDlg::Turn(int cell) {
-    OnFields([&](FieldMap& f) {
-        turnHalfCell(f, cell);
-        return solution::BoxTexts{};
-    });
+    runOnFields(*this, kFields, [&](FieldMap& f) { turnHalfCell(f, cell); });
 }
 
 void Cwm_REDOKSDlg::TurnHalfCell1() {
@@ -322,25 +309,19 @@ void Cwm_REDOKSDlg::OnWater() {
 }
 
 void Cwm_REDOKSDlg::OnFreeEnergy() {
-    OnFields([](FieldMap& f) { return freeEnergy(f); });
+    runOnFields(*this, kFields, [](FieldMap& f) { return freeEnergy(f); });
 }
 
 void Cwm_REDOKSDlg::OnEquilibriumConstant() {
-    OnFields([](FieldMap& f) { return equilibriumConstant(f); });
+    runOnFields(*this, kFields, [](FieldMap& f) { return equilibriumConstant(f); });
 }
 
 void Cwm_REDOKSDlg::OnExample(int id) {
-    OnFields([id](FieldMap& f) {
-        example(f, id - kFirstExample + 1);
-        return solution::BoxTexts{};
-    });
+    runOnFields(*this, kFields, [id](FieldMap& f) { example(f, id - kFirstExample + 1); });
 }
 
 void Cwm_REDOKSDlg::OnEraseText() {
-    OnFields([](FieldMap& f) {
-        eraseText(f);
-        return solution::BoxTexts{};
-    });
+    runOnFields(*this, kFields, [](FieldMap& f) { eraseText(f); });
 }
 
 int Run_REDOKS(plat::Window* parent) {

@@ -58,6 +58,4 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
     void ShowLists(const redox::HalfCellLists& lists);
     void Pick(int cell, int listId, int turnBoxId);
     void Turn(int cell);
-    // A computation of the model over the field texts, and the boxes it asks for.
-    template <class F> void OnFields(F compute);
 };

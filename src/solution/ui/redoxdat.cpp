@@ -10,14 +10,14 @@ using plat::ControlKind;
 using namespace plat; // style constants
 using namespace redox::redoxdat;
 
-constexpr int kList = 10120;
-constexpr int kBefore = 10173;
-constexpr int kAfter = 10174;
-constexpr int kReplace = 10179;
-constexpr int kDelete = 10144;
-constexpr int kWriter = 10175;
+constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
+constexpr int kList = kListButtons.list;
+constexpr int kBefore = kListButtons.before;
+constexpr int kAfter = kListButtons.after;
+constexpr int kReplace = kListButtons.replace;
+constexpr int kDelete = kListButtons.remove;
+constexpr int kWriter = kListButtons.writer;
 constexpr int kErase = 10176;
-constexpr listbox::ButtonIds kListButtons{kList, kBefore, kAfter, kReplace, kDelete, kWriter};
 
 constexpr unsigned kPush = BsPushButton | WsTabStop;
 constexpr unsigned kField = WsBorder | WsTabStop | EsAutoHScroll;
@@ -100,12 +100,9 @@ int Cwm_REDOXDATDlg::UserInitDialog() {
                                                                    {kErase, "Erase text"},
                                                                    {119, "Edit list box"},
                                                                    {120, "Add formula"},
-                                                                   {kBefore, "Before"},
-                                                                   {kAfter, "After"},
-                                                                   {kReplace, "Replace"},
-                                                                   {kDelete, "Delete"},
                                                                    {2, "Close"},
                                                                });
+    SetListButtonEnglishTexts();
     return 1;
 }
 
@@ -115,15 +112,11 @@ void Cwm_REDOXDATDlg::OnListDoubleClicked() {
     if (sel < 0) return;
     std::string entry;
     list->getText(sel, entry);
-    FieldMap f = readFields(*this, kFields);
-    showRecord(f, entry);
-    writeFields(*this, f);
+    runOnFields(*this, kFields, [&entry](FieldMap& f) { showRecord(f, entry); });
 }
 
 void Cwm_REDOXDATDlg::OnEraseText() {
-    FieldMap f = readFields(*this, kFields);
-    eraseText(f);
-    writeFields(*this, f);
+    runOnFields(*this, kFields, [](FieldMap& f) { eraseText(f); });
 }
 
 bool Cwm_REDOXDATDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>& fields) {

@@ -16,9 +16,11 @@ using plat::ControlKind;
 using plat::ControlTemplate;
 using namespace plat; // style constants
 
-constexpr int kBefore = 10173, kAfter = 10174, kReplace = 10179, kDelete = 10144, kWriter = 10175;
+constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
+static_assert(kListButtons.list == kList);
+constexpr int kBefore = kListButtons.before, kAfter = kListButtons.after, kReplace = kListButtons.replace;
+constexpr int kDelete = kListButtons.remove, kWriter = kListButtons.writer;
 constexpr int kErase = 10176;
-constexpr listbox::ButtonIds kListButtons{kList, kBefore, kAfter, kReplace, kDelete, kWriter};
 
 // Hidden fields that "Fjerne tekstfeltinnhold" also empties.
 constexpr int kHidden1 = 10168, kHidden2 = 10169;
@@ -173,16 +175,13 @@ int Cwm_SOLUPROClicked100Dlg::UserInitDialog() {
                            "          Anion (-?)                     crystal water etc."},
             {kExtraLabel, "Undissociated component"},
             {kKspLabel, "Solubility product   K"},
-            {kBefore, "Before"},
-            {kAfter, "After"},
-            {kReplace, "Replace"},
-            {kDelete, "Delete"},
             {kErase, "Erase text"},
             {2, "Close"},
             {kExpressionGroup, "Equation of dissociation"},
             {kEditGroup, "Edit list box"},
             {kAddGroup, "Add formula"},
         });
+    SetListButtonEnglishTexts();
     return 1;
 }
 

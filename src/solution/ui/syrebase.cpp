@@ -216,22 +216,15 @@ int Cwm_SYREBASEDlg::UserInitDialog() {
 }
 
 void Cwm_SYREBASEDlg::OnCalculate() {
-    FieldMap f = readFields(*this, kFields);
-    const Outcome outcome = calculate(f, acidbase::dissociationCheck);
-    writeFields(*this, f);
-    showBoxes(this, outcome.boxes);
+    runOnFields(*this, kFields, [](FieldMap& f) { return calculate(f, acidbase::dissociationCheck).boxes; });
 }
 
 void Cwm_SYREBASEDlg::OnExample(int id) {
-    FieldMap f = readFields(*this, kFields);
-    example(f, id - kFirstExample + 1);
-    writeFields(*this, f);
+    runOnFields(*this, kFields, [id](FieldMap& f) { example(f, id - kFirstExample + 1); });
 }
 
 void Cwm_SYREBASEDlg::OnEraseInput() {
-    FieldMap f = readFields(*this, kFields);
-    eraseInput(f);
-    writeFields(*this, f);
+    runOnFields(*this, kFields, [](FieldMap& f) { eraseInput(f); });
 }
 
 void Cwm_SYREBASEDlg::OnConstants() {
@@ -253,14 +246,13 @@ void Cwm_SYREBASEDlg::OnListSelChange() {
     plat::ComboBoxCtl* combo = comboBox(kFormula);
     std::string chosen;
     if (combo->getLBText(combo->curSel(), chosen) < 0) return;
-    FieldMap f = readFields(*this, kFields);
     solution::SolutionRecord record;
     std::vector<std::string> lines;
     if (solution::findSolutionRecord(acidbase::kConstantsFile, chosen, record))
         lines.assign(std::begin(record.lines), std::end(record.lines));
-    const Outcome outcome = chooseRecord(f, lines.empty() ? nullptr : &lines, acidbase::dissociationCheck);
-    writeFields(*this, f);
-    showBoxes(this, outcome.boxes);
+    runOnFields(*this, kFields, [&lines](FieldMap& f) {
+        return chooseRecord(f, lines.empty() ? nullptr : &lines, acidbase::dissociationCheck).boxes;
+    });
 }
 
 int Run_SYREBASE(plat::Window* parent) {

@@ -6,6 +6,7 @@
 #include "solution/acidbase.h"
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,11 +18,12 @@ using plat::ControlTemplate;
 using namespace plat; // style constants
 using namespace acidbase::syrekonst;
 
-constexpr int kList = 10120;
-constexpr int kBefore = 10173;
-constexpr int kAfter = 10174;
-constexpr int kReplace = 10179;
-constexpr int kDelete = 10144;
+constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
+constexpr int kList = kListButtons.list;
+constexpr int kBefore = kListButtons.before;
+constexpr int kAfter = kListButtons.after;
+constexpr int kReplace = kListButtons.replace;
+constexpr int kDelete = kListButtons.remove;
 constexpr int kConvert = 10255;
 constexpr int kErase = 10176;
 
@@ -83,7 +85,7 @@ const ControlTemplate kControls[] = {
     // Kept from the template's history: hidden, disabled, without effect.
     {kLine5, ControlKind::Edit, WsBorder | WsDisabled, "", 8, 228, 30, 12, true},
     {1, ControlKind::Button, BsPushButton | WsDisabled, "OK", 40, 228, 30, 14, true},
-    {10175, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 72, 228, 30, 14, true},
+    {kListButtons.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 72, 228, 30, 14, true},
     {109, ControlKind::Static, kLabel | WsDisabled, "=  K", 104, 228, 16, 8, true},
     {114, ControlKind::Static, kLabel | WsDisabled, "a", 120, 228, 4, 8, true},
     {118, ControlKind::Static, kLabel | WsDisabled, "a", 124, 228, 4, 8, true},
@@ -133,10 +135,7 @@ void Cwm_SYREKONSTBaseDlg::InitLook() {
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_SYREKONSTDlg, Cwm_SYREKONSTBaseDlg)
     plat::onNotify(plat::LbnDblClk, kList, &Cwm_SYREKONSTDlg::OnListDoubleClicked),
-        plat::onCommand(kBefore, &Cwm_SYREKONSTDlg::OnBefore),
-        plat::onCommand(kAfter, &Cwm_SYREKONSTDlg::OnAfter),
-        plat::onCommand(kReplace, &Cwm_SYREKONSTDlg::OnReplace),
-        plat::onCommand(kDelete, &Cwm_SYREKONSTDlg::OnDelete),
+        LISTBOX_BUTTON_ENTRIES(Cwm_SYREKONSTDlg, kListButtons),
         plat::onCommand(kConvert, &Cwm_SYREKONSTDlg::ConvertKpK),
         plat::onNotify(plat::EnSetFocus, kK, &Cwm_SYREKONSTDlg::OnKFocus),
         plat::onNotify(plat::EnSetFocus, kPk, &Cwm_SYREKONSTDlg::OnPKFocus),
@@ -144,10 +143,10 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_SYREKONSTDlg, Cwm_SYREKONSTBaseDlg)
 PLAT_END_MESSAGE_MAP()
 
 Cwm_SYREKONSTDlg::Cwm_SYREKONSTDlg(const char* templateName, plat::Window* parent)
-    : Cwm_SYREKONSTBaseDlg(templateName, parent), m_editor(listDescription()) {}
+    : ListEditorDlg(templateName, parent, listDescription(), kListButtons) {}
 
 int Cwm_SYREKONSTDlg::UserInitDialog() {
-    listbox::load(this, listBox(kList), m_editor, g_language);
+    LoadList();
     SetEnglishTexts("WEAK ACID/BASE - ACID/BASE DATA", {
                                                            {100, "Name:"},
                                                            {101, "Trivial name etc.:"},
@@ -157,76 +156,64 @@ int Cwm_SYREKONSTDlg::UserInitDialog() {
                                                            {kErase, "Erase text"},
                                                            {103, "Edit list box"},
                                                            {134, "Add formula"},
-                                                           {kBefore, "Before"},
-                                                           {kAfter, "After"},
-                                                           {kReplace, "Replace"},
-                                                           {kDelete, "Delete"},
                                                            {2, "Close"},
                                                        });
+    SetListButtonEnglishTexts();
     return 1;
 }
 
 void Cwm_SYREKONSTDlg::OnListDoubleClicked() {
     const int sel = listBox(kList)->curSel();
     std::vector<std::string> lines;
-    const bool found = sel >= 0 && m_editor.show(sel, lines);
-    FieldMap f = readFields(*this, kFields);
-    const auto boxes = showRecord(f, found ? &lines : nullptr);
-    writeFields(*this, f);
-    showBoxes(this, boxes);
+    const bool found = sel >= 0 && editor().show(sel, lines);
+    runOnFields(*this, kFields, [&](FieldMap& f) { return showRecord(f, found ? &lines : nullptr); });
 }
 
-void Cwm_SYREKONSTDlg::OnBefore() {
-    OnInsertOrReplace(listfile::EditOp::Before);
+bool Cwm_SYREKONSTDlg::ReadEntry(listfile::EditOp, std::string& key, std::vector<std::string>&) {
+    std::optional<std::string> read;
+    runOnFields(*this, kFields, [&](FieldMap& f) {
+        EntryCheck entry = readEntry(f, acidbase::dissociationCheck);
+        read = std::move(entry.key);
+        return entry.boxes;
+    });
+    if (!read) return false;
+    key = m_key = *read;
+    return true;
 }
 
-void Cwm_SYREKONSTDlg::OnAfter() {
-    OnInsertOrReplace(listfile::EditOp::After);
+bool Cwm_SYREKONSTDlg::BeforeWrite(listfile::EditOp, std::vector<std::string>& fields) {
+    bool complete = false;
+    runOnFields(*this, kFields, [&](FieldMap& f) {
+        const solution::BoxTexts boxes = recordLines(f, m_key, fields);
+        complete = boxes.empty();
+        return boxes;
+    });
+    return complete;
 }
 
-void Cwm_SYREKONSTDlg::OnReplace() {
-    OnInsertOrReplace(listfile::EditOp::Replace);
+void Cwm_SYREKONSTDlg::EditWritten(listfile::EditOp op) {
+    if (op == listfile::EditOp::Delete) return;
+    runOnFields(*this, kFields, [](FieldMap& f) { showStored(f); });
 }
 
-void Cwm_SYREKONSTDlg::OnInsertOrReplace(listfile::EditOp op) {
-    plat::ListBoxCtl* list = listBox(kList);
-    m_editor.select(list->curSel());
-    FieldMap f = readFields(*this, kFields);
-    const StoreOutcome out = store(f, op, m_editor, acidbase::dissociationCheck);
-    writeFields(*this, f);
-    showBoxes(this, out.boxes);
-    if (!out.write) return;
-    listbox::followEdit(list, m_editor, op, out.selectionBefore, out.key, *out.write);
-    listbox::tellEditStatus(this, *out.write, missingHighlightText(), duplicationText());
-}
-
-void Cwm_SYREKONSTDlg::OnDelete() {
-    listbox::deleteEntry(this, listBox(kList), m_editor);
+std::string Cwm_SYREKONSTDlg::DuplicationText() const {
+    return duplicationText();
 }
 
 void Cwm_SYREKONSTDlg::ConvertKpK() {
-    FieldMap f = readFields(*this, kFields);
-    const auto boxes = convert(f);
-    writeFields(*this, f);
-    showBoxes(this, boxes);
+    runOnFields(*this, kFields, [](FieldMap& f) { return convert(f); });
 }
 
 void Cwm_SYREKONSTDlg::OnKFocus() {
-    FieldMap f = readFields(*this, kFields);
-    focusK(f);
-    writeFields(*this, f);
+    runOnFields(*this, kFields, [](FieldMap& f) { focusK(f); });
 }
 
 void Cwm_SYREKONSTDlg::OnPKFocus() {
-    FieldMap f = readFields(*this, kFields);
-    focusPk(f);
-    writeFields(*this, f);
+    runOnFields(*this, kFields, [](FieldMap& f) { focusPk(f); });
 }
 
 void Cwm_SYREKONSTDlg::OnEraseText() {
-    FieldMap f = readFields(*this, kFields);
-    eraseText(f);
-    writeFields(*this, f);
+    runOnFields(*this, kFields, [](FieldMap& f) { eraseText(f); });
 }
 
 int Run_SYREKONST(plat::Window* parent) {

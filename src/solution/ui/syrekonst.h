@@ -8,7 +8,11 @@
 #pragma once
 #include "engine/listfile.h"
 #include "gui/dialogs.h"
+#include "gui/listedit.h"
 #include "shell/ui/modules.h"
+
+#include <string>
+#include <vector>
 
 class Cwm_SYREKONSTBaseDlg : public CSimModalDlg {
   public:
@@ -21,29 +25,29 @@ class Cwm_SYREKONSTBaseDlg : public CSimModalDlg {
     CUserButton m_groups[3];
 };
 
-class Cwm_SYREKONSTDlg : public Cwm_SYREKONSTBaseDlg {
+class Cwm_SYREKONSTDlg : public listbox::ListEditorDlg<Cwm_SYREKONSTBaseDlg> {
     PLAT_DECLARE_MESSAGE_MAP()
   public:
     Cwm_SYREKONSTDlg(const char* templateName, plat::Window* parent);
 
     void OnListDoubleClicked();
-    void OnBefore();
-    void OnAfter();
-    void OnReplace();
-    void OnDelete();
     void ConvertKpK();
     void OnKFocus();
     void OnPKFocus();
     void OnEraseText();
 
-    const listfile::ListEditor& editor() const { return m_editor; }
-
   protected:
     int UserInitDialog() override;
+    // The editor's own checks; the key of an accepted entry (its lines follow in BeforeWrite).
+    bool ReadEntry(listfile::EditOp op, std::string& key, std::vector<std::string>& fields) override;
+    // After the list's checks: the conversion, then the record's lines (a K not above 0 stops
+    // the store after its box).
+    bool BeforeWrite(listfile::EditOp op, std::vector<std::string>& fields) override;
+    // The numbers as stored.
+    void EditWritten(listfile::EditOp op) override;
+    std::string DuplicationText() const override;
+    bool HighlightDuringEnding() const override { return false; }
 
   private:
-    // "Før", "Etter" and "Erstatte": the edit passed by the button itself.
-    void OnInsertOrReplace(listfile::EditOp op);
-
-    listfile::ListEditor m_editor;
+    std::string m_key; // the key ReadEntry read, for BeforeWrite
 };

@@ -5,13 +5,8 @@
 namespace refeditor {
 
 void setButtonTexts(CSimDialogBase& dlg) {
-    dlg.SetEnglishTexts(nullptr, {
-                                     {2, "Close"},
-                                     {kBefore, "Before"},
-                                     {kAfter, "After"},
-                                     {kReplace, "Replace"},
-                                     {kDelete, "Delete"},
-                                 });
+    dlg.SetEnglishTexts(nullptr, {{2, "Close"}});
+    listbox::setButtonEnglishTexts(dlg, kListButtons);
 }
 
 void tellRefused(plat::Window* owner, const std::string& text) {

@@ -16,13 +16,13 @@
 
 namespace refeditor {
 
-constexpr int kList = 10120;
-constexpr int kBefore = 10173;
-constexpr int kAfter = 10174;
-constexpr int kReplace = 10179;
-constexpr int kDelete = 10144;
-constexpr int kWriter = 10175;
-constexpr listbox::ButtonIds kListButtons{kList, kBefore, kAfter, kReplace, kDelete, kWriter};
+constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
+constexpr int kList = kListButtons.list;
+constexpr int kBefore = kListButtons.before;
+constexpr int kAfter = kListButtons.after;
+constexpr int kReplace = kListButtons.replace;
+constexpr int kDelete = kListButtons.remove;
+constexpr int kWriter = kListButtons.writer;
 
 // The English texts of "Lukk" and the four list-edit buttons (with g_language 44).
 void setButtonTexts(CSimDialogBase& dlg);
