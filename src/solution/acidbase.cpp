@@ -415,29 +415,6 @@ void showStored(FieldTexts& f) {
         f[id] = fieldNumberText(f, id, kLongLimit);
 }
 
-StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& editor,
-                   const DissociationCheck& check) {
-    StoreOutcome out;
-    out.selectionBefore = editor.selection();
-    EntryCheck entry = readEntry(f, check);
-    out.boxes = std::move(entry.boxes);
-    if (!entry.key) return out;
-    out.key = *entry.key;
-    if (const listfile::WriteStatus refused = editor.refusal(op, out.key); refused != listfile::WriteStatus::Ok) {
-        out.write = refused;
-        return out;
-    }
-    std::vector<std::string> lines;
-    const BoxTexts conversion = recordLines(f, out.key, lines);
-    if (!conversion.empty()) {
-        out.boxes.insert(out.boxes.end(), conversion.begin(), conversion.end());
-        return out;
-    }
-    out.write = editor.add(op, out.key, lines);
-    if (*out.write == listfile::WriteStatus::Ok) showStored(f);
-    return out;
-}
-
 } // namespace syrekonst
 
 } // namespace acidbase

@@ -153,8 +153,6 @@ void focusPk(solution::FieldTexts& fields);
 // "Fjerne tekstfeltinnhold": empties every field.
 void eraseText(solution::FieldTexts& fields);
 
-using solution::StoreOutcome;
-
 // "Før", "Etter", "Erstatte", the editor's own checks (before the list's): a formula typed
 // with a leading "\" shows the blank at once, H3O+ or OH- typed as the conjugate ion changes
 // places with the other ion, then the dissociation and the numbers are checked. `key` is the
@@ -175,10 +173,6 @@ solution::BoxTexts recordLines(solution::FieldTexts& fields, const std::string& 
 // After the record was written: pK, K and the temperature as stored (without blanks).
 void showStored(solution::FieldTexts& fields);
 
-// The whole store through `editor` (whose selection is the list box's): readEntry, the list's
-// checks, recordLines, the write and showStored, in the order the editor runs them.
-StoreOutcome store(solution::FieldTexts& fields, listfile::EditOp op, listfile::ListEditor& editor,
-                   const DissociationCheck& check);
 
 } // namespace syrekonst
 

@@ -18,10 +18,38 @@ using listfile::EditOp;
 using listfile::ListEditor;
 using listfile::WriteStatus;
 using solution::FieldTexts;
+using solution::StoreOutcome;
 using testsupport::crlf;
 using testsupport::TempWorkDir;
 
 namespace {
+
+// A store from the fields in the order the editor window runs its steps (its own checks, the
+// list's checks, the conversion and the lines, the write, the stored numbers shown), over the
+// model functions the window calls.
+StoreOutcome store(FieldTexts& f, listfile::EditOp op, listfile::ListEditor& editor,
+                   const DissociationCheck& check) {
+    StoreOutcome out;
+    out.selectionBefore = editor.selection();
+    EntryCheck entry = readEntry(f, check);
+    out.boxes = std::move(entry.boxes);
+    if (!entry.key) return out;
+    out.key = *entry.key;
+    if (const listfile::WriteStatus refused = editor.refusal(op, out.key); refused != listfile::WriteStatus::Ok) {
+        out.write = refused;
+        return out;
+    }
+    std::vector<std::string> lines;
+    const solution::BoxTexts conversion = recordLines(f, out.key, lines);
+    if (!conversion.empty()) {
+        out.boxes.insert(out.boxes.end(), conversion.begin(), conversion.end());
+        return out;
+    }
+    out.write = editor.add(op, out.key, lines);
+    if (*out.write == listfile::WriteStatus::Ok) showStored(f);
+    return out;
+}
+
 
 const char* kFile = "dats/datfiles/atomdata/acconst.dat";
 

@@ -229,11 +229,15 @@ TEST_F(SoluprodModel, ResultsBeyondTheRangeShowTheNumberBox) {
         m[kResultKsp] = "stale";
         EXPECT_EQ(calculate(m), c.box);
         EXPECT_EQ(m[kResultKsp], c.resultKsp);
-        if (c.box != Box::None)
+        if (c.box != Box::None) {
             for (int id : {kResultCation, kResultAnion, kCationMoles, kAnionMoles, kCationMass, kAnionMass})
                 EXPECT_EQ(m[id], "") << id;
-        for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kMoles})
-            if (typed.count(id)) EXPECT_EQ(m[id], typed.at(id)) << id;
+        }
+        for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kMoles}) {
+            if (typed.count(id)) {
+                EXPECT_EQ(m[id], typed.at(id)) << id;
+            }
+        }
     }
 }
 
