@@ -69,6 +69,9 @@ const char* const kDeleteQuestion = "SLETTING AV POST\n\nVil du virkelig slette 
 const char* const kClearQuestion =
     "FJERNING AV INNHOLDET I TEKSTFELTENE\n\nVil du i denne operasjonen ogs\xE5 "
     "fjerne\nRISIKO/SIKKERHET tekstfeltinnhold?";
+const char* const kUnsavedQuestion =
+    "ULAGREDE ENDRINGER\n\nPosten eller databladet har endringer som ikke er lagret.\n"
+    "Vil du lagre endringene?\n\nJa: lagre  Nei: forkast endringene  Avbryt: bli p\xE5 posten";
 const char* const kNumberError = "TALLFEIL\n\nATOLYN har registrert feilaktig bruk av tallfelt!";
 const char* const kNameTooLong = "TEGNSTRENGOVERSKRIDELSE:\n\nFilnavn kan ikke inneholde mer enn 7 tegn!";
 const char* const kBadPageName = "UGYLDIG FILNAVN:\n\nFilnavnet m\xE5 ha 1 til 7 tegn,\n"

@@ -89,6 +89,7 @@ extern const char* const kBadSearchFormula;
 extern const char* const kPackQuestions[3]; // data-sheet pack status 1, 2, 3
 extern const char* const kDeleteQuestion;
 extern const char* const kClearQuestion;
+extern const char* const kUnsavedQuestion; // Yes store, No drop the changes, Cancel stay
 extern const char* const kNumberError;
 extern const char* const kNameTooLong;
 extern const char* const kBadPageName;

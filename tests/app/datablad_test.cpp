@@ -136,7 +136,9 @@ TEST_F(DataSheetTest, ModesAcrossOpeningShowingActivatingAndClosing) {
         EXPECT_EQ(g_dataSheetMode, 1);
         EXPECT_EQ(g_dataSheetPackStatus, 0);
 
-        // The next record: the sheet unpacks its (empty) text once and comes forward.
+        // The next record, the edit dropped when asked: the sheet unpacks its (empty) text
+        // once and comes forward.
+        answers = {plat::IdNo};
         d.button(10076)->simulatePress();
         EXPECT_EQ(d.itemText(10017), "VANN");
         EXPECT_EQ(s.itemText(kSection0), "");
@@ -155,7 +157,7 @@ TEST_F(DataSheetTest, ModesAcrossOpeningShowingActivatingAndClosing) {
     EXPECT_NE(sheet, nullptr);
     EXPECT_EQ(g_dataSheetWnd, nullptr); // closed with the database window
     EXPECT_EQ(g_dataSheetMode, 0);
-    EXPECT_TRUE(h.boxes.empty());
+    EXPECT_EQ(h.boxes, std::vector<std::string>{dbform::kUnsavedQuestion});
 }
 
 TEST_F(DataSheetTest, EditsAndSymbolsSurviveAStoreAndAReshow) {

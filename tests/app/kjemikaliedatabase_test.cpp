@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,10 +132,11 @@ class KjemikaliedatabaseTest : public ::testing::Test {
     // Boxes are recorded and answered in turn from `answers` (then OK).
     void answer(std::vector<int> answers) {
         plat::testing::setMessageBoxResponder(
-            [this, answers, n = std::size_t(0)](const plat::testing::MessageBoxCall& box) mutable {
+            // The count is shared: the responder may be called through copies of itself.
+            [this, answers, n = std::make_shared<std::size_t>(0)](const plat::testing::MessageBoxCall& box) {
                 h.boxes.push_back(box.text);
                 h.titles.push_back(box.title);
-                return n < answers.size() ? answers[n++] : plat::IdOk;
+                return *n < answers.size() ? answers[(*n)++] : plat::IdOk;
             });
     }
 
@@ -510,6 +512,7 @@ TEST_F(KjemikaliedatabaseTest, AFailedRewriteKeepsTheFileTheListAndTheForm) {
     for (const int button : {10046, 10050, 10049}) {
         writeDatabase();
         g_dbDeleteWarning = 0;
+        answer({plat::IdOk, plat::IdNo});
         run([&](Dlg& d) {
             d.button(10055)->simulatePress(); // no question before deleting
             d.setItemText(10017, "ETANOL NY");
@@ -518,13 +521,14 @@ TEST_F(KjemikaliedatabaseTest, AFailedRewriteKeepsTheFileTheListAndTheForm) {
             EXPECT_EQ(d.itemText(10017), "ETANOL NY") << button;
             EXPECT_NE(d.itemText(10054).find("kjema047.dat"), std::string::npos) << d.itemText(10054);
             EXPECT_EQ(comboEntries(d.comboBox(10143)), kNames) << button;
-            // The next search is a search again, not a step.
+            // The next search is a search again, not a step; the edit it would replace is
+            // still unsaved, and dropped (No).
             d.setItemText(10143, "VANN");
             d.button(224)->simulatePress();
             EXPECT_EQ(shown(d), kRecord[4]) << button;
         });
-        EXPECT_EQ(boxes,
-                  std::vector<std::string>{"FILFEIL\n\nDatabasefilen kunne ikke skrives.\nDen er uendret."});
+        EXPECT_EQ(boxes, (std::vector<std::string>{"FILFEIL\n\nDatabasefilen kunne ikke skrives.\nDen er uendret.",
+                                                   dbform::kUnsavedQuestion}));
         EXPECT_EQ(readDb("kjema047.dat"), kjema) << button;
         h.clearBoxes();
     }
@@ -883,3 +887,94 @@ TEST(KjemikaliedatabaseShipped, SearchAndDataSheetOnTheShippedDatabase) {
 }
 
 } // namespace
+
+// A record whose form or data sheet was edited is not replaced (by a step, a search or
+// closing) without the question: Yes stores the edits first ("Overskrive" for a shown record,
+// "Lagre" for a new one, before or after the current record as the option says), No drops
+// them, Cancel stays on the record with the edits as they are.
+TEST_F(KjemikaliedatabaseTest, UnsavedChangesAreStoredDroppedOrKeptBeforeTheRecordIsLeft) {
+    enum Edit { Form, Sheet, NewRecord };
+    const struct {
+        int button;
+        const char* goesTo; // from METANOL; null: the window closes
+        Edit edit;
+        int reply;
+        int saveAfter = 1;
+    } cases[] = {
+        {10076, "BENZEN", Form, plat::IdYes},      {10076, "BENZEN", Form, plat::IdNo},
+        {10076, "BENZEN", Form, plat::IdCancel},   {10075, "ETANOL", Sheet, plat::IdYes},
+        {10075, "ETANOL", Sheet, plat::IdNo},      {10075, "ETANOL", Sheet, plat::IdCancel},
+        {170, "ETANOL", Form, plat::IdNo},         {170, "ETANOL", Sheet, plat::IdCancel},
+        {10080, "PROPANOL", Sheet, plat::IdYes},   {10080, "PROPANOL", NewRecord, plat::IdYes},
+        {10080, "PROPANOL", NewRecord, plat::IdNo}, {10080, "PROPANOL", NewRecord, plat::IdCancel},
+        {10127, "VANN", Form, plat::IdYes},        {10127, "VANN", Sheet, plat::IdNo},
+        {10128, "ETANOL", Form, plat::IdCancel},   {10128, "ETANOL", Sheet, plat::IdYes},
+        {221, "VANN", Form, plat::IdYes},          {221, "VANN", Sheet, plat::IdCancel},
+        {221, "VANN", NewRecord, plat::IdYes, 0},  {224, "VANN", Sheet, plat::IdYes},
+        {224, "VANN", Form, plat::IdNo},           {224, "VANN", NewRecord, plat::IdCancel},
+        {2, nullptr, Form, plat::IdYes},           {2, nullptr, Sheet, plat::IdNo},
+        {2, nullptr, NewRecord, plat::IdCancel},   {2, nullptr, Sheet, plat::IdCancel},
+    };
+    const char* kEdits[] = {"endret", "SVELGING> drikk vann", "TESTSALT"};
+    for (const auto& c : cases) {
+        const std::string edit = kEdits[c.edit];
+        SCOPED_TRACE(::testing::Message() << c.button << " edit " << edit << " reply " << c.reply);
+        writeDatabase();
+        g_dbSaveAfter = c.saveAfter;
+        g_dbDeleteWarning = 1; // "Klargjøre ny post" asks nothing
+        answer({c.reply});
+        run([&](Dlg& d) {
+            d.setItemText(10143, "VANN");
+            d.button(10076)->simulatePress(); // METANOL
+            if (c.edit == Form) d.setItemText(10087, edit.c_str());
+            if (c.edit == Sheet) {
+                d.button(10058)->simulatePress();
+                ASSERT_NE(g_dataSheetWnd, nullptr);
+                g_dataSheetWnd->button(10071)->simulatePress(); // the template
+                // A phrase handed over, appended to the text of the section.
+                g_dataSheetWnd->setItemText(10065, (g_dataSheetWnd->SectionText(5) + edit).c_str());
+            }
+            if (c.edit == NewRecord) {
+                d.button(10043)->simulatePress();
+                d.setItemText(10017, edit.c_str());
+            }
+            d.button(c.button)->simulatePress();
+            if (c.reply == plat::IdCancel) {
+                EXPECT_EQ(d.itemText(10017), c.edit == NewRecord ? "TESTSALT" : "METANOL");
+                if (c.edit == Form) EXPECT_EQ(d.itemText(10087), edit);
+                if (c.edit == Sheet) EXPECT_NE(g_dataSheetWnd->SectionText(5).find(edit), std::string::npos);
+            } else if (c.goesTo) {
+                EXPECT_EQ(d.itemText(10017), c.goesTo);
+            }
+            EXPECT_EQ(comboEntries(d.comboBox(10143)).size(),
+                      kNames.size() + (c.edit == NewRecord && c.reply == plat::IdYes ? 1 : 0));
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>{dbform::kUnsavedQuestion});
+        const std::string file = readDb("kjema047.dat");
+        EXPECT_EQ(file.find(edit) != std::string::npos, c.reply == plat::IdYes);
+        EXPECT_EQ(file == kjema, c.reply != plat::IdYes);
+        if (c.edit == NewRecord && c.reply == plat::IdYes)
+            EXPECT_EQ(file.find("TESTSALT") > file.find("METANOL"), c.saveAfter == 1);
+        h.clearBoxes();
+    }
+}
+
+// Nothing edited, nothing asked: every step and search, with the data sheet open, after a
+// store and after clearing the form for a new record that was left empty.
+TEST_F(KjemikaliedatabaseTest, AnUnchangedRecordIsLeftWithoutAQuestion) {
+    g_dbDeleteWarning = 1;
+    run([&](Dlg& d) {
+        d.setItemText(10143, "VANN");
+        d.button(10058)->simulatePress();
+        for (const int button : {10076, 10075, 170, 10080, 10127, 10128, 221, 224, 10076})
+            d.button(button)->simulatePress();
+        d.setItemText(10087, "endret");
+        d.button(10050)->simulatePress(); // "Overskrive"
+        d.button(10076)->simulatePress();
+        d.button(10043)->simulatePress();
+        d.button(10080)->simulatePress();
+        EXPECT_EQ(d.itemText(10017), "PROPANOL");
+        d.button(2)->simulatePress();
+    });
+    EXPECT_TRUE(boxes.empty());
+}

@@ -10,6 +10,7 @@
 #include "gui/fieldmap.h"
 #include "gui/listedit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -397,6 +398,14 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
     const Ask ask = [this](const char* text, Buttons buttons) { return answerOf(box(this, text, buttons)); };
     StoreOutcome outcome = StoreOutcome::Stored;
     const bool storing = g_dbPendingOp > 0;
+    if (!storing && walk != Walk::Open && walk != Walk::Stored) {
+        // A run that refuses its search texts moves nowhere: nothing to ask about.
+        const bool stepping = walk != Walk::Search && walk != Walk::SearchFromStart;
+        if (!searchRefusal(ReadForm(), stepping) && !MayLeaveRecord()) {
+            plat::setCursor(plat::CursorShape::Arrow);
+            return StoreOutcome::Cancelled;
+        }
+    }
     if (storing) {
         // The data sheet's text as the window shows it now, whatever activation came before.
         if (g_dbPendingOp != 3) PackDataSheetNow();
@@ -458,6 +467,47 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord(const database::Arrival& arrival) {
     getItemText(kFormFormula, g_dbFormula, kDbFormulaSize);
     if (g_formulaInfoOpen == 1) button(kFormulaInfo)->simulatePress();
     if (g_dataSheetMode == 1) RefreshDataSheet();
+    RememberShown();
+}
+
+Cwm_KjemikaliedatabaseDlg::Unchanged Cwm_KjemikaliedatabaseDlg::Current() const {
+    Unchanged now;
+    for (const FormField& f : kFormFields)
+        now.form[f.id] = itemText(f.id);
+    // Sections, not the long text itself: packing what was unpacked need not give the same bytes.
+    now.sheet = datasheet::unpack(g_dbLongText, sizeof g_dbLongText);
+    for (int k = 0; k < 3; ++k)
+        now.symbols[k].assign(g_hazardSymbols[k], strnlen(g_hazardSymbols[k], sizeof g_hazardSymbols[k]));
+    return now;
+}
+
+void Cwm_KjemikaliedatabaseDlg::RememberShown() {
+    m_unchanged = Current();
+}
+
+bool Cwm_KjemikaliedatabaseDlg::HasUnsavedChanges() {
+    // The data sheet's edits as the window shows them now.
+    PackDataSheetNow();
+    const Unchanged now = Current();
+    return now.form != m_unchanged.form || now.sheet != m_unchanged.sheet ||
+           !std::equal(std::begin(now.symbols), std::end(now.symbols), std::begin(m_unchanged.symbols));
+}
+
+bool Cwm_KjemikaliedatabaseDlg::MayLeaveRecord() {
+    if (!HasUnsavedChanges()) return true;
+    switch (box(this, kUnsavedQuestion, Buttons::YesNoCancel)) {
+    case IdYes:
+        // A new record is stored where "Lagre i etterkant av post" says; a shown one in place.
+        return m_newRecord ? StoreNew() : Overwrite();
+    case IdNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Cwm_KjemikaliedatabaseDlg::onCancel() {
+    if (MayLeaveRecord()) Cwm_KjemikaliedatabaseBaseDlg::onCancel();
 }
 
 dbform::FieldTexts Cwm_KjemikaliedatabaseDlg::ReadForm() const {
@@ -549,19 +599,32 @@ void Cwm_KjemikaliedatabaseDlg::OnClearForm() {
         button(kSheetCheck)->setCheck(BstUnchecked);
     }
     if (g_dataSheetMode == 1) RefreshDataSheet();
+    // The empty form, with the data sheet as the answer left it, is what a new record starts from.
+    RememberShown();
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnStoreNew() {
-    g_dbPendingOp = 1;
-    if (Execute() == StoreOutcome::Stored) AddName(recordName());
+    StoreNew();
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnOverwrite() {
+    Overwrite();
+}
+
+bool Cwm_KjemikaliedatabaseDlg::StoreNew() {
+    g_dbPendingOp = 1;
+    if (Execute() != StoreOutcome::Stored) return false;
+    AddName(recordName());
+    return true;
+}
+
+bool Cwm_KjemikaliedatabaseDlg::Overwrite() {
     const std::string shown = recordName();
     g_dbPendingOp = 2;
-    if (Execute() != StoreOutcome::Stored) return;
+    if (Execute() != StoreOutcome::Stored) return false;
     RemoveName(shown);
     AddName(recordName());
+    return true;
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {

@@ -6,6 +6,7 @@
 // operation is pending) and then shows the record the search or step arrives at.
 #pragma once
 #include "database/dbbrowse.h"
+#include "database/datasheet.h"
 #include "database/dbform.h"
 #include "gui/dialogs.h"
 #include "shell/ui/modules.h"
@@ -80,9 +81,27 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
 
   protected:
     int UserInitDialog() override;
+    // "Lukk": asks first when the form or the data sheet holds unsaved changes.
+    void onCancel() override;
 
   private:
     dbform::FieldTexts ReadForm() const;
+    // What the form, the data sheet and the symbols held when the record was shown or the form
+    // cleared for a new one: a later difference is an unsaved change.
+    struct Unchanged {
+        dbform::FieldTexts form;
+        datasheet::Sections sheet;
+        std::string symbols[3];
+    };
+    Unchanged Current() const;
+    void RememberShown();
+    bool HasUnsavedChanges();
+    // Before the shown record is replaced: with unsaved changes, asks whether to store them
+    // (go on only when stored), drop them (go on) or stay (false).
+    bool MayLeaveRecord();
+    // "Lagre" and "Overskrive" with the name list kept in step; true when stored.
+    bool StoreNew();
+    bool Overwrite();
     // The browser's step for a walk other than a search.
     database::Arrival Step(Walk walk);
     // Shows the record the walk arrived at, and hands it to the open windows that follow it.
@@ -100,4 +119,5 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
     database::Browser m_browser;
     // The form was cleared for a new record ("Klargjøre ny post") and no record shown since.
     bool m_newRecord = false;
+    Unchanged m_unchanged;
 };
