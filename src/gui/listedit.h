@@ -118,6 +118,17 @@ struct ButtonIds {
 // "Erstatte" 10179, the delete button 10144 and the writer 10175.
 inline constexpr ButtonIds kRecordEditorIds{10120, 10173, 10174, 10179, 10144, 10175};
 
+// The record editors' ids by name, for the files that lay out their dialog templates.
+namespace recordids {
+inline constexpr ButtonIds kListButtons = kRecordEditorIds;
+inline constexpr int kList = kRecordEditorIds.list;
+inline constexpr int kBefore = kRecordEditorIds.before;
+inline constexpr int kAfter = kRecordEditorIds.after;
+inline constexpr int kReplace = kRecordEditorIds.replace;
+inline constexpr int kDelete = kRecordEditorIds.remove;
+inline constexpr int kWriter = kRecordEditorIds.writer;
+} // namespace recordids
+
 // With g_language 44: the list-edit buttons' English texts "Before", "After", "Replace" and
 // "Delete" (`dlg` is a dialog of gui/dialogs.h).
 template <class Dialog> void setButtonEnglishTexts(Dialog& dlg, const ButtonIds& ids) {

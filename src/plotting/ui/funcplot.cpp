@@ -33,13 +33,7 @@ constexpr int kPrint = 130;
 constexpr int kCalculate = 10381;
 constexpr int kFitList = 143;
 constexpr int kName = 10167;
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
-constexpr int kList = kListButtons.list;
-constexpr int kBefore = kListButtons.before;
-constexpr int kAfter = kListButtons.after;
-constexpr int kReplace = kListButtons.replace;
-constexpr int kDelete = kListButtons.remove;
-constexpr int kWriter = kListButtons.writer;
+using namespace listbox::recordids;
 constexpr int kPrintOptions = 146;
 constexpr int kRepaint = 147;
 

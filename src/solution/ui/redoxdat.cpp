@@ -10,13 +10,7 @@ using plat::ControlKind;
 using namespace plat; // style constants
 using namespace redox::redoxdat;
 
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
-constexpr int kList = kListButtons.list;
-constexpr int kBefore = kListButtons.before;
-constexpr int kAfter = kListButtons.after;
-constexpr int kReplace = kListButtons.replace;
-constexpr int kDelete = kListButtons.remove;
-constexpr int kWriter = kListButtons.writer;
+using namespace listbox::recordids;
 constexpr int kErase = 10176;
 
 constexpr unsigned kPush = BsPushButton | WsTabStop;

@@ -18,12 +18,7 @@ using plat::ControlTemplate;
 using namespace plat; // style constants
 using namespace acidbase::syrekonst;
 
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
-constexpr int kList = kListButtons.list;
-constexpr int kBefore = kListButtons.before;
-constexpr int kAfter = kListButtons.after;
-constexpr int kReplace = kListButtons.replace;
-constexpr int kDelete = kListButtons.remove;
+using namespace listbox::recordids;
 constexpr int kConvert = 10255;
 constexpr int kErase = 10176;
 

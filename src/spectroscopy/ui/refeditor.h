@@ -16,13 +16,7 @@
 
 namespace refeditor {
 
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
-constexpr int kList = kListButtons.list;
-constexpr int kBefore = kListButtons.before;
-constexpr int kAfter = kListButtons.after;
-constexpr int kReplace = kListButtons.replace;
-constexpr int kDelete = kListButtons.remove;
-constexpr int kWriter = kListButtons.writer;
+using namespace listbox::recordids;
 
 // The English texts of "Lukk" and the four list-edit buttons (with g_language 44).
 void setButtonTexts(CSimDialogBase& dlg);
