@@ -204,7 +204,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             const int block = listfile::mapRecords(before, desc).entries[sel].record + 1;
             check(block >= 0 && block < int(expected.size()));
-            if (op == EditOp::Delete)
+            if (op == EditOp::Delete && block == 0)
+                expected[0].clear(); // the lines before the first record line: no record line goes
+            else if (op == EditOp::Delete)
                 expected.erase(expected.begin() + block);
             else if (op == EditOp::Replace)
                 expected[block] = stored;
