@@ -941,8 +941,12 @@ TEST_F(KjemikaliedatabaseTest, UnsavedChangesAreStoredDroppedOrKeptBeforeTheReco
             d.button(c.button)->simulatePress();
             if (c.reply == plat::IdCancel) {
                 EXPECT_EQ(d.itemText(10017), c.edit == NewRecord ? "TESTSALT" : "METANOL");
-                if (c.edit == Form) EXPECT_EQ(d.itemText(10087), edit);
-                if (c.edit == Sheet) EXPECT_NE(g_dataSheetWnd->SectionText(5).find(edit), std::string::npos);
+                if (c.edit == Form) {
+                    EXPECT_EQ(d.itemText(10087), edit);
+                }
+                if (c.edit == Sheet) {
+                    EXPECT_NE(g_dataSheetWnd->SectionText(5).find(edit), std::string::npos);
+                }
             } else if (c.goesTo) {
                 EXPECT_EQ(d.itemText(10017), c.goesTo);
             }
@@ -953,8 +957,9 @@ TEST_F(KjemikaliedatabaseTest, UnsavedChangesAreStoredDroppedOrKeptBeforeTheReco
         const std::string file = readDb("kjema047.dat");
         EXPECT_EQ(file.find(edit) != std::string::npos, c.reply == plat::IdYes);
         EXPECT_EQ(file == kjema, c.reply != plat::IdYes);
-        if (c.edit == NewRecord && c.reply == plat::IdYes)
+        if (c.edit == NewRecord && c.reply == plat::IdYes) {
             EXPECT_EQ(file.find("TESTSALT") > file.find("METANOL"), c.saveAfter == 1);
+        }
         h.clearBoxes();
     }
 }
