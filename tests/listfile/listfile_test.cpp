@@ -597,6 +597,7 @@ TEST(ListEditorFile, FileWithoutReadPermissionIsNeverReplaced) {
                ed.lastRewrite() == base::RewriteStatus::ReadFailed && ed.entries().empty();
     });
     EXPECT_TRUE(refused);
+    ASSERT_EQ(::chmod(kBalequHost, 0600), 0); // readable again for the comparison, also as a plain user
     EXPECT_EQ(dir.read(kBalequHost), original);
     EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
 }
