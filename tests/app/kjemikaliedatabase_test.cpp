@@ -42,6 +42,14 @@ Fields withFormula(Fields fields) {
     return fields;
 }
 
+// The typed fields of the fixture's ethanol record, the first of its first database file.
+Fields ethanolFields() {
+    return {{2, "in-etanol"}, {3, "ETANOL"}, {4, "ETYLALKOHOL"}, {5, "64-17-5"},
+            {7, "ETHANOL"},   {8, "C2H5OH"}, {9, "SPRIT"},       {35, "3"},
+            {36, "4"},        {37, "5"},     {54, "-114"},       {73, "78"},
+            {84, "20"},       {170, "Xn"},   {171, "F"},         {181, "A1"}};
+}
+
 // What the window shows of the record: name, "Postpos.", "Filpos." and the file.
 struct Shown {
     std::string name, position, filePosition, file;
@@ -92,23 +100,7 @@ class KjemikaliedatabaseTest : public ::testing::Test {
             list += std::string("dats\\datfiles\\kjemdb\\") + p + "\r\n";
         dir.write("dats/opendats.dat", list + "* slutt\r\n");
         dir.write(folder + "avslutt.dat", "");
-        ethanol = dbtest::recordBytes(withFormula({{2, "in-etanol"},
-                                                   {3, "ETANOL"},
-                                                   {4, "ETYLALKOHOL"},
-                                                   {5, "64-17-5"},
-                                                   {7, "ETHANOL"},
-                                                   {8, "C2H5OH"},
-                                                   {9, "SPRIT"},
-                                                   {35, "3"},
-                                                   {36, "4"},
-                                                   {37, "5"},
-                                                   {54, "-114"},
-                                                   {73, "78"},
-                                                   {84, "20"},
-                                                   {170, "Xn"},
-                                                   {171, "F"},
-                                                   {181, "A1"}}),
-                                      kEthanolText);
+        ethanol = dbtest::recordBytes(withFormula(ethanolFields()), kEthanolText);
         kjema = dbtest::fileBytes(
             {ethanol,
              dbtest::recordBytes(
@@ -692,22 +684,11 @@ TEST_F(KjemikaliedatabaseTest, ANewRecordCarriesNoFieldOfTheRecordShownBefore) {
     Fields saltWithSheet = salt;
     saltWithSheet[170] = "Xn";
     saltWithSheet[171] = "F";
-    Fields ethanolCopy = withFormula({{2, "in-etanol"},
-                                      {3, "TESTSALT"},
-                                      {4, "ETYLALKOHOL"},
-                                      {5, "64-17-5"},
-                                      {7, "ETHANOL"},
-                                      {8, "NaCl"},
-                                      {9, "SPRIT"},
-                                      {35, "3"},
-                                      {36, "4"},
-                                      {37, "5"},
-                                      {54, "-114"},
-                                      {73, "78"},
-                                      {84, "20"},
-                                      {170, "Xn"},
-                                      {171, "F"},
-                                      {181, "A1"}});
+    // Ethanol's fields under the new name and formula: what the new record must not carry.
+    Fields ethanolCopy = ethanolFields();
+    ethanolCopy[3] = "TESTSALT";
+    ethanolCopy[8] = "NaCl";
+    ethanolCopy = withFormula(ethanolCopy);
     const struct {
         const char* what;
         bool clear;
