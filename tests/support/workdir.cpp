@@ -58,6 +58,31 @@ void TempWorkDir::copyFixture(std::string_view fixture, std::string_view relPath
 #endif
 }
 
+// A name the safe rewrite gives its temporary file: "tmp.dat." or a name ending ".tmp.",
+// then the six characters mkostemp puts in place of "XXXXXX".
+static bool isTempFileName(const std::string& name) {
+    constexpr size_t kUnique = 6;
+    if (name.size() <= kUnique) return false;
+    const std::string stem = name.substr(0, name.size() - kUnique);
+    if (stem == "tmp.dat.") return true;
+    constexpr std::string_view kTmp = ".tmp.";
+    return stem.size() > kTmp.size() && stem.ends_with(kTmp);
+}
+
+::testing::AssertionResult noTempFileLeft(const TempWorkDir& dir) {
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir.path(), ec), end; !ec && it != end; it.increment(ec))
+        if (isTempFileName(it->path().filename().string()))
+            left.push_back(fs::relative(it->path(), dir.path()).string());
+    if (ec) return ::testing::AssertionFailure() << "cannot read " << dir.path() << ": " << ec.message();
+    if (left.empty()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "temporary files left:";
+    for (const auto& f : left)
+        failure << " " << f;
+    return failure;
+}
+
 bool runAsOrdinaryUser(const TempWorkDir& dir, const std::function<bool()>& body) {
     if (::geteuid() != 0) return body();
     constexpr uid_t kNobody = 65534;

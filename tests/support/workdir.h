@@ -1,6 +1,8 @@
 // A fresh temporary working folder for one test: created and entered on construction,
 // left and removed on destruction. Tests never touch the shipped data or the user's.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,13 @@ class TempWorkDir {
     std::string path_;
     std::string previous_;
 };
+
+// Succeeds when no temporary file of the safe rewrite is left anywhere in the working folder:
+// no file named "tmp.dat." or "NAME.tmp." followed by six more characters. Fails naming every
+// such file.
+//
+//   EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+::testing::AssertionResult noTempFileLeft(const TempWorkDir& dir);
 
 // Runs `body` as an ordinary user, so that file permissions apply to it. When the tests run
 // as root (as in CI) it runs in a child process that gives up root for user and group
