@@ -355,7 +355,7 @@ TEST_F(Syrekonst, FailedRewriteKeepsTheFile) {
         EXPECT_EQ(o.write, WriteStatus::RewriteFailed);
         EXPECT_EQ(dir.read(kFile), kThree);
         EXPECT_EQ(editor.entries().size(), 3u);
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
 }
 

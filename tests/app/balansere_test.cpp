@@ -264,7 +264,7 @@ TEST_F(BalansereTest, ListEditsRewriteTheFileAndKeepTheListInStep) {
             EXPECT_EQ(d.itemText(10006), c.typed) << c.name;
         });
         EXPECT_EQ(dir.read(kListFile), fileOf(c.after)) << c.name;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat")) << c.name;
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir)) << c.name;
         EXPECT_EQ(g_listChanged, 1) << c.name;
         EXPECT_TRUE(boxes.empty()) << c.name;
         // Opened again, the list shows the file as it now is.
@@ -365,7 +365,7 @@ TEST_F(BalansereTest, AFailedRewriteKeepsFileAndListAndTellsTheUser) {
             EXPECT_EQ(d.listBox(10120)->curSel(), 0);
         });
         EXPECT_EQ(dir.read(kListFile), fileOf(kEquations));
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         EXPECT_EQ(boxes, std::vector<std::string>{listbox::rewriteFailedText(47)});
     }
     base::testing::injectFileFault(base::testing::FileFault::None);

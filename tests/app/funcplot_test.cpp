@@ -363,7 +363,7 @@ TEST_F(FuncplotTest, EditsRewriteTheFileAndKeepTheListInStep) {
             }
         });
         EXPECT_EQ(dir.read(kNoFile), c.written) << c.what;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat")) << c.what;
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir)) << c.what;
         EXPECT_TRUE(boxes.empty()) << c.what;
     }
 }
@@ -456,7 +456,7 @@ TEST_F(FuncplotTest, AFailedRewriteKeepsTheFileAndTheList) {
                 EXPECT_EQ(d.listBox(kList)->curSel(), 1);
             });
             EXPECT_EQ(dir.read(kNoFile), file);
-            EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+            EXPECT_TRUE(testsupport::noTempFileLeft(dir));
             EXPECT_EQ(boxes, std::vector<std::string>{listbox::rewriteFailedText(47)});
         }
     }

@@ -389,7 +389,7 @@ TEST_F(MassspTest, AFailedRewriteKeepsTheExperimentsAndTellsTheUser) {
         });
         EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::rewriteFailedText(47)});
         EXPECT_EQ(read("spectral.dat"), recordFile(kExperiments));
-        EXPECT_FALSE(h.dir.exists(std::string(kAtomData) + "tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(h.dir));
     }
 }
 

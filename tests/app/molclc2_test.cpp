@@ -135,7 +135,7 @@ TEST_F(Molclc2Test, EditsRewriteTheRecordsAndKeepTheListInStep) {
             EXPECT_EQ(list->curSel(), c.selAfter) << c.what;
         });
         EXPECT_EQ(dir.read(kNorwegianList), formulaList(c.after)) << c.what;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         EXPECT_EQ(g_listChanged, 1) << c.what;
         EXPECT_TRUE(boxes.empty()) << c.what;
     }
@@ -285,7 +285,7 @@ TEST_F(Molclc2Test, AFailedRewriteKeepsTheFileAndTellsTheUser) {
     });
     base::testing::injectFileFault(base::testing::FileFault::None);
     EXPECT_EQ(dir.read(kNorwegianList), formulaList(kThree));
-    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     EXPECT_EQ(boxes, std::vector<std::string>(2, listbox::rewriteFailedText(47)));
 }
 

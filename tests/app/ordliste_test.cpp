@@ -171,7 +171,7 @@ TEST_F(OrdlisteTest, EditsRewriteTheFileAndKeepTheListInStep) {
             EXPECT_EQ(d.itemText(kExplanation), kTypedText) << c.what;
         });
         EXPECT_EQ(dir.read(kNorwegianFile), glossaryFile(c.after)) << c.what;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat")) << c.what;
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir)) << c.what;
         EXPECT_TRUE(boxes.empty()) << c.what;
     }
 }
@@ -424,7 +424,7 @@ TEST_F(OrdlisteTest, FailedRewriteKeepsTheFileAndSaysSo) {
             EXPECT_EQ(d.listBox(kList)->curSel(), 0) << buttonId;
         });
         EXPECT_EQ(dir.read(kNorwegianFile), file) << buttonId;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat")) << buttonId;
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir)) << buttonId;
         EXPECT_EQ(boxes, std::vector<std::string>{kFileErrorNorwegian}) << buttonId;
     }
     // The only entry, too: no blank record then.

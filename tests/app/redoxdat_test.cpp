@@ -109,7 +109,7 @@ TEST_F(RedoxdatTest, EditsRewriteTheFileAndKeepTheListInStep) {
             EXPECT_EQ(d.itemText(kTemperature), c.stores ? "25" : " 2 5") << c.what;
         });
         EXPECT_EQ(dir.read(kRedoxFile), redoxFile(c.after)) << c.what;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         EXPECT_EQ(g_listChanged, 1) << c.what;
         EXPECT_TRUE(boxes.empty()) << c.what;
     }

@@ -123,7 +123,7 @@ TEST_F(SoludataTest, EditsRewriteTheFileAndKeepTheListInStep) {
             }
         });
         EXPECT_EQ(dir.read(kSolprodFile), solprodFile(c.after)) << c.what;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         EXPECT_TRUE(boxes.empty()) << c.what;
         EXPECT_EQ(g_listChanged, 0) << c.what;
     }
@@ -325,7 +325,7 @@ TEST_F(SoludataTest, FailedRewriteKeepsTheFileAndTellsTheUser) {
             EXPECT_EQ(d.itemText(kKsp), "1.2 E-5");
         });
         EXPECT_EQ(dir.read(kSolprodFile), original);
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         EXPECT_EQ(boxes, std::vector<std::string>{listbox::rewriteFailedText(c.language)});
     }
 }

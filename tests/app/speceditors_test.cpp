@@ -155,7 +155,7 @@ TEST_F(SpecListEditing, EachEditPutsTheRecordWhereTheButtonSaysAndTheListFollows
             EXPECT_EQ(shown, keysOf(e, c.after));
             EXPECT_EQ(selected, c.selAfter);
             EXPECT_TRUE(h.boxes.empty());
-            EXPECT_FALSE(h.dir.exists(std::string(kAtomData) + "tmp.dat"));
+            EXPECT_TRUE(testsupport::noTempFileLeft(h.dir));
         }
     }
 }
@@ -334,7 +334,7 @@ TEST_F(SpecListEditing, AFileThatCannotBeRewrittenIsKeptAndTheUserIsTold) {
             });
             EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::rewriteFailedText(47)});
             EXPECT_EQ(read(e.file), recordFile(recordsOf(e, {0, 1, 2})));
-            EXPECT_FALSE(h.dir.exists(std::string(kAtomData) + "tmp.dat"));
+            EXPECT_TRUE(testsupport::noTempFileLeft(h.dir));
         }
     }
 }

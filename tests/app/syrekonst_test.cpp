@@ -210,7 +210,7 @@ TEST_F(SyrekonstTest, EditsRewriteTheFileAndKeepTheListInStep) {
             }
         });
         EXPECT_EQ(dir.read(kFile), c.file) << c.what;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat")) << c.what;
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir)) << c.what;
         EXPECT_TRUE(boxes.empty()) << c.what;
         EXPECT_EQ(g_listChanged, 0) << c.what;
     }
@@ -374,7 +374,7 @@ TEST_F(SyrekonstTest, AFailedRewriteKeepsTheFileAndTellsTheUser) {
             base::testing::injectFileFault(base::testing::FileFault::None);
         });
         EXPECT_EQ(dir.read(kFile), kThree);
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         EXPECT_EQ(boxes, std::vector<std::string>{listbox::rewriteFailedText(47)});
     }
 }

@@ -146,7 +146,7 @@ TEST_F(TermodataTest, EditsRewriteTheDataFileExactly) {
             }
         });
         EXPECT_EQ(dir.read(kDataFile), dataFile(c.after)) << c.what;
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat")) << c.what;
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir)) << c.what;
         EXPECT_EQ(g_listChanged, 0) << c.what;
         EXPECT_TRUE(h.boxes.empty()) << c.what << ": " << (h.boxes.empty() ? "" : h.boxes[0]);
     }
@@ -298,7 +298,7 @@ TEST_F(TermodataTest, AFailedRewriteKeepsTheFileAndTellsTheUser) {
         EXPECT_EQ(listEntries(d.listBox(kList)), keysOf(kThree));
     });
     EXPECT_EQ(dir.read(kDataFile), dataFile(kThree));
-    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::rewriteFailedText(47)});
 }
 

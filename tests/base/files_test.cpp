@@ -54,7 +54,7 @@ TEST(SafeRewrite, WritesCrLfAndReplacesTheFile) {
     dir.write("dats/list.dat", "old\r\n");
     EXPECT_EQ(base::rewriteLines("DATS\\list.dat", {"a", "b\xE6"}, "dats\\tmp.dat"), RewriteStatus::Ok);
     EXPECT_EQ(dir.read("dats/list.dat"), crlf({"a", "b\xE6"}));
-    EXPECT_FALSE(dir.exists("dats/tmp.dat"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     // A missing file is created.
     EXPECT_EQ(base::rewriteLines("dats\\new.dat", {"x"}), RewriteStatus::Ok);
     EXPECT_EQ(dir.read("dats/new.dat"), crlf({"x"}));
@@ -76,7 +76,7 @@ TEST(SafeRewrite, AFailureAtAnyStepKeepsTheOriginal) {
         base::testing::injectFileFault(c.fault);
         EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat"), c.expected);
         EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
-        EXPECT_FALSE(dir.exists("dats/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
     TempWorkDir dir;
     // Folder missing: nothing can be created, and the caller learns it.
@@ -153,8 +153,7 @@ TEST(SafeRewrite, KeepsLinksAndPermissionBits) {
         EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat"), RewriteStatus::Ok);
         EXPECT_EQ(dir.read(c.target), "new\r\n");
         EXPECT_EQ(fs::is_symlink("dats/list.dat"), c.link != nullptr);
-        EXPECT_FALSE(dir.exists("dats/tmp.dat"));
-        EXPECT_FALSE(dir.exists("other/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         struct stat st;
         ASSERT_EQ(::stat(c.target, &st), 0);
         if (c.targetExists) {

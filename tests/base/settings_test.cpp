@@ -336,7 +336,7 @@ TEST_F(Settings, AnUnreadableFileIsNeverReplacedBySaving) {
     EXPECT_TRUE(child);
     ASSERT_EQ(::chmod(host.c_str(), 0644), 0);
     EXPECT_EQ(dir.read(kFile), users);
-    EXPECT_FALSE(dir.exists("dats/settpar.dat.tmp"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 }
 
 TEST_F(Settings, AFileThatFailedToReadIsKeptUntilItIsGone) {

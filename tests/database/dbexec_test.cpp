@@ -319,7 +319,7 @@ TEST_F(ThreeFiles, EachFileFaultLeavesTheDatabaseFileAsItWas) {
             g_errText[0] = '\0';
             EXPECT_EQ(dbtest::store(browser, edit), kDbStoreFailed) << edit;
             EXPECT_EQ(readDb("kjema047.dat"), before) << edit;
-            EXPECT_FALSE(dir.exists("dats/datfiles/kjemdb/kjema047.dat.tmp"));
+            EXPECT_TRUE(testsupport::noTempFileLeft(dir));
             base::testing::injectFileFault(base::testing::FileFault::None);
         }
     }

@@ -189,7 +189,7 @@ TEST_F(ListButtonsTest, AFailedRewriteKeepsFileAndListAndTellsTheUser) {
         EXPECT_EQ(shown, kThree) << op;
         EXPECT_EQ(selected, 1) << op;
         EXPECT_EQ(h.dir.read(kFile), crlfLines(kThree)) << op;
-        EXPECT_FALSE(h.dir.exists("dats/datfiles/atomdata/tmp.dat")) << op;
+        EXPECT_TRUE(testsupport::noTempFileLeft(h.dir)) << op;
         EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::rewriteFailedText(47)}) << op;
     }
 }

@@ -348,7 +348,7 @@ TEST(ListEditorFile, EditsRewriteByteIdenticallyAndRaiseTheFlag) {
     EXPECT_EQ(dir.read(kBalequHost), original);
     EXPECT_EQ(g_listChanged, 1);
     EXPECT_EQ(ed.selection(), 1);
-    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 
     // Before, then Delete of the new entry, gives the original back.
     EXPECT_EQ(ed.add(EditOp::Before, "C+O2>CO2"), WriteStatus::Ok);
@@ -486,7 +486,7 @@ TEST(ListEditorFile, FailedRewriteKeepsTheFileAndTheList) {
         EXPECT_EQ(dir.read(kRecHost), original);
         EXPECT_EQ(ed.entries(), (Lines{"K1", "K2"}));
         EXPECT_EQ(ed.selection(), 1);
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
     base::testing::injectFileFault(FileFault::None);
 }
@@ -579,7 +579,7 @@ TEST(ListEditorFile, UnreadableFileIsNeverReplaced) {
         EXPECT_EQ(dir.read(host), original);
         EXPECT_EQ(ed.entries(), entries);
         EXPECT_EQ(ed.selection(), selection);
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
         base::testing::injectFileFault(FileFault::None);
     }
 }
@@ -599,7 +599,7 @@ TEST(ListEditorFile, FileWithoutReadPermissionIsNeverReplaced) {
     EXPECT_TRUE(refused);
     ASSERT_EQ(::chmod(kBalequHost, 0600), 0); // readable again for the comparison, also as a plain user
     EXPECT_EQ(dir.read(kBalequHost), original);
-    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 }
 
 // A list file that is a symbolic link is rewritten where the link points; the link stays.
@@ -613,8 +613,7 @@ TEST(ListEditorFile, SymlinkedListFileIsEditedAtItsTarget) {
     EXPECT_EQ(ed.add(EditOp::After, "N2+H2>NH3"), WriteStatus::Ok);
     EXPECT_TRUE(std::filesystem::is_symlink(kBalequHost));
     EXPECT_EQ(dir.read("shared/balequ.dat"), crlf({"H2+O2>H2O", "N2+H2>NH3"}));
-    EXPECT_FALSE(dir.exists("shared/tmp.dat"));
-    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 }
 
 // Entry k of a list stands for the record the writer changes, whatever lies in front of the
@@ -839,7 +838,7 @@ TEST(ListRecordMap, AnEditRefusesWhenTheChosenRecordMoved) {
         if (c.status != WriteStatus::Ok) {
             EXPECT_EQ(ed.selection(), -1);
         }
-        EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
 }
 

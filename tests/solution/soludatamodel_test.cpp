@@ -239,5 +239,5 @@ TEST_F(SoludataModel, UnwritableFolderKeepsTheFile) {
     ::chmod("dats/datfiles/atomdata", 0755);
     EXPECT_TRUE(refused);
     EXPECT_EQ(dir.read(kHostFile), before);
-    EXPECT_FALSE(dir.exists("dats/datfiles/atomdata/tmp.dat"));
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 }
