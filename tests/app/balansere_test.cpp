@@ -458,17 +458,4 @@ TEST_F(BalansereTest, EscapeAndCloseEndTheDialogWithCancel) {
     EXPECT_TRUE(plat::testing::unansweredModals().empty());
 }
 
-// With ATOLYN_RENDER_DIR set, writes a picture of the dialog with a result for a look.
-TEST_F(BalansereTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        dir.write(kListFile,
-                  fileOf({"FeS2+O2>Fe3O4+SO2", "Cu+HNO3>Cu(NO3)2+NO+H2O", "\xC6\xD8\xC5 \xE6\xF8\xE5"}));
-        run([&](Cwm_BalansereDlg& d) {
-            d.setItemText(10006, "Cu+HNO3>Cu(NO3)2+NO+H2O");
-            d.button(100)->simulatePress();
-            look.save(d, "balansere");
-        });
-    });
-}
-
 } // namespace

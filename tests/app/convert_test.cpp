@@ -192,17 +192,4 @@ TEST_F(ConvertTest, OpensEmptyWithTheFirstFieldAsSourceAndTextsInTheLanguage) {
         [&] { g_convertField = 175; });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the dialog with conversions for a look.
-TEST_F(ConvertTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_CONVERTDlg& d) {
-            for (int field : {102, 120, 154, 168, 195, 175, 211}) {
-                plat::testing::type(d.edit(field), "1");
-                plat::testing::key(d.edit(field), Key::Enter);
-            }
-            look.save(d, "convert");
-        });
-    });
-}
-
 } // namespace

@@ -303,17 +303,4 @@ TEST_F(EgenskaperTest, OneWindowThatEveryPickBringsForwardAndRefreshes) {
     EXPECT_EQ(g_propertiesWnd, nullptr);
 }
 
-TEST_F(EgenskaperTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        dir.write(std::string(kAtomData) + "isotope.dat", shipped("isotope.dat"));
-        for (int mode : {0, 1}) {
-            g_elementBoxMode = mode;
-            Cwm_EgenskaperDlg& d = open(26);
-            look.save(d, "egenskaper_" + std::to_string(mode));
-            d.destroy();
-            plat::testing::pump();
-        }
-    });
-}
-
 } // namespace

@@ -188,14 +188,4 @@ TEST_F(FormelinfoTest, EscapeAndTheCloseBoxLowerTheFlag) {
     }
 }
 
-// With ATOLYN_RENDER_DIR set, writes a picture of the window for a look.
-TEST_F(FormelinfoTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        Cwm_FORMELINFODlg& d = open("K4[Fe(CN)6]*3H2O");
-        look.save(d, "formelinfo");
-        d.destroy();
-        plat::testing::pump();
-    });
-}
-
 } // namespace

@@ -9,7 +9,6 @@
 #include "plotting/ui/printopt.h"
 #include "support/dialog_qt.h"
 #include "support/list_texts.h"
-#include "support/shipped.h"
 
 #include <gtest/gtest.h>
 
@@ -1008,30 +1007,6 @@ TEST_F(FuncplotTest, TextsFollowTheLanguage) {
             }
         });
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// For a look: every shipped data set on screen, the first one also printed into a PDF file.
-
-TEST_F(FuncplotTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        const bool norwegian = look.language() == 47;
-        dir.write(norwegian ? kNoFile : kEnFile,
-                  testsupport::readFileBytes(testsupport::shippedPath(
-                      std::string("datfiles/atomdata/") + (norwegian ? "noplot.dat" : "enplot.dat"))));
-        run([&](Cwm_FUNCPLOTDlg& d) {
-            for (int i = 0; i < d.listBox(kList)->count(); ++i) {
-                plat::testing::doubleClickItem(d.listBox(kList), i);
-                paint(d);
-                look.save(d, "funcplot_" + std::to_string(i));
-                if (i == 0) {
-                    const std::string pdf = look.path("funcplot", "pdf");
-                    plat::testing::setPrintResponder([&] { return plat::pdfPrintJob(pdf.c_str(), 300); });
-                    EXPECT_EQ(d.PrintPlot(), 1);
-                }
-            }
-        });
-    });
 }
 
 } // namespace

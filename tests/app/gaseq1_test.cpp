@@ -188,30 +188,4 @@ TEST_F(Gaseq1Test, TextsFollowTheLanguageAndThePiecesAreBlack) {
     });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the dialog with solved relations.
-TEST_F(Gaseq1Test, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_GASEQ1Dlg& d) {
-            fill(d, {{101, "2"},
-                     {102, "24.6171"},
-                     {103, "2"},
-                     {104, "300"},
-                     {106, "1"},
-                     {107, "2"},
-                     {108, "300"},
-                     {109, "2"},
-                     {110, "1"},
-                     {111, "300"},
-                     {112, "400"},
-                     {113, "100"},
-                     {114, "32"},
-                     {115, "2"},
-                     {116, "9"},
-                     {117, "2"},
-                     {118, "3"}});
-            look.save(d, "gaseq1");
-        });
-    });
-}
-
 } // namespace

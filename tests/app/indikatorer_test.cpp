@@ -162,13 +162,4 @@ TEST_F(IndikatorerTest, TextsFollowTheLanguage) {
     });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the dialog for a look.
-TEST_F(IndikatorerTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_INDIKATORERDlg& d) {
-            look.save(d, "indikatorer");
-        });
-    });
-}
-
 } // namespace

@@ -507,19 +507,4 @@ TEST_F(MassspTest, ShippedExperimentsCalculate) {
     EXPECT_TRUE(h.boxes.empty());
 }
 
-// With ATOLYN_RENDER_DIR set: the dialog after a shipped experiment was calculated, in both
-// languages, as masssp_47.png and masssp_44.png.
-TEST_F(MassspTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        std::filesystem::copy(ATOLYN_DATA_DIR, std::filesystem::path(h.dir.path()) / "dats",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        g_specIterate = 0;
-        run([&](Cwm_MASSSPDlg& d) {
-            plat::testing::doubleClickItem(d.listBox(kList), 3);
-            look.save(d, "masssp");
-        });
-    });
-}
-
 } // namespace

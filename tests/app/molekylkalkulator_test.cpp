@@ -321,24 +321,4 @@ TEST_F(MolekylkalkulatorTest, EnglishTextsWithLanguage44) {
     });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the calculator and its list editor.
-TEST_F(MolekylkalkulatorTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        const Records records = {{"Vann", "H2O"}, {"S\xF8lvnitrat", "AgNO3"}, {"Kobbersulfat", "CuSO4*5H2O"}};
-        dir.write(kNorwegianList, formulaList(records));
-        dir.write(kEnglishList, formulaList({{"Water", "H2O"}, {"Silver nitrate", "AgNO3"}}));
-        run(
-            [&](Cwm_MolekylkalkulatorDlg& d) {
-                d.setItemText(10000, "2gS,H[2]2SO4");
-                d.button(100)->simulatePress();
-                look.save(d, "molekylkalkulator");
-                d.button(10312)->simulatePress();
-            },
-            [&](plat::Dialog& e) {
-                plat::testing::doubleClickItem(e.listBox(10120), 1);
-                look.save(e, "molclc2");
-            });
-    });
-}
-
 } // namespace

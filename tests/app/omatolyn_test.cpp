@@ -146,13 +146,4 @@ TEST_F(OmatolynTest, TextsAndLooksInBothLanguages) {
     });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the box for a look.
-TEST_F(OmatolynTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_OMATOLYNDlg& d) {
-            look.save(d, "omatolyn");
-        });
-    });
-}
-
 } // namespace

@@ -476,21 +476,4 @@ TEST_F(OrdlisteTest, ShippedGlossariesEndToEnd) {
     }
 }
 
-// With ATOLYN_RENDER_DIR set, writes a picture of the window on each shipped glossary with the
-// entry "buffer" shown, for a look.
-TEST_F(OrdlisteTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        const std::string rel = look.language() == 47 ? kNorwegianFile : kEnglishFile;
-        dir.write(rel, testsupport::readFileBytes(testsupport::shippedPath(rel.substr(5))));
-        run([&](Cwm_ORDLISTEDlg& d) {
-            plat::ListBoxCtl* list = d.listBox(kList);
-            const int at = list->findStringExact(-1, "buffer");
-            ASSERT_GE(at, 0);
-            list->setCurSel(at);
-            plat::testing::doubleClickItem(list, at);
-            look.save(d, "ordliste");
-        });
-    });
-}
-
 } // namespace

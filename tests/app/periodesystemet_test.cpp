@@ -270,14 +270,4 @@ TEST_F(PeriodesystemetTest, GraphicsOpensThePropertyGraphOverTheTable) {
     EXPECT_TRUE(graph);
 }
 
-TEST_F(PeriodesystemetTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        for (int property : {604, 605, 621}) {
-            g_tableProperty = property;
-            h.run<Dlg>(Run_PERIODESYSTEMET,
-                       [&](Dlg& d) { look.save(d, "periodesystemet_" + std::to_string(property)); });
-        }
-    });
-}
-
 } // namespace

@@ -245,18 +245,4 @@ TEST_F(PersysgrafTest, PropertyWithoutValuesDrawsAnEmptyGraph) {
     }
 }
 
-TEST_F(PersysgrafTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        for (int mode : {0, 1}) {
-            for (int property : {101, 102, 112}) {
-                g_graphGroupMode = mode;
-                g_graphProperty = property;
-                h.run<Dlg>(Run_PERSYSGRAF, [&](Dlg& d) {
-                    look.save(d, "persysgraf_" + std::to_string(mode) + "_" + std::to_string(property));
-                });
-            }
-        }
-    });
-}
-
 } // namespace

@@ -592,25 +592,4 @@ TEST_F(RedoksTest, TextsInBothLanguagesAndTheDeltaAsALetter) {
     }
 }
 
-TEST_F(RedoksTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run(
-            [&](Cwm_REDOKSDlg& d) {
-                d.button(10248)->simulatePress();
-                d.button(kRemoveMultiple)->simulatePress();
-                d.button(10249)->simulatePress();
-                d.button(kCalculate)->simulatePress();
-                d.button(kFreeEnergy)->simulatePress();
-                d.setItemText(kMinusDeltaG, "5000");
-                d.button(kEquilibrium)->simulatePress();
-                look.save(d, "redoks");
-                d.button(kData)->simulatePress();
-            },
-            [&](plat::Dialog& e) {
-                plat::testing::doubleClickItem(e.listBox(10120), 1);
-                look.save(e, "redoxdat");
-            });
-    });
-}
-
 } // namespace

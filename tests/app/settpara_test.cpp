@@ -174,13 +174,4 @@ TEST_F(SettparaTest, TextsFollowTheLanguageButTheToolButtonsStayNorwegian) {
     });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the dialog for a look.
-TEST_F(SettparaTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_SETTPARADlg& d) {
-            look.save(d, "settpara");
-        });
-    });
-}
-
 } // namespace

@@ -412,15 +412,4 @@ TEST_F(SoludataTest, TextsFollowTheLanguage) {
                                                     [&] { dir.write(kSolprodFile, solprodFile(kThree)); });
 }
 
-// With ATOLYN_RENDER_DIR set: a picture of a loaded record in both languages, to look at.
-TEST_F(SoludataTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        dir.write(kSolprodFile, solprodFile({kAgCl, kGypsum, kCaF2}));
-        run([&](Cwm_SOLUPROClicked100Dlg& d) {
-            plat::testing::doubleClickItem(d.listBox(kList), 1);
-            look.save(d, "soludata");
-        });
-    });
-}
-
 } // namespace

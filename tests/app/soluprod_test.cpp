@@ -323,19 +323,4 @@ TEST_F(SoluprodTest, TextsFollowTheLanguage) {
     h.expectLanguageTexts<Cwm_SOLUPRODDlg>(Run_SOLUPROD, cases);
 }
 
-// With ATOLYN_RENDER_DIR set: pictures of a chosen hydrate and of example 2, in both
-// languages, to look at.
-TEST_F(SoluprodTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        dir.write(kSolprodFile, solprodFile({kAgCl, testsupport::kGypsum, kCaF2}));
-        run([&](Cwm_SOLUPRODDlg& d) {
-            plat::testing::chooseItem(d.comboBox(kFormula), 1);
-            look.save(d, "soluprod_hydrate");
-            plat::testing::click(d.button(kExample2));
-            plat::testing::click(d.button(143));
-            look.save(d, "soluprod_example2");
-        });
-    });
-}
-
 } // namespace

@@ -409,15 +409,4 @@ TEST_F(SyrebaseTest, TextsFollowTheLanguage) {
     });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the dialog with results for a look.
-TEST_F(SyrebaseTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_SYREBASEDlg& d) {
-            d.button(165)->simulatePress();
-            d.button(kCalculate)->simulatePress();
-            look.save(d, "syrebase");
-        });
-    });
-}
-
 } // namespace

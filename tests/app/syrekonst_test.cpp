@@ -428,14 +428,4 @@ TEST_F(SyrekonstTest, TextsFollowTheLanguage) {
     });
 }
 
-// With ATOLYN_RENDER_DIR set, writes pictures of the editor with a record shown.
-TEST_F(SyrekonstTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_SYREKONSTDlg& d) {
-            plat::testing::doubleClickItem(d.listBox(kList), 1);
-            look.save(d, "syrekonst");
-        });
-    });
-}
-
 } // namespace

@@ -340,14 +340,4 @@ TEST_F(TermodataTest, TextsFollowTheLanguage) {
         });
 }
 
-// With ATOLYN_RENDER_DIR set, writes a picture of the editor with a record shown.
-TEST_F(TermodataTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        run([&](Cwm_TERMODATADlg& d) {
-            plat::testing::doubleClickItem(d.listBox(kList), 1);
-            look.save(d, "termodata");
-        });
-    });
-}
-
 } // namespace

@@ -328,19 +328,4 @@ TEST_F(TermodynamikkTest, TextsFollowTheLanguage) {
         });
 }
 
-// With ATOLYN_RENDER_DIR set, writes a picture of the dialog with a result for a look.
-TEST_F(TermodynamikkTest, RendersForALook) {
-    testsupport::renderForALook([&](const testsupport::Look& look) {
-        dir.write(kDataFile,
-                  testsupport::readFileBytes(testsupport::shippedPath("datfiles/atomdata/thermody.dat")));
-        dir.write(kListFile,
-                  testsupport::readFileBytes(testsupport::shippedPath("datfiles/atomdata/thermequ.dat")));
-        g_thermoColumn = 3;
-        run([&](Cwm_TERMODYNAMIKKDlg& d) {
-            calculate(d, "C2H5OH(l)+O2(g)>CO2(g)+H2O(l)");
-            look.save(d, "termodynamikk");
-        });
-    });
-}
-
 } // namespace

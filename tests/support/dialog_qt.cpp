@@ -1,6 +1,5 @@
 #include "support/dialog_qt.h"
 
-#include <cstdlib>
 #include <deque>
 
 namespace testsupport {
@@ -22,25 +21,6 @@ DialogHarness::~DialogHarness() {
 void DialogHarness::clearBoxes() {
     boxes.clear();
     titles.clear();
-}
-
-std::string Look::path(const std::string& name, const char* extension) const {
-    return folder_ + "/" + name + "_" + std::to_string(language_) + "." + extension;
-}
-
-void Look::save(plat::Window& window, const std::string& name) const {
-    plat::testing::pump();
-    const std::string file = path(name);
-    EXPECT_TRUE(plat::testing::grab(&window).save(file.c_str())) << file;
-}
-
-void renderForALook(const std::function<void(const Look&)>& look) {
-    const char* folder = std::getenv("ATOLYN_RENDER_DIR");
-    if (!folder) GTEST_SKIP() << "ATOLYN_RENDER_DIR not set";
-    for (int language : {47, 44}) {
-        g_language = language;
-        look(Look(folder, language));
-    }
 }
 
 void registerStandIn(const char* name, const char* caption, const ControlTexts& buttons) {

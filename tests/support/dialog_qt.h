@@ -103,26 +103,6 @@ class DialogHarness {
     GlobalsScope globals_;
 };
 
-// For a test that renders a module's windows for a person to look at: the pictures go to the
-// folder ATOLYN_RENDER_DIR names, and nothing compares them.
-class Look {
-  public:
-    Look(std::string folder, int language) : folder_(std::move(folder)), language_(language) {}
-    int language() const { return language_; }
-    // <folder>/<name>_<language>.<extension>
-    std::string path(const std::string& name, const char* extension = "png") const;
-    // Saves a picture of the window, after the pending events, as path(name).
-    void save(plat::Window& window, const std::string& name) const;
-
-  private:
-    std::string folder_;
-    int language_;
-};
-
-// Calls `look` with g_language 47, then 44 (put back by the caller's GlobalsScope, e.g. the
-// harness's). Skips the test when ATOLYN_RENDER_DIR is not set.
-void renderForALook(const std::function<void(const Look&)>& look);
-
 // A stand-in for the dialog of another tool (the one that opens the window under test): a
 // modal template `name` with the caption and a row of push buttons (id and text), registered
 // for the rest of the run. Run it with RunModalDialog<its dialog class>(name, parent).
