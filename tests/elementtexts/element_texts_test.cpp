@@ -41,7 +41,7 @@ class ElementTexts : public ::testing::TestWithParam<TextFile> {
     void SetUp() override {
         const TextFile& f = GetParam();
         const std::string shipped = testsupport::shippedPath(std::string("datfiles/atomdata/") + f.name);
-        if (!fs::exists(shipped)) GTEST_SKIP() << f.name << " is not shipped yet";
+        ASSERT_TRUE(fs::exists(shipped)) << f.name << " is not shipped";
         bytes_ = testsupport::readFileBytes(shipped);
         dir_.write(std::string(kAtomData) + f.name, bytes_);
         g_language = f.language;
