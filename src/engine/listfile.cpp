@@ -243,40 +243,6 @@ EditPlace placeOf(EditOp op, bool chosen, int record) {
 
 } // namespace
 
-EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditOp op, int sel, int entryCount,
-                     const std::vector<std::string>& newLines) {
-    EditResult result;
-    const bool chosen = entryCount > 0 && sel >= 0;
-    if (op == EditOp::Delete && !chosen) {
-        result.lines = lines;
-        result.selection = sel;
-        result.changed = false;
-        return result;
-    }
-    ListDescription desc;
-    desc.layout = layout;
-    const EditPlace p = placeOf(op, chosen, sel);
-    result.lines = copyLines(lines, desc, p.drop, p.insert, p.target, newLines);
-    result.selection = selectionAfter(op, sel, entryCount);
-    return result;
-}
-
-std::vector<std::string> editEntries(const std::vector<std::string>& entries, EditOp op, int sel,
-                                     const std::string& key) {
-    std::vector<std::string> out = entries;
-    if (op == EditOp::Delete) {
-        if (sel >= 0 && sel < int(out.size())) out.erase(out.begin() + sel);
-        return out;
-    }
-    if (out.empty()) return {key};
-    int at = op == EditOp::Before ? sel : sel + 1;
-    if (at < 0) at = 0;
-    if (at > int(out.size())) at = int(out.size());
-    out.insert(out.begin() + at, key);
-    if (op == EditOp::Replace && sel >= 0 && sel < int(out.size())) out.erase(out.begin() + sel);
-    return out;
-}
-
 AddCheck checkAdd(const std::vector<std::string>& entries, int selectedCount, int sel, std::string_view key,
                   EditOp op, bool caseSensitive) {
     if (selectedCount != 1 && !entries.empty()) return AddCheck::MissingHighlight;

@@ -141,26 +141,6 @@ std::vector<std::string> copyLines(const std::vector<std::string>& lines, const 
 // The entry to select after an edit at entry `sel` of a list of `count` entries (-1 for none).
 int selectionAfter(EditOp op, int sel, int count);
 
-// The line copy of one edit, as a pure function over the file's lines.
-//   sel:         the selected entry before the edit (-1 for none)
-//   entryCount:  the number of entries before the edit
-//   newLines:    the new entry's line (line list) or the new record's field lines
-// The result holds the new file lines and the entry to select afterwards (-1 for none).
-// `changed` is false when the edit writes nothing (a delete without a selection).
-// Entry k is taken for record k here; the editor maps its entries through RecordMap.
-struct EditResult {
-    std::vector<std::string> lines;
-    int selection = -1;
-    bool changed = true;
-};
-EditResult editLines(const std::vector<std::string>& lines, Layout layout, EditOp op, int sel, int entryCount,
-                     const std::vector<std::string>& newLines);
-
-// The entries of the list after the same edit (the list is kept in step with the file by the
-// same index operations, not reloaded).
-std::vector<std::string> editEntries(const std::vector<std::string>& entries, EditOp op, int sel,
-                                     const std::string& key);
-
 // Outcome of the add protocol's two checks. A key is a duplicate of an entry that equals it
 // ignoring letter case, or, with `caseSensitive`, of one that equals it exactly.
 enum class AddCheck { Ok, MissingHighlight, Duplicate };

@@ -60,6 +60,21 @@ std::vector<Lines> comparable(std::vector<Lines> blocks) {
     return blocks;
 }
 
+// The entries of a list box after the index operation of an edit at entry `sel` (-1: none)
+// that stores `key`: an empty list takes the key as its only entry, Before and After insert
+// at or behind the entry, Replace puts the key in its place, Delete takes the entry out.
+Lines entriesAfter(Lines entries, EditOp op, int sel, const std::string& key) {
+    if (op == EditOp::Delete) {
+        if (sel >= 0 && sel < int(entries.size())) entries.erase(entries.begin() + sel);
+        return entries;
+    }
+    if (entries.empty()) return {key};
+    const int at = std::clamp(op == EditOp::Before ? sel : sel + 1, 0, int(entries.size()));
+    entries.insert(entries.begin() + at, key);
+    if (op == EditOp::Replace && sel >= 0 && sel < int(entries.size())) entries.erase(entries.begin() + sel);
+    return entries;
+}
+
 std::string textOf(std::uint8_t b) {
     static const char* const pieces[] = {"a", "B", "\\", "\r", "\n", " ", "\xEF\xBB\xBF", "\xE6", "", "aa"};
     std::string s = pieces[b % 10];
@@ -178,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             listfile::cutLine(desc.layout == Layout::RecordFile ? listfile::fieldText(listfile::oneLine(key))
                                                                 : listfile::oneLine(key),
                               desc.lineLimit);
-        check(editor.entries() == listfile::editEntries(entriesBefore, op, sel, storedKey));
+        check(editor.entries() == entriesAfter(entriesBefore, op, sel, storedKey));
         // The file changed at the chosen record only.
         if (desc.layout == Layout::LineList) {
             Lines expected = before;

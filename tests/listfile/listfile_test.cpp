@@ -3,6 +3,7 @@
 #include "engine/thermodata.h"
 #include "solution/redoxrecord.h"
 #include "solution/solutionrecord.h"
+#include "support/globals.h"
 #include "support/workdir.h"
 
 #include <algorithm>
@@ -48,6 +49,9 @@ ListDescription recordList() {
     return s;
 }
 
+// One edit of a list editor: the file's lines before and after, the entry chosen (-1 for none)
+// among the entries the file gives, the new entry's fields (a line list's one line) and the
+// entry selected afterwards.
 struct EditCase {
     const char* name;
     Layout layout;
@@ -58,11 +62,13 @@ struct EditCase {
     Lines fields;
     Lines after;
     int selection;
+    listfile::Preamble preamble = listfile::Preamble::AsRecord;
 };
 
 } // namespace
 
-TEST(ListEdit, LineCopyOfEveryEdit) {
+TEST(ListEditorFile, EveryEditWritesTheLinesAndSelects) {
+    testsupport::GlobalsScope globals; // the line list raises g_listChanged
     const Lines abc{"a", "b", "c"};
     const Lines rec{"\\", "k1", "x1", "\\", "k2", "x2", "\\"};
     const EditCase cases[] = {
@@ -76,6 +82,7 @@ TEST(ListEdit, LineCopyOfEveryEdit) {
         {"After the first", Layout::LineList, abc, EditOp::After, 0, 3, {"n"}, {"a", "n", "b", "c"}, 1},
         {"Replace the last", Layout::LineList, abc, EditOp::Replace, 2, 3, {"n"}, {"a", "b", "n"}, 2},
         {"Replace the middle", Layout::LineList, abc, EditOp::Replace, 1, 3, {"n"}, {"a", "n", "c"}, 1},
+        {"Replace the first", Layout::LineList, abc, EditOp::Replace, 0, 3, {"n"}, {"n", "b", "c"}, 0},
         {"Delete the only", Layout::LineList, {"a"}, EditOp::Delete, 0, 1, {}, {}, -1},
         {"Delete the last", Layout::LineList, abc, EditOp::Delete, 2, 3, {}, {"a", "b"}, 1},
         {"Delete the middle", Layout::LineList, abc, EditOp::Delete, 1, 3, {}, {"a", "c"}, 1},
@@ -199,7 +206,8 @@ TEST(ListEdit, LineCopyOfEveryEdit) {
          0,
          {"n", "y"},
          {"note", "\\", "n", "y", "\\"},
-         0},
+         0,
+         listfile::Preamble::Ignored},
         {"a line before the first record, Delete the first record",
          Layout::RecordFile,
          {"note", "\\", "k1", "x1", "\\", "k2", "x2", "\\"},
@@ -208,7 +216,8 @@ TEST(ListEdit, LineCopyOfEveryEdit) {
          2,
          {},
          {"note", "\\", "k2", "x2", "\\"},
-         0},
+         0,
+         listfile::Preamble::Ignored},
         {"no closing line",
          Layout::RecordFile,
          {"\\", "k1", "x1"},
@@ -221,27 +230,42 @@ TEST(ListEdit, LineCopyOfEveryEdit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto r = listfile::editLines(c.before, c.layout, c.op, c.sel, c.entries, c.fields);
-        EXPECT_TRUE(r.changed);
-        EXPECT_EQ(r.lines, c.after);
-        EXPECT_EQ(r.selection, c.selection);
+        TempWorkDir dir;
+        const bool lines = c.layout == Layout::LineList;
+        ListDescription desc = lines ? lineList() : recordList();
+        desc.preamble = c.preamble;
+        const char* host = lines ? kBalequHost : kRecHost;
+        makeDataFolder();
+        if (!c.before.empty()) dir.write(host, testsupport::crlfLines(c.before));
+        ListEditor ed(desc);
+        ed.load();
+        ASSERT_EQ(ed.entries().size(), size_t(c.entries));
+        ed.select(c.sel);
+        const std::string key = c.fields.empty() ? "" : c.fields[lines ? 0 : desc.keyLine - 1];
+        EXPECT_EQ(c.op == EditOp::Delete ? ed.remove() : ed.add(c.op, key, c.fields), WriteStatus::Ok);
+        EXPECT_EQ(dir.read(host), testsupport::crlfLines(c.after));
+        EXPECT_EQ(ed.selection(), c.selection);
+        // The list shows the entries of the file as written.
+        EXPECT_EQ(ed.entries(), listfile::readEntries(desc));
     }
 }
 
-TEST(ListEdit, DeleteWithoutSelectionOrEntriesWritesNothing) {
-    auto r = listfile::editLines({"a"}, Layout::LineList, EditOp::Delete, -1, 1, {});
-    EXPECT_FALSE(r.changed);
-    r = listfile::editLines({}, Layout::LineList, EditOp::Delete, 0, 0, {});
-    EXPECT_FALSE(r.changed);
-}
+TEST(ListEditorFile, DeleteWithoutSelectionOrEntriesWritesNothing) {
+    testsupport::GlobalsScope globals;
+    TempWorkDir dir;
+    makeDataFolder();
+    ListEditor empty(lineList());
+    empty.load();
+    EXPECT_EQ(empty.remove(), WriteStatus::NothingToWrite);
+    EXPECT_FALSE(dir.exists(kBalequHost));
 
-TEST(ListEdit, EntriesFollowTheFile) {
-    const Lines abc{"a", "b", "c"};
-    EXPECT_EQ(listfile::editEntries(abc, EditOp::Before, 1, "n"), (Lines{"a", "n", "b", "c"}));
-    EXPECT_EQ(listfile::editEntries(abc, EditOp::After, 2, "n"), (Lines{"a", "b", "c", "n"}));
-    EXPECT_EQ(listfile::editEntries(abc, EditOp::Replace, 0, "n"), (Lines{"n", "b", "c"}));
-    EXPECT_EQ(listfile::editEntries(abc, EditOp::Delete, 1, ""), (Lines{"a", "c"}));
-    EXPECT_EQ(listfile::editEntries({}, EditOp::Before, -1, "n"), (Lines{"n"}));
+    dir.write(kBalequHost, crlf({"a"}));
+    ListEditor ed(lineList());
+    ed.load();
+    ed.select(-1);
+    EXPECT_EQ(ed.remove(), WriteStatus::NothingToWrite);
+    EXPECT_EQ(dir.read(kBalequHost), crlf({"a"}));
+    EXPECT_EQ(ed.entries(), (Lines{"a"}));
 }
 
 TEST(ListProtocol, HighlightAndDuplicateChecks) {
