@@ -890,13 +890,6 @@ void EditCtl::setSel(int start, int end) {
     }
 }
 
-void EditCtl::replaceSel(const char* cp1252) {
-    if (auto* e = asLine(this))
-        e->insert(toQ(cp1252));
-    else if (auto* e = dynamic_cast<TextEditWidget*>(widget()))
-        e->batched([&] { e->insertPlainText(editIn(cp1252)); });
-}
-
 int EditCtl::lineCount() const {
     if (auto* e = asText(this)) return std::max(1, e->document()->blockCount());
     return 1;
@@ -1060,12 +1053,6 @@ int ListBoxCtl::getText(int index, std::string& out) const {
     return static_cast<int>(out.size());
 }
 
-int ListBoxCtl::getTextLen(int index) const {
-    QListWidget* l = asList(this);
-    if (!l || index < 0 || index >= l->count()) return LbErr;
-    return static_cast<int>(itemBytes(l->item(index)).size());
-}
-
 int ListBoxCtl::findStringExact(int start, const char* s) const {
     QListWidget* l = asList(this);
     if (!l) return LbErr;
@@ -1078,20 +1065,6 @@ int ListBoxCtl::findString(int start, const char* s) const {
     if (!l) return LbErr;
     std::string t = s ? s : "";
     return findIn(l->count(), start, [&](int i) { return startsNoCase(itemBytes(l->item(i)), t); });
-}
-
-int ListBoxCtl::topIndex() const {
-    QListWidget* l = asList(this);
-    if (!l || l->count() == 0) return 0;
-    QListWidgetItem* it = l->itemAt(2, 2);
-    return it ? l->row(it) : 0;
-}
-
-int ListBoxCtl::setTopIndex(int index) {
-    QListWidget* l = asList(this);
-    if (!l || index < 0 || index >= l->count()) return LbErr;
-    l->scrollToItem(l->item(index), QAbstractItemView::PositionAtTop);
-    return 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1220,12 +1193,6 @@ int ComboBoxCtl::getLBText(int index, std::string& out) const {
     return static_cast<int>(out.size());
 }
 
-int ComboBoxCtl::getLBTextLen(int index) const {
-    QComboBox* cb = asCombo(this);
-    if (!cb || index < 0 || index >= cb->count()) return CbErr;
-    return static_cast<int>(comboBytes(cb, index).size());
-}
-
 int ComboBoxCtl::findStringExact(int start, const char* s) const {
     QComboBox* cb = asCombo(this);
     if (!cb) return CbErr;
@@ -1291,10 +1258,6 @@ int ButtonCtl::state() const {
     if (QAbstractButton* b = asButton(this); b && b->isDown()) s |= BstPushed;
     if (isFocusControl()) s |= BstFocus;
     return s;
-}
-
-void ButtonCtl::setState(bool pushed) {
-    if (QAbstractButton* b = asButton(this)) b->setDown(pushed);
 }
 
 void ButtonCtl::simulatePress() {

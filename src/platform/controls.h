@@ -108,7 +108,6 @@ class EditCtl : public Control {
     void setReadOnly(bool readOnly);
     void limitText(int maxBytes);    // 0: no limit
     void setSel(int start, int end); // -1, -1 or 0, -1 as the caller means; end -1 = to the end
-    void replaceSel(const char* cp1252);
     int lineCount() const;
 };
 
@@ -134,14 +133,11 @@ class ListBoxCtl : public Control {
     // Copies the entry (zero-terminated) into buffer of cap bytes; returns its length or LbErr.
     int getText(int index, char* buffer, int cap) const;
     int getText(int index, std::string& out) const;
-    int getTextLen(int index) const;
     // The first entry after `start` (-1: from the top) whose whole text equals `text`,
     // without regard to letter case; LbErr when none.
     int findStringExact(int start, const char* cp1252) const;
     // The first entry after `start` that begins with `prefix`, without regard to case.
     int findString(int start, const char* cp1252) const;
-    int topIndex() const;
-    int setTopIndex(int index);
     // Capacity: 32767 entries (the index is 16 bits); beyond it add and insert give LbErrSpace.
     static constexpr int kMaxEntries = 32767;
 };
@@ -164,7 +160,6 @@ class ComboBoxCtl : public Control {
     int setCurSel(int index); // -1 = none (the edit field is emptied); the entry's text shows
     int getLBText(int index, char* buffer, int cap) const;
     int getLBText(int index, std::string& out) const;
-    int getLBTextLen(int index) const;
     int findStringExact(int start, const char* cp1252) const;
     int findString(int start, const char* cp1252) const;
     void limitText(int maxBytes);
@@ -186,8 +181,6 @@ class ButtonCtl : public Control {
     void setCheck(int state);
     // Checked | pushed (BstPushed) | focus (BstFocus: this is its window's focus control).
     int state() const;
-    // Shows the button pushed or not (no notification).
-    void setState(bool pushed);
     // A press and release sent by the program (mouse down and up on the button): the button
     // takes the focus when enabled, and the click is notified synchronously even when the
     // button is hidden or disabled. An auto check box or radio changes its check first.

@@ -92,10 +92,6 @@ Font* stockFont(StockFont which) {
     return &system;
 }
 
-const QFont& systemFont() {
-    return stockFont(StockFont::System)->qfont();
-}
-
 int averageCharWidth(const QFont& f) {
     int w = QFontMetrics(f).averageCharWidth();
     if (f.letterSpacingType() == QFont::AbsoluteSpacing) w += qRound(f.letterSpacing());
@@ -448,19 +444,6 @@ bool Dc::lineTo(int x, int y) {
     return true;
 }
 
-bool Dc::polyline(const Point* pts, int count) {
-    if (!pts || count < 2) return false;
-    Point saved = pos_;
-    moveTo(pts[0].x, pts[0].y);
-    for (int i = 1; i < count; ++i)
-        lineTo(pts[i].x, pts[i].y);
-    // The end point of the last segment is drawn by nothing: as the target system does.
-    pos_ = saved;
-    return true;
-}
-
-void Dc::applyPen() {}
-
 bool Dc::rectangle(int l, int t, int r, int b) {
     if (!painter_) return true;
     beforeDraw();
@@ -610,11 +593,6 @@ Rgb Dc::setPixel(int x, int y, Rgb c) {
         painter_->fillRect(x, y, 1, 1, toQColor(c));
     }
     return c;
-}
-
-Rgb Dc::getPixel(int x, int y) const {
-    if (surfaceBitmap_) return surfaceBitmap_->pixel(x, y);
-    return 0xFFFFFFFFu; // CLR_INVALID: no readable surface
 }
 
 namespace {

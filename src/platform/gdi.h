@@ -205,7 +205,6 @@ class Dc {
     Point moveTo(int x, int y);
     Point currentPosition() const { return pos_; }
     bool lineTo(int x, int y);
-    bool polyline(const Point* points, int count);
     // Outlined with the pen and filled with the brush; the box's right and bottom are outside.
     bool rectangle(int left, int top, int right, int bottom);
     bool ellipse(int left, int top, int right, int bottom);
@@ -221,7 +220,6 @@ class Dc {
     // RopBlackness, RopWhiteness).
     bool patBlt(int x, int y, int width, int height, unsigned rop);
     Rgb setPixel(int x, int y, Rgb c);
-    Rgb getPixel(int x, int y) const;
 
     // Copies (a part of) a picture or of another Dc's surface (an ImageDc as memory DC).
     bool bitBlt(int x, int y, int width, int height, const Bitmap& src, int srcX, int srcY, unsigned rop);
@@ -257,7 +255,6 @@ class Dc {
     friend struct DcAccess;
 
   private:
-    void applyPen();
     QPainter* painter_;
     int width_, height_, dpi_;
     Rect clip_;

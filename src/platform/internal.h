@@ -88,7 +88,6 @@ struct WindowAccess {
     }
     static bool dispatchDefault(Window* w, Message& m) { return w->onMessage(m); }
     static Control* lastFocus(TemplateWindow* t);
-    static void setLastFocus(TemplateWindow* t, Control* c);
     static std::vector<std::unique_ptr<Control>>& ownedControls(TemplateWindow* t) { return t->owned_; }
     static void postDestroy(Window* w) { w->onPostDestroy(); }
     static int initDialog(Dialog* d) { return d->onInitDialog(); }
@@ -101,7 +100,6 @@ struct WindowAccess {
 // Per top-level state kept beside the Window (blocked by a modal run, last focus).
 int& modalBlockCount(Window* top);
 Control*& lastFocusOf(Window* top);
-void forgetTopLevel(Window* top);
 
 // Applies a colour answer to a control's or a template window's widget.
 void applyColours(Window* w, int kind, Brush* brush, const Dc& dc);
@@ -124,8 +122,6 @@ bool equalNoCase(const std::string& a, const std::string& b);
 bool startsNoCase(const std::string& s, const std::string& prefix);
 int collate(const std::string& a, const std::string& b);
 
-// The system font of a fresh device context.
-const QFont& systemFont();
 // The average character width of a font, its letter spacing included.
 int averageCharWidth(const QFont& f);
 QFont qfontForTemplate(const char* face, int points);

@@ -172,9 +172,6 @@ std::map<int, std::string>& strings() {
 void setString(int id, const char* s) {
     strings()[id] = s ? s : "";
 }
-bool hasString(int id) {
-    return strings().count(id) != 0;
-}
 int loadString(int id, char* buffer, int cap) {
     auto it = strings().find(id);
     if (it == strings().end()) {

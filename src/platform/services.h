@@ -20,7 +20,6 @@ int messageBox(Window* owner, const char* text, const char* title, unsigned styl
 // and a zero and returns the length, 0 when the string is missing.
 void setString(int id, const char* cp1252);
 int loadString(int id, char* buffer, int cap);
-bool hasString(int id);
 
 // Cursor shapes: the wait cursor during long work, the arrow again after it.
 enum class CursorShape { Arrow, Wait };

@@ -70,16 +70,10 @@ int& modalBlockCount(Window* top) {
 Control*& lastFocusOf(Window* container) {
     return lastFocusMap()[container];
 }
-void forgetTopLevel(Window* top) {
-    topStates().erase(top);
-}
 
 Control* WindowAccess::lastFocus(TemplateWindow* t) {
     auto it = lastFocusMap().find(t);
     return it == lastFocusMap().end() ? nullptr : it->second;
-}
-void WindowAccess::setLastFocus(TemplateWindow* t, Control* c) {
-    lastFocusMap()[t] = c;
 }
 
 bool headless() {
