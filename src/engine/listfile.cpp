@@ -311,11 +311,14 @@ WriteStatus ListEditor::refusal(EditOp op, const std::string& typedKey) const {
     return WriteStatus::Ok;
 }
 
-WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::vector<std::string>& fields) {
+WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::vector<std::string>& fields,
+                            const BeforeWrite& beforeWrite) {
     if (op == EditOp::Delete) return remove();
     if (const WriteStatus refused = refusal(op, typedKey); refused != WriteStatus::Ok) return refused;
+    std::vector<std::string> lines = fields;
+    if (beforeWrite && !beforeWrite(lines)) return WriteStatus::NothingToWrite;
     if (desc_.layout == Layout::LineList) return write(op, selection_, {listedKey(typedKey)});
-    return write(op, selection_, fields);
+    return write(op, selection_, lines);
 }
 
 WriteStatus ListEditor::remove() {

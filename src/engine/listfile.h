@@ -4,6 +4,7 @@
 // the rewrite of the file through the temporary file. One component for every editor:
 // an editor names its file layout, its key line and its own field checks; the rest is here.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,10 +185,15 @@ class ListEditor {
     // (line lists). False when nothing matches.
     bool show(int index, std::vector<std::string>& fields) const;
 
-    // The add protocol after the editor's own checks: the highlight and duplicate checks, then
-    // the rewrite. `fields` are the new record's field lines (record files; the key is among
-    // them) or ignored (line lists, where the key is the line).
-    WriteStatus add(EditOp op, const std::string& key, const std::vector<std::string>& fields = {});
+    // Runs once the add protocol's checks have passed, just before the rewrite: it may change
+    // the record's lines, and false from it stops the edit (nothing is written).
+    using BeforeWrite = std::function<bool(std::vector<std::string>& fields)>;
+    // The add protocol after the editor's own checks: the highlight and duplicate checks,
+    // `beforeWrite` when given (NothingToWrite when it refuses), then the rewrite. `fields` are
+    // the new record's field lines (record files; the key is among them) or ignored (line
+    // lists, where the key is the line).
+    WriteStatus add(EditOp op, const std::string& key, const std::vector<std::string>& fields = {},
+                    const BeforeWrite& beforeWrite = {});
     // The highlight and duplicate checks of add alone, at the current selection: the status
     // add would refuse with, or Ok when they pass (also for Delete, which has none).
     WriteStatus refusal(EditOp op, const std::string& key) const;

@@ -113,12 +113,7 @@ listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, list
                                bool duringEnding, const BeforeWrite& beforeWrite) {
     const int sel = list->curSel();
     editor.select(sel);
-    listfile::WriteStatus status = editor.refusal(op, key);
-    if (status == listfile::WriteStatus::Ok) {
-        std::vector<std::string> lines = fields;
-        if (beforeWrite && !beforeWrite(lines)) return listfile::WriteStatus::NothingToWrite;
-        status = editor.add(op, key, lines);
-    }
+    const listfile::WriteStatus status = editor.add(op, key, fields, beforeWrite);
     followEdit(list, editor, op, sel, key, status);
     tellEditStatus(owner, status, listfile::missingHighlightText(g_language, duringEnding), duplication);
     return status;
@@ -155,11 +150,11 @@ listfile::ListDescription equationListDescription(const char* path) {
     return desc;
 }
 
-ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforePressed) {
-    if (deletePressed) return {PressedEdit::Delete, listfile::EditOp::Delete};
-    if (replacePressed) return {PressedEdit::Add, listfile::EditOp::Replace};
-    if (beforePressed) return {PressedEdit::Add, listfile::EditOp::Before};
-    return {PressedEdit::Add, listfile::EditOp::After};
+listfile::EditOp editFromButtons(bool deletePressed, bool replacePressed, bool beforePressed) {
+    if (deletePressed) return listfile::EditOp::Delete;
+    if (replacePressed) return listfile::EditOp::Replace;
+    if (beforePressed) return listfile::EditOp::Before;
+    return listfile::EditOp::After;
 }
 
 } // namespace listbox

@@ -63,7 +63,7 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
 // once the list's checks have passed, just before the rewrite: it may change the record's
 // lines, and false from it stops the edit (the dialog said why; nothing is written). Returns
 // the edit's status.
-using BeforeWrite = std::function<bool(std::vector<std::string>& fields)>;
+using BeforeWrite = listfile::ListEditor::BeforeWrite;
 listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, listfile::ListEditor& editor,
                                listfile::EditOp op, const std::string& key,
                                const std::vector<std::string>& fields, const std::string& duplication,
@@ -81,12 +81,7 @@ void mendKeyField(plat::TemplateWindow& dlg, int id);
 
 // The edit that the states of the list-edit buttons name, as the hidden writer buttons ask
 // it: "Fjerne", else "Erstatte", else "Før", else "Etter".
-enum class PressedEdit { Delete, Add };
-struct ButtonEdit {
-    PressedEdit kind;
-    listfile::EditOp op;
-};
-ButtonEdit editFromButtons(bool deletePressed, bool replacePressed, bool beforePressed);
+listfile::EditOp editFromButtons(bool deletePressed, bool replacePressed, bool beforePressed);
 
 // Runs one edit of the list-edit buttons: a delete, or an add whose key and record fields
 // `readEntry` supplies (false from it stops the edit: the dialog's own checks refused and said
@@ -118,17 +113,6 @@ struct ButtonIds {
 // "Erstatte" 10179, the delete button 10144 and the writer 10175.
 inline constexpr ButtonIds kRecordEditorIds{10120, 10173, 10174, 10179, 10144, 10175};
 
-// The record editors' ids by name, for the files that lay out their dialog templates.
-namespace recordids {
-inline constexpr ButtonIds kListButtons = kRecordEditorIds;
-inline constexpr int kList = kRecordEditorIds.list;
-inline constexpr int kBefore = kRecordEditorIds.before;
-inline constexpr int kAfter = kRecordEditorIds.after;
-inline constexpr int kReplace = kRecordEditorIds.replace;
-inline constexpr int kDelete = kRecordEditorIds.remove;
-inline constexpr int kWriter = kRecordEditorIds.writer;
-} // namespace recordids
-
 // With g_language 44: the list-edit buttons' English texts "Before", "After", "Replace" and
 // "Delete" (`dlg` is a dialog of gui/dialogs.h).
 template <class Dialog> void setButtonEnglishTexts(Dialog& dlg, const ButtonIds& ids) {
@@ -157,10 +141,8 @@ template <class Base> class ListEditorDlg : public Base {
     void OnListReplace() { Edit(listfile::EditOp::Replace); }
     void OnListDelete() { Edit(listfile::EditOp::Delete); }
     void OnListWriter() {
-        const ButtonEdit edit =
-            editFromButtons(this->button(m_ids.remove)->state(), this->button(m_ids.replace)->state(),
-                            this->button(m_ids.before)->state());
-        Edit(edit.op);
+        Edit(editFromButtons(this->button(m_ids.remove)->state(), this->button(m_ids.replace)->state(),
+                             this->button(m_ids.before)->state()));
     }
 
     // One edit at the list box's selection (when the dialog's BeforeEdit lets it run).

@@ -250,6 +250,40 @@ TEST(ListEditorFile, EveryEditWritesTheLinesAndSelects) {
     }
 }
 
+// The step an editor runs between the list's checks and the rewrite: not reached when a check
+// refuses, free to change the record's lines, and able to stop the edit.
+TEST(ListEditorFile, BeforeWriteRunsOnlyAfterTheChecksAndMayChangeOrStopTheWrite) {
+    TempWorkDir dir;
+    const std::string original = crlf({"\\", "k1", "x1", "\\"});
+    dir.write(kRecHost, original);
+    ListEditor ed(recordList());
+    ed.load();
+    int runs = 0;
+    EXPECT_EQ(ed.add(EditOp::After, "K1", {"K1", "y"},
+                     [&](Lines&) {
+                         ++runs;
+                         return true;
+                     }),
+              WriteStatus::Duplicate);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(ed.add(EditOp::After, "k2", {"k2", "y"},
+                     [&](Lines&) {
+                         ++runs;
+                         return false;
+                     }),
+              WriteStatus::NothingToWrite);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dir.read(kRecHost), original);
+    EXPECT_EQ(ed.add(EditOp::After, "k2", {"k2", "y"},
+                     [](Lines& lines) {
+                         lines[1] = "converted";
+                         return true;
+                     }),
+              WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "k1", "x1", "\\", "k2", "converted", "\\"}));
+    EXPECT_EQ(ed.entries(), (Lines{"k1", "k2"}));
+}
+
 TEST(ListEditorFile, DeleteWithoutSelectionOrEntriesWritesNothing) {
     testsupport::GlobalsScope globals;
     TempWorkDir dir;

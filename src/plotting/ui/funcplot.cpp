@@ -33,7 +33,7 @@ constexpr int kPrint = 130;
 constexpr int kCalculate = 10381;
 constexpr int kFitList = 143;
 constexpr int kName = 10167;
-using namespace listbox::recordids;
+using listbox::kRecordEditorIds;
 constexpr int kPrintOptions = 146;
 constexpr int kRepaint = 147;
 
@@ -99,13 +99,14 @@ const ControlTemplate kControls[] = {
     {kCalculate, ControlKind::Button, BsDefPushButton | WsTabStop, "Beregn", kRightX + 40, 158, 66, 14},
     {129, ControlKind::Button, BsGroupBox, "Navn (X Y data)", kRightX, 178, kRightW, 64},
     {kName, ControlKind::Edit, kInput, "", kRightX + 5, 188, 96, 12},
-    {kList, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", kRightX + 5, 203, 96, 35},
+    {kRecordEditorIds.list, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "",
+     kRightX + 5, 203, 96, 35},
     {127, ControlKind::Button, BsGroupBox, "Editere listeboks", kRightX, 244, kRightW, 37},
     {128, ControlKind::Button, BsGroupBox, "Lagre", kRightX + 4, 252, 58, 26},
-    {kBefore, ControlKind::Button, kPush, "F\xF8r", kRightX + 7, 261, 25, 13},
-    {kAfter, ControlKind::Button, kPush, "Etter", kRightX + 34, 261, 25, 13},
-    {kReplace, ControlKind::Button, kPush, "Erstatte", kRightX + 66, 253, 36, 12},
-    {kDelete, ControlKind::Button, kPush, "Fjerne", kRightX + 66, 266, 36, 12},
+    {kRecordEditorIds.before, ControlKind::Button, kPush, "F\xF8r", kRightX + 7, 261, 25, 13},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", kRightX + 34, 261, 25, 13},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", kRightX + 66, 253, 36, 12},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", kRightX + 66, 266, 36, 12},
     {2, ControlKind::Button, kPush, "Lukk", kRightX + 56, 284, 50, 14},
 
     // Kept from the template's history: hidden, disabled, shown by nothing.
@@ -124,7 +125,7 @@ const ControlTemplate kControls[] = {
     {1, ControlKind::Button, BsPushButton | kHidden, "OK", 0, 290, 10, 8, true},
     {kPrintOptions, ControlKind::Button, BsPushButton | kHidden, "skriver-valg", 0, 290, 10, 8, true},
     {kRepaint, ControlKind::Button, BsPushButton | kHidden, "Sjult funk", 0, 290, 10, 8, true},
-    {kWriter, ControlKind::Button, BsPushButton | kHidden, "filskr", 0, 290, 10, 8, true},
+    {kRecordEditorIds.writer, ControlKind::Button, BsPushButton | kHidden, "filskr", 0, 290, 10, 8, true},
 };
 
 constexpr int kStatics[] = {kTopPanel, 111, 113, 125, 131, 132, 136, kRightPanel};
@@ -169,8 +170,8 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_FUNCPLOTDlg, Cwm_FUNCPLOTBaseDlg)
         plat::onNotify(plat::EnChange, kTitle, &Cwm_FUNCPLOTDlg::OnTitleChanged),
         plat::onNotify(plat::EnChange, kXText, &Cwm_FUNCPLOTDlg::OnXTextChanged),
         plat::onNotify(plat::EnChange, kYText, &Cwm_FUNCPLOTDlg::OnYTextChanged),
-        plat::onNotify(plat::LbnDblClk, kList, &Cwm_FUNCPLOTDlg::LoadDataset),
-        LISTBOX_BUTTON_ENTRIES(Cwm_FUNCPLOTDlg, kListButtons),
+        plat::onNotify(plat::LbnDblClk, kRecordEditorIds.list, &Cwm_FUNCPLOTDlg::LoadDataset),
+        LISTBOX_BUTTON_ENTRIES(Cwm_FUNCPLOTDlg, kRecordEditorIds),
         plat::onCommand(kPrint, &Cwm_FUNCPLOTDlg::OnPrint),
         plat::onCommand(kPrintOptions, &Cwm_FUNCPLOTDlg::OnPrintOptions),
         plat::onCommand(kRepaint, &Cwm_FUNCPLOTDlg::RepaintPlot),
@@ -180,7 +181,7 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_FUNCPLOTDlg, Cwm_FUNCPLOTBaseDlg)
 PLAT_END_MESSAGE_MAP()
 
 Cwm_FUNCPLOTDlg::Cwm_FUNCPLOTDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, plotsets::dataSetList(g_language), kListButtons) {}
+    : ListEditorDlg(templateName, parent, plotsets::dataSetList(g_language), kRecordEditorIds) {}
 
 int Cwm_FUNCPLOTDlg::UserInitDialog() {
     LoadList();
@@ -368,7 +369,7 @@ void Cwm_FUNCPLOTDlg::OnPaint(plat::Dc& dc) {
 // --- Data sets
 
 void Cwm_FUNCPLOTDlg::LoadDataset() {
-    plat::ListBoxCtl* list = listBox(kList);
+    plat::ListBoxCtl* list = listBox(kRecordEditorIds.list);
     const int sel = list->curSel();
     char name[256] = {};
     std::vector<std::string> f;

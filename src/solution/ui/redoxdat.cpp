@@ -10,7 +10,7 @@ using plat::ControlKind;
 using namespace plat; // style constants
 using namespace redox::redoxdat;
 
-using namespace listbox::recordids;
+using listbox::kRecordEditorIds;
 constexpr int kErase = 10176;
 
 constexpr unsigned kPush = BsPushButton | WsTabStop;
@@ -35,16 +35,18 @@ const ControlTemplate kControls[] = {
     {117, ControlKind::Static, kLabel, "C", 213, 57, 6, 8},
     {kErase, ControlKind::Button, kPush, "Fjerne tekst", 264, 54, 60, 14},
 
-    {kList, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 8, 76, 204, 115},
+    {kRecordEditorIds.list, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 8, 76,
+     204, 115},
     {119, ControlKind::Button, BsGroupBox, "Editere listeboks", 218, 72, 106, 80},
     {120, ControlKind::Button, BsGroupBox, "Legge til ny ligning", 223, 84, 96, 32},
-    {kBefore, ControlKind::Button, BsDefPushButton | WsTabStop, "F\xF8r", 228, 97, 42, 14},
-    {kAfter, ControlKind::Button, kPush, "Etter", 273, 97, 42, 14},
-    {kReplace, ControlKind::Button, kPush, "Erstatte", 228, 128, 42, 14},
-    {kDelete, ControlKind::Button, kPush, "Fjerne", 273, 128, 42, 14},
+    {kRecordEditorIds.before, ControlKind::Button, BsDefPushButton | WsTabStop, "F\xF8r", 228, 97, 42, 14},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", 273, 97, 42, 14},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", 228, 128, 42, 14},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", 273, 128, 42, 14},
     {2, ControlKind::Button, kPush, "Lukk", 264, 176, 60, 14},
     {1, ControlKind::Button, BsPushButton | WsDisabled, "OK", 218, 176, 40, 14, true},
-    {kWriter, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 218, 158, 40, 14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 218, 158, 40, 14,
+     true},
 };
 
 constexpr int kGreyLabels[] = {108, 109, 110, 111, 114, 115, 116, 117, 118};
@@ -55,7 +57,7 @@ constexpr int kRaised[] = {114, 118};
 
 // clang-format off
 const plat::DialogTemplate Template_REDOXDAT{"REDOXDAT", "ELEKTROKJEMI - ELEKTROKJEMISKE DATA", 0, 0, 332, 198, "Helv", 8,
-                                             WsCaption | WsSysMenu | DsModalFrame, kBefore, kControls,
+                                             WsCaption | WsSysMenu | DsModalFrame, kRecordEditorIds.before, kControls,
                                              static_cast<int>(std::size(kControls))};
 // clang-format on
 
@@ -77,13 +79,13 @@ void Cwm_REDOXDATBaseDlg::InitLook() {
 // Dialog
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_REDOXDATDlg, Cwm_REDOXDATBaseDlg)
-    plat::onNotify(plat::LbnDblClk, kList, &Cwm_REDOXDATDlg::OnListDoubleClicked),
+    plat::onNotify(plat::LbnDblClk, kRecordEditorIds.list, &Cwm_REDOXDATDlg::OnListDoubleClicked),
         plat::onCommand(kErase, &Cwm_REDOXDATDlg::OnEraseText),
-        LISTBOX_BUTTON_ENTRIES(Cwm_REDOXDATDlg, kListButtons),
+        LISTBOX_BUTTON_ENTRIES(Cwm_REDOXDATDlg, kRecordEditorIds),
 PLAT_END_MESSAGE_MAP()
 
 Cwm_REDOXDATDlg::Cwm_REDOXDATDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, redox::redoxListDescription(), kListButtons) {}
+    : ListEditorDlg(templateName, parent, redox::redoxListDescription(), kRecordEditorIds) {}
 
 int Cwm_REDOXDATDlg::UserInitDialog() {
     LoadList();
@@ -101,7 +103,7 @@ int Cwm_REDOXDATDlg::UserInitDialog() {
 }
 
 void Cwm_REDOXDATDlg::OnListDoubleClicked() {
-    plat::ListBoxCtl* list = listBox(kList);
+    plat::ListBoxCtl* list = listBox(kRecordEditorIds.list);
     const int sel = list->curSel();
     if (sel < 0) return;
     std::string entry;

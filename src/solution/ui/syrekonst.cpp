@@ -18,7 +18,7 @@ using plat::ControlTemplate;
 using namespace plat; // style constants
 using namespace acidbase::syrekonst;
 
-using namespace listbox::recordids;
+using listbox::kRecordEditorIds;
 constexpr int kConvert = 10255;
 constexpr int kErase = 10176;
 
@@ -56,7 +56,8 @@ const ControlTemplate kControls[] = {
     {107, ControlKind::Static, kLabel, "+", 202, 62, 6, 8},
     {kIon1, ControlKind::Edit, kInput, "", 210, 60, 56, 12},
 
-    {kList, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 6, 86, 110, 138},
+    {kRecordEditorIds.list, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 6, 86,
+     110, 138},
 
     {113, ControlKind::Static, kLabel, "K  =", kRightX, 90, 20, 8},
     {kK, ControlKind::Edit, kInput, "", kRightX + 22, 88, 70, 12},
@@ -71,16 +72,18 @@ const ControlTemplate kControls[] = {
 
     {103, ControlKind::Button, BsGroupBox, "Editere listeboks", kRightX, 148, 202, 52},
     {134, ControlKind::Button, BsGroupBox, "Legge til ny formel", kRightX + 6, 158, 98, 34},
-    {kBefore, ControlKind::Button, BsDefPushButton | WsTabStop, "F\xF8r", kRightX + 12, 171, 42, 14},
-    {kAfter, ControlKind::Button, kPush, "Etter", kRightX + 56, 171, 42, 14},
-    {kReplace, ControlKind::Button, kPush, "Erstatte", kRightX + 110, 171, 42, 14},
-    {kDelete, ControlKind::Button, kPush, "Fjerne", kRightX + 154, 171, 42, 14},
+    {kRecordEditorIds.before, ControlKind::Button, BsDefPushButton | WsTabStop, "F\xF8r", kRightX + 12, 171,
+     42, 14},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", kRightX + 56, 171, 42, 14},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", kRightX + 110, 171, 42, 14},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", kRightX + 154, 171, 42, 14},
     {2, ControlKind::Button, kPush, "Lukk", 272, 210, 54, 14},
 
     // Kept from the template's history: hidden, disabled, without effect.
     {kLine5, ControlKind::Edit, WsBorder | WsDisabled, "", 8, 228, 30, 12, true},
     {1, ControlKind::Button, BsPushButton | WsDisabled, "OK", 40, 228, 30, 14, true},
-    {kListButtons.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 72, 228, 30, 14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 72, 228, 30, 14,
+     true},
     {109, ControlKind::Static, kLabel | WsDisabled, "=  K", 104, 228, 16, 8, true},
     {114, ControlKind::Static, kLabel | WsDisabled, "a", 120, 228, 4, 8, true},
     {118, ControlKind::Static, kLabel | WsDisabled, "a", 124, 228, 4, 8, true},
@@ -105,7 +108,7 @@ const int kGroups[] = {103, 104, 134};
 
 // clang-format off
 const plat::DialogTemplate Template_SYREKONST{"SYREKONST", "SVAK SYRE/BASE - SYRE/BASE DATA", 0, 0, 332, 232, "Helv", 8,
-                                              WsCaption | WsSysMenu | DsModalFrame, kBefore, kControls,
+                                              WsCaption | WsSysMenu | DsModalFrame, kRecordEditorIds.before, kControls,
                                               static_cast<int>(std::size(kControls))};
 // clang-format on
 
@@ -129,8 +132,8 @@ void Cwm_SYREKONSTBaseDlg::InitLook() {
 // Dialog
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_SYREKONSTDlg, Cwm_SYREKONSTBaseDlg)
-    plat::onNotify(plat::LbnDblClk, kList, &Cwm_SYREKONSTDlg::OnListDoubleClicked),
-        LISTBOX_BUTTON_ENTRIES(Cwm_SYREKONSTDlg, kListButtons),
+    plat::onNotify(plat::LbnDblClk, kRecordEditorIds.list, &Cwm_SYREKONSTDlg::OnListDoubleClicked),
+        LISTBOX_BUTTON_ENTRIES(Cwm_SYREKONSTDlg, kRecordEditorIds),
         plat::onCommand(kConvert, &Cwm_SYREKONSTDlg::ConvertKpK),
         plat::onNotify(plat::EnSetFocus, kK, &Cwm_SYREKONSTDlg::OnKFocus),
         plat::onNotify(plat::EnSetFocus, kPk, &Cwm_SYREKONSTDlg::OnPKFocus),
@@ -138,7 +141,7 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_SYREKONSTDlg, Cwm_SYREKONSTBaseDlg)
 PLAT_END_MESSAGE_MAP()
 
 Cwm_SYREKONSTDlg::Cwm_SYREKONSTDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, listDescription(), kListButtons) {}
+    : ListEditorDlg(templateName, parent, listDescription(), kRecordEditorIds) {}
 
 int Cwm_SYREKONSTDlg::UserInitDialog() {
     LoadList();
@@ -158,7 +161,7 @@ int Cwm_SYREKONSTDlg::UserInitDialog() {
 }
 
 void Cwm_SYREKONSTDlg::OnListDoubleClicked() {
-    const int sel = listBox(kList)->curSel();
+    const int sel = listBox(kRecordEditorIds.list)->curSel();
     std::vector<std::string> lines;
     const bool found = sel >= 0 && editor().show(sel, lines);
     runOnFields(*this, kFields, [&](FieldMap& f) { return showRecord(f, found ? &lines : nullptr); });

@@ -60,17 +60,17 @@ const ControlTemplate kControls[] = {
     {10374, ControlKind::Static, plat::SsCenter, "_", 64, rowY(7) + 1, 12, 8},
     {130, ControlKind::Edit, kField, "", 76, rowY(7), 48, 12},
     {kErase, ControlKind::Button, kPush, "Fjerne tekstfeltinnhold", 8, 186, 124, 14},
-    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
+    {kRecordEditorIds.list, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
      140, 44, 192, 88},
     {113, ControlKind::Button, plat::BsGroupBox, "Editere listeboks", 140, 134, 132, 66},
     {114, ControlKind::Button, plat::BsGroupBox, "Legge til ny tilordning", 146, 144, 120, 30},
-    {kBefore, ControlKind::Button, kPush, "F\xF8r", 152, 156, 52, 13},
-    {kAfter, ControlKind::Button, kPush, "Etter", 208, 156, 52, 13},
-    {kReplace, ControlKind::Button, kPush, "Erstatte", 152, 180, 52, 13},
-    {kDelete, ControlKind::Button, kPush, "Fjerne", 208, 180, 52, 13},
+    {kRecordEditorIds.before, ControlKind::Button, kPush, "F\xF8r", 152, 156, 52, 13},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", 208, 156, 52, 13},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", 152, 180, 52, 13},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", 208, 180, 52, 13},
     {2, ControlKind::Button, kPush, "Lukk", 286, 186, 46, 14},
     {1, ControlKind::Button, plat::BsDefPushButton | plat::WsDisabled, "OK", 286, 166, 46, 14, true},
-    {kWriter, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 286, 146, 46, 14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 286, 146, 46, 14, true},
 };
 // clang-format on
 

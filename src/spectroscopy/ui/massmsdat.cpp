@@ -28,17 +28,17 @@ const ControlTemplate kControls[] = {
     {108, ControlKind::Static, plat::SsLeft, "Tilordning :", 8, 42, 62, 8},
     {kAssignment, ControlKind::Edit, kField, "", 72, 40, 200, 12},
     {kErase, ControlKind::Button, kPush, "Fjerne tekstfeltinnhold", 72, 56, 104, 14},
-    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
+    {kRecordEditorIds.list, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
      8, 78, 144, 108},
     {110, ControlKind::Button, plat::BsGroupBox, "Editere listeboks", 160, 74, 112, 66},
     {109, ControlKind::Button, plat::BsGroupBox, "Legg til isotopformel", 166, 84, 100, 30},
-    {kBefore, ControlKind::Button, kPush, "F\xF8r", 172, 96, 44, 13},
-    {kAfter, ControlKind::Button, kPush, "Etter", 218, 96, 44, 13},
-    {kReplace, ControlKind::Button, kPush, "Erstatte", 172, 120, 44, 13},
-    {kDelete, ControlKind::Button, kPush, "Fjerne", 218, 120, 44, 13},
+    {kRecordEditorIds.before, ControlKind::Button, kPush, "F\xF8r", 172, 96, 44, 13},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", 218, 96, 44, 13},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", 172, 120, 44, 13},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", 218, 120, 44, 13},
     {2, ControlKind::Button, kPush, "Lukk", 226, 172, 46, 14},
     {1, ControlKind::Button, plat::BsDefPushButton | plat::WsDisabled, "OK", 226, 152, 46, 14, true},
-    {kWriter, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 172, 152, 46, 14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 172, 152, 46, 14, true},
 };
 // clang-format on
 

@@ -75,14 +75,14 @@ const ControlTemplate kControls[] = {
     // The experiment list, right column.
     {121, ControlKind::Button, plat::BsGroupBox, "Navn (eksperiment)", 244, 4, 136, 28},
     {kName, ControlKind::Edit, kField, "", 250, 15, 124, 12},
-    {kList, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
+    {kRecordEditorIds.list, ControlKind::ListBox, plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "",
      244, 36, 136, 67},
     {120, ControlKind::Button, plat::BsGroupBox, "Editere listeboks", 244, 107, 136, 62},
     {119, ControlKind::Button, plat::BsGroupBox, "Lagre", 250, 116, 124, 28},
-    {kBefore, ControlKind::Button, kPush, "F\xF8r", 256, 127, 54, 13},
-    {kAfter, ControlKind::Button, kPush, "Etter", 314, 127, 54, 13},
-    {kReplace, ControlKind::Button, kPush, "Erstatte", 256, 150, 54, 13},
-    {kDelete, ControlKind::Button, kPush, "Fjerne", 314, 150, 54, 13},
+    {kRecordEditorIds.before, ControlKind::Button, kPush, "F\xF8r", 256, 127, 54, 13},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", 314, 127, 54, 13},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", 256, 150, 54, 13},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", 314, 150, 54, 13},
     // Options and the editors of the reference lists.
     {125, ControlKind::Button, plat::BsGroupBox, "Treff%", 8, 176, 148, 26},
     {kHitButtons[0], ControlKind::Button, kRadio | plat::WsGroup | plat::WsTabStop, "100", 14, 188, 26, 10},
@@ -111,7 +111,7 @@ const ControlTemplate kControls[] = {
     // Hidden and disabled: the UV spectrum and the writer bound to the list edit.
     {kUv, ControlKind::Edit, kField | plat::WsDisabled, "", 100, 158, 60, 12, true},
     {kUvEditor, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "UV", 164, 158, 20, 13, true},
-    {kWriter, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 188, 158, 40, 14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 188, 158, 40, 14, true},
 };
 // clang-format on
 
@@ -189,8 +189,8 @@ void Cwm_MASSSPBaseDlg::OnC13Editor() {
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MASSSPDlg, Cwm_MASSSPBaseDlg)
     plat::onCommand(kCalculate, &Cwm_MASSSPDlg::OnCalculate),
-        plat::onNotify(plat::LbnDblClk, kList, &Cwm_MASSSPDlg::OnListDblClk),
-        LISTBOX_BUTTON_ENTRIES(Cwm_MASSSPDlg, kListButtons),
+        plat::onNotify(plat::LbnDblClk, kRecordEditorIds.list, &Cwm_MASSSPDlg::OnListDblClk),
+        LISTBOX_BUTTON_ENTRIES(Cwm_MASSSPDlg, kRecordEditorIds),
         plat::onCommand(kIterate, &Cwm_MASSSPDlg::OnIterate),
         plat::onCommand(kShowIso, &Cwm_MASSSPDlg::OnShowIso),
         plat::onCommandRange(kHitButtons[0], kHitButtons[3], &Cwm_MASSSPDlg::OnHitPercent),
@@ -202,7 +202,7 @@ PLAT_BEGIN_MESSAGE_MAP(Cwm_MASSSPDlg, Cwm_MASSSPBaseDlg)
 PLAT_END_MESSAGE_MAP()
 
 Cwm_MASSSPDlg::Cwm_MASSSPDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, speclists::experimentList(), kListButtons) {}
+    : ListEditorDlg(templateName, parent, speclists::experimentList(), kRecordEditorIds) {}
 
 int Cwm_MASSSPDlg::UserInitDialog() {
     LoadList();
@@ -247,7 +247,7 @@ void Cwm_MASSSPDlg::OnCalculate() {
 }
 
 void Cwm_MASSSPDlg::OnListDblClk() {
-    plat::ListBoxCtl* list = listBox(kList);
+    plat::ListBoxCtl* list = listBox(kRecordEditorIds.list);
     std::string name;
     experiment::Fields loaded;
     const int sel = list->curSel();

@@ -6,7 +6,7 @@ namespace refeditor {
 
 void setButtonTexts(CSimDialogBase& dlg) {
     dlg.SetEnglishTexts(nullptr, {{2, "Close"}});
-    listbox::setButtonEnglishTexts(dlg, kListButtons);
+    listbox::setButtonEnglishTexts(dlg, kRecordEditorIds);
 }
 
 void tellRefused(plat::Window* owner, const std::string& text) {

@@ -16,7 +16,7 @@
 
 namespace refeditor {
 
-using namespace listbox::recordids;
+using listbox::kRecordEditorIds;
 
 // The English texts of "Lukk" and the four list-edit buttons (with g_language 44).
 void setButtonTexts(CSimDialogBase& dlg);
@@ -55,7 +55,7 @@ template <class Base> class RefEditorDlg : public listbox::ListEditorDlg<Base> {
 
     RefEditorDlg(const char* templateName, plat::Window* parent, listfile::ListDescription list,
                  std::span<const int> fieldOfLine, DuplicateText duplicateText)
-        : listbox::ListEditorDlg<Base>(templateName, parent, std::move(list), kListButtons),
+        : listbox::ListEditorDlg<Base>(templateName, parent, std::move(list), kRecordEditorIds),
           m_fieldOfLine(fieldOfLine), m_duplicateText(duplicateText) {}
 
     // The erase button: empties every field that shows a record line.
@@ -89,5 +89,5 @@ template <class Base> class RefEditorDlg : public listbox::ListEditorDlg<Base> {
 // the list-edit buttons.
 #define REFEDITOR_ENTRIES(Class, eraseId)                                                                    \
     plat::onCommand((eraseId), &Class::OnEraseText),                                                         \
-        plat::onNotify(plat::LbnDblClk, ::refeditor::kList, &Class::OnListDblClk),                           \
-        LISTBOX_BUTTON_ENTRIES(Class, ::refeditor::kListButtons)
+        plat::onNotify(plat::LbnDblClk, ::listbox::kRecordEditorIds.list, &Class::OnListDblClk),             \
+        LISTBOX_BUTTON_ENTRIES(Class, ::listbox::kRecordEditorIds)
