@@ -50,9 +50,9 @@ std::string lineFromExplanation(std::string_view text) {
 
 std::vector<std::string> recordLines(const Entry& typed) {
     std::vector<std::string> lines(kFieldCount);
-    lines[kWordLine - 1] = listfile::fieldText(cut(typed.word, kWordLimit));
+    lines[kWordLine - 1] = listfile::fieldLine(cut(typed.word, kWordLimit));
     lines[kExplanationLine - 1] =
-        lineFromExplanation(listfile::fieldText(cut(typed.explanation, kExplanationLimit)));
+        lineFromExplanation(listfile::fieldLine(cut(typed.explanation, kExplanationLimit)));
     return lines;
 }
 

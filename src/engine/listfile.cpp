@@ -13,7 +13,7 @@ bool isRecordLine(std::string_view line) {
     return !line.empty() && line[0] == '\\';
 }
 
-std::string fieldText(std::string_view typed) {
+std::string fieldLine(std::string_view typed) {
     std::string s(typed);
     if (!s.empty() && s[0] == '\\') s[0] = ' ';
     return s;
@@ -186,7 +186,7 @@ std::vector<std::string> copyLines(const std::vector<std::string>& lines, const 
     }
     auto writeRecord = [&] {
         for (const auto& f : newLines)
-            out.push_back(fieldText(oneLine(f)));
+            out.push_back(fieldLine(oneLine(f)));
         out.push_back("\\");
         written = true;
     };
@@ -294,7 +294,7 @@ bool ListEditor::show(int index, std::vector<std::string>& fields) const {
 }
 
 std::string ListEditor::listedKey(const std::string& typedKey) const {
-    return desc_.layout == Layout::RecordFile ? fieldText(oneLine(typedKey)) : oneLine(typedKey);
+    return desc_.layout == Layout::RecordFile ? fieldLine(oneLine(typedKey)) : oneLine(typedKey);
 }
 
 WriteStatus ListEditor::refusal(EditOp op, const std::string& typedKey) const {

@@ -32,9 +32,9 @@ inline constexpr std::string_view kTempPath = "dats\\datfiles\\atomdata\\tmp.dat
 
 bool isRecordLine(std::string_view line);
 
-// A typed record field as it is stored: a leading "\" becomes a blank so that the field
+// A typed record field as its field line: a leading "\" becomes a blank so that the field
 // can never be taken for a record line.
-std::string fieldText(std::string_view typed);
+std::string fieldLine(std::string_view typed);
 
 // A typed entry or field as one line of its file: each carriage return or line feed (a text
 // pasted into a one-line field may hold them) becomes a blank, as the field shows it, so the

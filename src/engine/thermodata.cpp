@@ -63,16 +63,16 @@ ThermoLookup thermoLookup(std::string_view key, int thermoColumn, std::string_vi
 }
 
 std::vector<std::string> thermoRecordLines(const ThermoRecord& r) {
-    using listfile::fieldText;
+    using listfile::fieldLine;
     return {"",
-            fieldText(r.key),
-            fieldText(r.englishName),
-            fieldText(r.norwegianName),
+            fieldLine(r.key),
+            fieldLine(r.englishName),
+            fieldLine(r.norwegianName),
             "1",
-            fieldText(r.enthalpy),
-            fieldText(r.gibbs),
-            fieldText(r.entropy),
-            fieldText(r.heatCapacity)};
+            fieldLine(r.enthalpy),
+            fieldLine(r.gibbs),
+            fieldLine(r.entropy),
+            fieldLine(r.heatCapacity)};
 }
 
 std::vector<ThermoRecord> readThermoFile(std::string_view path) {

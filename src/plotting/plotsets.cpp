@@ -64,16 +64,16 @@ bool readOptionLine(std::string_view line, int& hidePoints, int& grid, int& fram
 }
 
 std::vector<std::string> recordLines(const PlotTexts& t, int hidePoints, int grid, int frame, int fitType) {
-    // Every single-line field is stored as listfile::fieldText keeps it: a leading "\" as a blank.
+    // Every single-line field is stored as listfile::fieldLine keeps it: a leading "\" as a blank.
     std::vector<std::string> lines;
     lines.reserve(kRecordFields);
-    lines.push_back(listfile::fieldText(t.name));
+    lines.push_back(listfile::fieldLine(t.name));
     lines.emplace_back();
-    lines.push_back(listfile::fieldText(t.title));
-    lines.push_back(listfile::fieldText(t.xText));
-    lines.push_back(listfile::fieldText(t.yText));
+    lines.push_back(listfile::fieldLine(t.title));
+    lines.push_back(listfile::fieldLine(t.xText));
+    lines.push_back(listfile::fieldLine(t.yText));
     for (const std::string& limit : t.limits)
-        lines.push_back(listfile::fieldText(limit));
+        lines.push_back(listfile::fieldLine(limit));
     lines.push_back(optionLine(hidePoints, grid, frame));
     lines.emplace_back();
     lines.push_back(std::to_string(fitType));

@@ -73,7 +73,7 @@ fieldtext::Entry readEntry(FieldTexts& f) {
 
     entry.accepted = true;
     // The list entry and key line: the formula, cut to what the file keeps.
-    entry.key = listfile::fieldText(f[kFormula].substr(0, solution::kFormulaChars));
+    entry.key = listfile::fieldLine(f[kFormula].substr(0, solution::kFormulaChars));
     solution::SolutionRecord r;
     r.line(1) = entry.key;
     r.line(2) = f[kEnglishName];

@@ -190,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The list changed by the index operation the list box applies.
         const std::string storedKey =
-            listfile::cutLine(desc.layout == Layout::RecordFile ? listfile::fieldText(listfile::oneLine(key))
+            listfile::cutLine(desc.layout == Layout::RecordFile ? listfile::fieldLine(listfile::oneLine(key))
                                                                 : listfile::oneLine(key),
                               desc.lineLimit);
         check(editor.entries() == entriesAfter(entriesBefore, op, sel, storedKey));
@@ -211,7 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         Lines stored;
         for (const std::string& f : fields)
-            stored.push_back(listfile::fieldText(listfile::oneLine(f)));
+            stored.push_back(listfile::fieldLine(listfile::oneLine(f)));
         std::vector<Lines> expected = recordBlocks(before, desc);
         if (sel < 0) {
             // The first entry of an empty list: the first record of the file.

@@ -119,7 +119,7 @@ TEST_P(FormulaListFile, RecordLayout) {
         } else if (at == kNameLine || at == kFormulaLine) {
             EXPECT_FALSE(line.empty()) << "line " << i;
             EXPECT_FALSE(listfile::isRecordLine(line)) << "line " << i;
-            EXPECT_EQ(line, listfile::fieldText(line)) << "line " << i;
+            EXPECT_EQ(line, listfile::fieldLine(line)) << "line " << i;
         } else {
             EXPECT_TRUE(line.empty()) << "line " << i << ": " << line;
         }

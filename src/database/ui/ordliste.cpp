@@ -114,7 +114,7 @@ void Cwm_ORDLISTEDlg::OnClearFields() {
 void Cwm_ORDLISTEDlg::MendFields() {
     for (int id : {kWord, kExplanation}) {
         const std::string text = itemText(id);
-        const std::string mended = listfile::fieldText(text);
+        const std::string mended = listfile::fieldLine(text);
         if (mended != text) setItemText(id, mended.c_str());
     }
 }
