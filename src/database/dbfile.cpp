@@ -136,7 +136,9 @@ std::shared_ptr<const File> File::adopt(std::unique_ptr<char[]> data, std::size_
     return file;
 }
 
-std::shared_ptr<const File> open(std::string_view programPath) {
+namespace {
+
+std::shared_ptr<const File> load(std::string_view programPath, bool fromCache) {
     const std::string host = base::hostPath(programPath);
     const int fd = base::openRegularFile(host);
     if (fd < 0) return nullptr;
@@ -148,7 +150,7 @@ std::shared_ptr<const File> open(std::string_view programPath) {
     const Identity identity = identityOf(st);
     auto& entries = cache();
     auto found = entries.find(host);
-    if (found != entries.end() && found->second.identity == identity) {
+    if (fromCache && found != entries.end() && found->second.identity == identity) {
         ::close(fd);
         return found->second.file;
     }
@@ -160,6 +162,16 @@ std::shared_ptr<const File> open(std::string_view programPath) {
     if (entries.size() >= kCacheFiles && found == entries.end()) entries.clear();
     entries[host] = {identity, file};
     return file;
+}
+
+} // namespace
+
+std::shared_ptr<const File> open(std::string_view programPath) {
+    return load(programPath, true);
+}
+
+std::shared_ptr<const File> reread(std::string_view programPath) {
+    return load(programPath, false);
 }
 
 void forget(std::string_view programPath) {

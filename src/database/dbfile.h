@@ -52,6 +52,10 @@ class File {
 // The file of a program path, from the cache when it has not changed; null when it cannot
 // be read (missing, not a regular file, or 4 GB and more).
 std::shared_ptr<const File> open(std::string_view programPath);
+// The file as it is now, read anew whatever the cache holds (an edit must not trust a copy
+// that a change of the same size within the same clock tick leaves looking current); the
+// cache keeps this copy.
+std::shared_ptr<const File> reread(std::string_view programPath);
 
 // Drops the cached copy of one file (after the program rewrote it) or of all files.
 void forget(std::string_view programPath);
