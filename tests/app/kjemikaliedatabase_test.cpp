@@ -681,6 +681,43 @@ TEST_F(KjemikaliedatabaseTest, ClearingTheFormAsksAboutTheDataSheet) {
     }
 }
 
+// An edit of the record shown is not dropped by "Klargjøre ny post" without the question every
+// other way out of the record asks, and it comes first: Yes stores the edit, No drops it, and
+// then the form is cleared (with the data-sheet question when the warning is on); Cancel
+// keeps the record and the edit.
+TEST_F(KjemikaliedatabaseTest, ClearingTheFormAsksAboutUnsavedChangesFirst) {
+    const std::string typed(48, 'a');
+    const struct {
+        int reply;
+        bool warning;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {plat::IdYes, true, {dbform::kUnsavedQuestion, dbform::kClearQuestion}},
+        {plat::IdNo, true, {dbform::kUnsavedQuestion, dbform::kClearQuestion}},
+        {plat::IdCancel, true, {dbform::kUnsavedQuestion}},
+        {plat::IdYes, false, {dbform::kUnsavedQuestion}},
+        {plat::IdNo, false, {dbform::kUnsavedQuestion}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "reply " << c.reply << " warning " << c.warning);
+        writeDatabase();
+        g_dbDeleteWarning = c.warning ? 0 : 1;
+        answer({c.reply, plat::IdYes});
+        const bool cleared = c.reply != plat::IdCancel;
+        run([&](Dlg& d) {
+            d.setItemText(10087, typed.c_str());
+            d.button(10043)->simulatePress();
+            EXPECT_EQ(d.itemText(10017), cleared ? "" : "ETANOL");
+            EXPECT_EQ(d.itemText(10087), cleared ? "" : typed);
+        });
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(readDb("kjema047.dat").find("\r\n" + typed + "\r\n") != std::string::npos,
+                  c.reply == plat::IdYes);
+        EXPECT_EQ(readDb("kjema047.dat") == kjema, c.reply != plat::IdYes);
+        h.clearBoxes();
+    }
+}
+
 TEST_F(KjemikaliedatabaseTest, HtmlDataSheetOfTheForm) {
     const struct {
         const char* name;

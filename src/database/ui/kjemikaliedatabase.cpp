@@ -589,6 +589,8 @@ void Cwm_KjemikaliedatabaseDlg::OnClearSearch() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnClearForm() {
+    // The form is left as on every other way out of the record: its edits stored, dropped or kept.
+    if (!MayLeaveRecord()) return;
     int answer = IdYes;
     if (g_dbDeleteWarning == 0) {
         answer = box(this, kClearQuestion, Buttons::YesNoCancel);
