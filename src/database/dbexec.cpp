@@ -69,11 +69,11 @@ bool recordMatches(const dbfile::File& file, int record, const DbQuery& query) {
         }
     }
     if (anyLine) {
-        const int lines = file.recordLineCount(record);
-        for (int n = 2; n <= lines; ++n) {
-            const std::string_view line = file.recordLine(record, n);
+        dbfile::RecordLines lines(file, record);
+        std::string_view line;
+        lines.next(line); // the "\" line
+        for (int n = 2; lines.next(line); ++n)
             dbmatch(line.data(), line.size(), n, query, matched);
-        }
     }
     return dbsatisfied(query, matched);
 }
@@ -99,13 +99,17 @@ void loadRecord(const char* fileName, const dbfile::File& file, int record) {
     loaded().path = fileName;
     loaded().bytes = recordBytes(file, record);
     std::memset(&g_dbRecord, 0, sizeof g_dbRecord);
-    for (int field = 2; field < kDbLongTextLine; ++field) {
-        const std::string_view line = file.recordLine(record, field);
-        if (line.size() > std::size_t(kDbFieldMax)) continue;
-        line.copy(g_dbRecord.slot[field], line.size());
-        g_dbRecord.slot[field][line.size()] = '\0';
+    dbfile::RecordLines lines(file, record);
+    std::string_view line, longText;
+    for (int n = 1; n <= kDbLongTextLine && lines.next(line); ++n) {
+        if (n == kDbLongTextLine) {
+            longText = line;
+        } else if (n >= 2 && line.size() <= std::size_t(kDbFieldMax)) {
+            line.copy(g_dbRecord.slot[n], line.size());
+            g_dbRecord.slot[n][line.size()] = '\0';
+        }
     }
-    dbdecodelongtext(file.recordLine(record, kDbLongTextLine), g_dbLongText);
+    dbdecodelongtext(longText, g_dbLongText);
 }
 
 // The new record's 200 lines from g_dbRecord and g_dbLongText.
