@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "base/files.h"
@@ -197,6 +198,13 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount) {
     recordCount = 0;
     if (!base::staysInWorkingFolder(fileName)) return kDbScanOutside;
+    // An edit reads and rewrites the file under its lock, so that an edit another copy of the
+    // program makes in between is neither lost nor overwritten.
+    std::optional<base::FileLock> lock;
+    if (edit != kDbSearch) {
+        lock.emplace(fileName);
+        if (!lock->locked()) return kDbScanNoWrite;
+    }
     const auto file = dbfile::open(fileName);
     if (!file) return kDbScanNoFile;
     recordCount = file->recordCount();
