@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "base/files.h"
@@ -244,7 +245,14 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount) {
     recordCount = 0;
     if (!base::staysInWorkingFolder(fileName)) return kDbScanOutside;
-    // An edit reads the file as it is now, not a copy from the cache.
+    // An edit reads and rewrites the file under its lock, so that an edit another copy of the
+    // program makes in between is neither lost nor overwritten; it reads the file as it is
+    // now, not a copy from the cache.
+    std::optional<base::FileLock> lock;
+    if (edit != kDbSearch) {
+        lock.emplace(fileName);
+        if (!lock->locked()) return kDbScanNoWrite;
+    }
     const auto file = edit == kDbSearch ? dbfile::open(fileName) : dbfile::reread(fileName);
     if (!file) return kDbScanNoFile;
     recordCount = file->recordCount();
