@@ -1,8 +1,10 @@
 // Database files in memory and the cache of files already read.
 #include "database/dbfile.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,8 +45,8 @@ std::map<std::string, CacheEntry>& cache() {
 }
 
 // Reads `size` bytes into a buffer that is not cleared first (the file fills it).
-std::unique_ptr<char[]> readAll(int fd, std::size_t& size) {
-    std::unique_ptr<char[]> data(new char[size == 0 ? 1 : size]);
+Bytes readAll(int fd, std::size_t& size) {
+    Bytes data = File::allocate(size);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, data.get() + done, size - done);
@@ -99,13 +101,38 @@ bool RecordLines::next(std::string_view& line) {
     return true;
 }
 
+void Release::operator()(char* data) const {
+    if (mapping)
+        ::munmap(mapping, length);
+    else
+        delete[] data;
+}
+
+Bytes File::allocate(std::size_t size) {
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    if (size >= kHugePage) {
+        // A page's worth more than the pages the bytes fill, so that they can begin on one.
+        const std::size_t length = (size + kHugePage - 1) / kHugePage * kHugePage + kHugePage;
+        void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping != MAP_FAILED) {
+            const auto at =
+                (reinterpret_cast<std::uintptr_t>(mapping) + kHugePage - 1) / kHugePage * kHugePage;
+            char* data = reinterpret_cast<char*>(at);
+            // Advice only: without large pages the memory is the same, in small ones.
+            ::madvise(data, length - kHugePage, MADV_HUGEPAGE);
+            return Bytes(data, Release{mapping, length});
+        }
+    }
+    return Bytes(new char[size == 0 ? 1 : size], Release{});
+}
+
 std::shared_ptr<const File> File::parse(std::string_view bytes) {
-    std::unique_ptr<char[]> data(new char[bytes.empty() ? 1 : bytes.size()]);
+    Bytes data = allocate(bytes.size());
     if (!bytes.empty()) std::memcpy(data.get(), bytes.data(), bytes.size());
     return adopt(std::move(data), bytes.size());
 }
 
-std::shared_ptr<const File> File::adopt(std::unique_ptr<char[]> data, std::size_t size) {
+std::shared_ptr<const File> File::adopt(Bytes data, std::size_t size) {
     auto file = std::make_shared<File>();
     file->data_ = std::move(data);
     file->size_ = size;
@@ -158,7 +185,7 @@ std::shared_ptr<const File> load(std::string_view programPath, bool fromCache) {
         return found->second.file;
     }
     std::size_t size = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<char[]> data = readAll(fd, size);
+    Bytes data = readAll(fd, size);
     ::close(fd);
     if (!data) return nullptr;
     auto file = File::adopt(std::move(data), size);

@@ -13,6 +13,16 @@
 
 namespace dbfile {
 
+// Memory for the bytes of a file. A large file's is asked for in pages of 2 MB: reading tens
+// of megabytes into pages of 4 kB costs a fault for every page, and walking its records an
+// address-translation miss for nearly every record.
+struct Release {
+    void* mapping = nullptr; // the memory mapped for a large file, else from new[]
+    std::size_t length = 0;
+    void operator()(char* data) const;
+};
+using Bytes = std::unique_ptr<char[], Release>;
+
 class File {
   public:
     // The bytes exactly as read.
@@ -36,11 +46,14 @@ class File {
 
     // A file of these bytes (copied).
     static std::shared_ptr<const File> parse(std::string_view bytes);
+
+    // Memory for the bytes of a file, not cleared.
+    static Bytes allocate(std::size_t size);
     // A file of the bytes in `data` (`size` of them), which it keeps.
-    static std::shared_ptr<const File> adopt(std::unique_ptr<char[]> data, std::size_t size);
+    static std::shared_ptr<const File> adopt(Bytes data, std::size_t size);
 
   private:
-    std::unique_ptr<char[]> data_;
+    Bytes data_;
     std::size_t size_ = 0;
     std::vector<std::uint32_t> recordBegin_; // where every record's "\" line begins
     std::size_t closingBegin_ = 0;           // where the closing line begins; size_ when none
