@@ -1,9 +1,10 @@
-// Opening the chemical database window on a generated database of 100,000 records in ten
-// files (fields as the shipped records have them, short safety texts; 62 MB), as the user
-// opens it: the files are read anew, the name list is filled (sorted; it holds 32,767 names
-// at most, the rest are refused), the first record is shown, and the window is closed.
-// Goal: at most 1 s. The name list alone: its 100,000 names offered to the sorted combo box,
-// at once as the opening does, and one by one.
+// Opening the chemical database window on a generated database of 100,000 records (fields as
+// the shipped records have them, short safety texts; 62 MB) in ten files, and in one file as
+// a user's own database file grows to, as the user opens it: the files are read anew, the
+// name list is filled (sorted; it holds 32,767 names at most, the rest are refused), the
+// first record is shown, and the window is closed. Goal: at most 1 s each. The name list
+// alone: its 100,000 names offered to the sorted combo box, at once as the opening does, and
+// one by one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,10 +28,10 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void BM_OpenDatabaseWindow(benchmark::State& state) {
+void BM_OpenDatabaseWindow(benchmark::State& state, int files) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     plat::initialize();
-    static benchdb::GeneratedDatabase db(100000, 10, 0, 100);
+    benchdb::GeneratedDatabase db(100000, files, 0, 100);
     int names = 0;
     using Clock = std::chrono::steady_clock;
     Clock::time_point start;
@@ -93,6 +94,13 @@ void BM_FillNameList(benchmark::State& state, bool atOnce) {
 
 } // namespace
 
-BENCHMARK(BM_OpenDatabaseWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK_CAPTURE(BM_OpenDatabaseWindow, TenFiles, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_OpenDatabaseWindow, OneFile, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(BM_FillNameList, AtOnce, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_FillNameList, OneByOne, false)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -336,8 +336,9 @@ def c_float(text):
 
 # Corrections of the libelemental oxidation states where its table plainly slipped
 # (francium is +1 only; xenon forms +2, +4, +6 and +8; oxygen is listed by its -2 alone, the
-# -1 of the peroxides being no state of the element's own compounds with others).
-OXIDATION_FIXES = {87: [1], 54: [2, 4, 6, 8], 8: [-2]}
+# -1 of the peroxides being no state of the element's own compounds with others; the negative
+# state of arsenic and antimony is -3, as in arsine AsH3 and stibine SbH3, not -2).
+OXIDATION_FIXES = {87: [1], 54: [2, 4, 6, 8], 8: [-2], 33: [5, 3, -3], 51: [5, 3, -3]}
 
 # bodr's niobium configuration lacks its 5s electron (its electrons must add up to Z), and
 # its technetium one has a 5s electron moved into 4d: the ground state is 4d5 5s2 (NIST

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes data/dats/datfiles/atomdata/solprod.dat, the solubility products of the program.
 
-Figures: OpenStax, Chemistry 2e, Appendix J (solubility products at 25 degrees C), read from
-the reference table ksp.csv (name, formula, Ksp, note); each Ksp is written as printed there.
+Compounds: OpenStax, Chemistry 2e, Appendix J (solubility products at 25 degrees C), read from
+the reference table ksp.csv (name, formula, Ksp, note).
+
+Figures: every compound that the CRC Handbook of Chemistry and Physics lists in its table
+"Solubility Product Constants" (25 degrees C) carries the Handbook's figure with its digits
+(CRC below). The others keep the first table's figure, checked against a second table.
 
 Each compound's dissociation (cation and anion with their counts, crystal water as the
 undissociated component) is written here from its formula, as are the English and Norwegian
@@ -13,19 +17,16 @@ names. Left out:
   - the second form (beta) of CoS and NiS, so that every formula is one key; the first form
     (alpha) is kept and named;
   - CuS, whose printed value the table marks as doubtful and for which no second reference is
-    at hand.
+    at hand (the Handbook gives sulfides only as Kspa, for dissolving in acid to H2S).
 
-Every value is checked against a second table: the minerals of the Debian package
-dozzaqueux-data (GPL-2), /usr/share/dozzaqueux/base.equ, whose composition is the record's
-cation, anion and crystal water and whose log K at 25 degrees C is pKsp (of several forms, the
-form the first table names, else the one nearest to its value). The first table's value is kept
-where the two agree within one order of magnitude, the usual spread of Ksp tables; otherwise:
-  - the CRC Handbook of Chemistry and Physics ("Solubility Product Constants") decides where it
-    is at hand (THIRD_REFERENCE);
-  - else the second table's value is taken, 10^-logK written with three digits (so BaSO4,
-    which the first table marks as doubtful, gets 1.07e-10);
-  - a compound whose two values lie more than five orders of magnitude apart is left out: the
-    tables describe different equilibria, and neither can be trusted without a third.
+The second table: the minerals of the Debian package dozzaqueux-data (GPL-2),
+/usr/share/dozzaqueux/base.equ, whose composition is the record's cation, anion and crystal
+water and whose log K at 25 degrees C is pKsp (of several forms, the form the first table
+names, else the one nearest to its value). For a compound the Handbook does not list, the first
+table's value is kept where the two agree within one order of magnitude, the usual spread of
+Ksp tables; otherwise the second table's value is taken, 10^-logK written with three digits,
+and a compound whose two values lie more than five orders of magnitude apart is left out: the
+tables describe different equilibria, and neither can be trusted without a third.
 The generator needs the dozzaqueux-data package (apt-get install dozzaqueux-data).
 
 Output: the program's record layout, Windows-1252, CR LF line ends.
@@ -43,7 +44,37 @@ DEFAULT_OUT = os.path.join(HERE, "..", "data", "dats", "datfiles", "atomdata", "
 
 LEFT_OUT = {"Ag2O", "MgNH4PO4", "CuS"}
 DOZZAQUEUX = "/usr/share/dozzaqueux/base.equ"
-THIRD_REFERENCE = {"BaF2": "1.84e-7"}  # CRC Handbook, Solubility Product Constants
+# CRC Handbook of Chemistry and Physics, "Solubility Product Constants" (25 degrees C), with
+# the Handbook's digits, for every compound of the first table that the Handbook lists: the
+# figures as open general-chemistry appendices reproduce them (University of Ottawa, "General
+# Chemistry for Gee-Gees", Appendix L, from Al to Hg; the calculla.com table of solubility
+# product constants for the silver salts), the rest from the Handbook table itself. CaCO3 is
+# calcite.
+CRC = {
+    "BaCO3": "2.58e-9", "BaSO4": "1.08e-10", "BaCrO4": "1.17e-10", "BaF2": "1.84e-7",
+    "Ba(OH)2*8H2O": "2.55e-4",
+    "Cd(OH)2": "7.2e-15", "CdCO3": "1.0e-12",
+    "Ca(OH)2": "5.02e-6", "CaCO3": "3.36e-9", "CaSO4*2H2O": "3.14e-5", "CaC2O4*H2O": "2.32e-9",
+    "Ca3(PO4)2": "2.07e-33", "CaF2": "3.45e-11",
+    "Co(OH)2": "5.92e-15", "CoCO3": "1.0e-10",
+    "CuCl": "1.72e-7", "CuBr": "6.27e-9", "CuI": "1.27e-12", "CuSCN": "1.77e-13",
+    "Fe(OH)2": "4.87e-17", "FeCO3": "3.13e-11", "Fe(OH)3": "2.79e-39",
+    "Pb(OH)2": "1.43e-20", "PbF2": "3.3e-8", "PbCl2": "1.70e-5", "PbBr2": "6.60e-6",
+    "PbI2": "9.8e-9", "PbCO3": "7.40e-14", "PbSO4": "2.53e-8",
+    "Mg(OH)2": "5.61e-12", "MgCO3*3H2O": "2.38e-6", "MgF2": "5.16e-11",
+    "MnCO3": "2.24e-11",
+    "Hg2Cl2": "1.43e-18", "Hg2Br2": "6.40e-23", "Hg2I2": "5.2e-29", "Hg2CO3": "3.6e-17",
+    "Hg2SO4": "6.5e-7",
+    "Ni(OH)2": "5.48e-16", "NiCO3": "1.42e-7",
+    "KClO4": "1.05e-2", "K2PtCl6": "7.48e-6",
+    "AgCl": "1.77e-10", "AgBr": "5.35e-13", "AgI": "8.52e-17", "AgCN": "5.97e-17",
+    "AgSCN": "1.03e-12", "Ag2CO3": "8.46e-12", "Ag2CrO4": "1.12e-12", "Ag2SO4": "1.20e-5",
+    "Ag3PO4": "8.89e-17",
+    "SrCO3": "5.60e-10", "SrSO4": "3.44e-7",
+    "TlCl": "1.86e-4", "TlSCN": "1.57e-4", "Tl(OH)3": "1.68e-44",
+    "Sn(OH)2": "5.45e-27",
+    "ZnCO3": "1.46e-10",
+}
 AGREEMENT = 1.0   # orders of magnitude
 DISAGREEMENT = 5.0
 FORMS = {"alpha": ("alpha", "alfa")}
@@ -212,6 +243,7 @@ NAMES = {
     "Hg2O*H2O": ("mercury(I) oxide hydrate", "kvikks\u00f8lv(I)oksidhydrat"),
     "KHC4H4O6": ("potassium hydrogen tartrate (cream of tartar)", "kaliumhydrogentartrat (vinstein)"),
     "CaSO4*2H2O": ("calcium sulfate dihydrate (gypsum)", "kalsiumsulfatdihydrat (gips)"),
+    "CaCO3": ("calcium carbonate (calcite)", "kalsiumkarbonat (kalsitt)"),
 }
 
 
@@ -236,7 +268,7 @@ def names(formula, cation, anion, water, note):
     if note in FORMS:
         english += " (%s form)" % FORMS[note][0]
         norwegian += " (%sform)" % FORMS[note][1]
-    if note.startswith("approximate"):
+    if note.startswith("approximate") and formula not in CRC:
         english += ", Ksp approximate"
         norwegian += ", Ksp omtrentlig"
     return english, norwegian
@@ -271,8 +303,8 @@ def basis(ion):
 
 def checked(formula, ksp, note, cation, anion, water, minerals):
     """The Ksp text to write, or None to leave the compound out."""
-    if formula in THIRD_REFERENCE:
-        return THIRD_REFERENCE[formula]
+    if formula in CRC:
+        return CRC[formula]
     want = dict(basis(i) for i in (cation, anion, water) if i)
     candidates = [(ident, logk) for composition, ident, logk in minerals if composition == want]
     if not candidates:
@@ -306,6 +338,9 @@ def main():
                 continue
             english, norwegian = names(formula, cation, anion, water, note)
             lines += [formula, english, norwegian, "", water, cation, anion, ksp, "25", "\\"]
+    unused = set(CRC) - seen
+    if unused:
+        raise SystemExit("Handbook figures for compounds the first table lacks: %s" % sorted(unused))
     data = "".join(l + "\r\n" for l in lines).encode("cp1252")
     with open(out, "wb") as f:
         f.write(data)

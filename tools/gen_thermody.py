@@ -11,7 +11,13 @@ the OpenStax table lacks are added from the CRC Handbook (EXTRA_RECORDS) and the
 Rows left out: rows flagged source-suspect in the table's note column, rows without a phase
 (the key needs one), and the less stable second form of a substance that the source lists
 twice in one phase (the key is formula + phase, and the first record of a key wins).
-The English and Norwegian names are written here.
+Rows whose three figures come from different tables are replaced by one table's consistent
+figures (CONSISTENT_TRIPLES). The English and Norwegian names are written here.
+
+Check: every record whose elements have their standard entropy in the file must satisfy
+dGf = dHf - T dSf (T = 298.15 K; dSf from the record's S and its elements' S, a charge q
+adding q/2 S(H2) by the convention H+(aq) = 0) within GIBBS_TOLERANCE; the generator lists
+the records off by more and stops unless each is a known case (KNOWN_OFF).
 
 Output: the program's record layout, Windows-1252, CR LF line ends.
 Usage: gen_thermody.py [path/to/thermo.csv] [output path]
@@ -19,6 +25,7 @@ Usage: gen_thermody.py [path/to/thermo.csv] [output path]
 import csv
 import decimal
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -468,6 +475,36 @@ NBS_RECORDS = {
     'NH3(aq)': ('-80.29', '-26.50', '111.3', '', 'ammonia (in solution)', 'ammoniakk (i l\u00f8sning)'),
 }
 
+# Rows of the OpenStax table whose Gibbs energy does not belong with its enthalpy and entropy
+# (the three taken from different tables, off by 1 to 7 kJ/mol), replaced by the consistent
+# figures of one table: (dHf, dGf, S, source). NBS: The NBS Tables of Chemical Thermodynamic
+# Properties (Wagman et al., J. Phys. Chem. Ref. Data 11, Suppl. 2, 1982); JANAF: NIST-JANAF
+# Thermochemical Tables (Chase, J. Phys. Chem. Ref. Data Monograph 9, 1998), "Iron Oxide (FeO)",
+# crystal. Both phases of a substance come from the same table, so that the heat of
+# vaporisation stays right.
+CONSISTENT_TRIPLES = {
+    'NO(g)': ('90.25', '86.55', '210.761', 'NBS'),
+    'CCl4(l)': ('-135.44', '-65.21', '216.40', 'NBS'),
+    'CCl4(g)': ('-102.9', '-60.59', '309.85', 'NBS'),
+    'CH2Cl2(l)': ('-121.46', '-67.26', '177.8', 'NBS'),
+    'CH2Cl2(g)': ('-92.47', '-65.87', '270.23', 'NBS'),
+    'FeO(s)': ('-272.044', '-251.429', '60.752', 'JANAF'),
+}
+
+# dGf = dHf - T dSf holds within this many kJ/mol for figures from one table (the NBS tables'
+# own rounding and their few compromises stay below 3).
+GIBBS_TOLERANCE = decimal.Decimal("3.0")
+TEMPERATURE = decimal.Decimal("298.15")
+
+# Records off by more than the tolerance for which no single table at hand gives a consistent
+# set; they stay as the source prints them.
+KNOWN_OFF = {
+    'AlF3(s)': 'enthalpy -1510.4 and entropy 66.5 of the JANAF tables, Gibbs energy -1425 of '
+               'the NBS tables (6 kJ/mol)',
+    'S2O3-2(aq)': 'enthalpy -648.5 of a newer evaluation, Gibbs energy -522.5 and entropy 67 of '
+                  'the NBS tables (4 kJ/mol)',
+}
+
 # Strong electrolytes in solution: the sum of their ions' values (CRC Handbook, "Thermodynamic
 # Properties of Aqueous Ions": dHf, dGf, S, Cp), the convention of the NBS tables.
 AQUEOUS_IONS = {
@@ -504,6 +541,73 @@ def value(text):
     return text.strip()
 
 
+def element_counts(key):
+    """Element counts and charge of a record key: "CaSO4*2H2O(s)" -> ({Ca: 1, S: 1, O: 6,
+    H: 4}, 0), "S2O3-2(aq)" -> ({S: 2, O: 3}, -2)."""
+    formula = re.sub(r"\((s|l|g|aq)\)$", "", key)
+    charge = 0
+    m = re.search(r"([+-])(\d*)$", formula)
+    if m:
+        charge = int(m.group(2) or 1) * (1 if m.group(1) == "+" else -1)
+        formula = formula[:m.start()]
+    counts = {}
+
+    def group(text, pos, factor):
+        while pos < len(text):
+            if text[pos] == "(":
+                end, depth = pos, 0
+                while True:
+                    depth += {"(": 1, ")": -1}.get(text[end], 0)
+                    if depth == 0:
+                        break
+                    end += 1
+                n = re.match(r"\d*", text[end + 1:]).group(0)
+                group(text[pos + 1:end], 0, factor * int(n or 1))
+                pos = end + 1 + len(n)
+            else:
+                m = re.match(r"([A-Z][a-z]?)(\d*)", text[pos:])
+                if not m:
+                    raise SystemExit("cannot read the formula of " + key)
+                counts[m.group(1)] = counts.get(m.group(1), 0) + factor * int(m.group(2) or 1)
+                pos += len(m.group(0))
+
+    for part in formula.split("*"):
+        n = re.match(r"\d*", part).group(0)
+        group(part[len(n):], 0, int(n or 1))
+    return counts, charge
+
+
+def check_gibbs(records):
+    """Lists the records whose dGf differs from dHf - T dSf by more than GIBBS_TOLERANCE and
+    stops when one of them is not a known case."""
+    entropy = {}
+    for key, dh, dg, s in records:
+        counts, charge = element_counts(key)
+        if dh == "0" and dg == "0" and s and charge == 0 and len(counts) == 1:
+            (element, n), = counts.items()
+            per_atom = decimal.Decimal(s) / n
+            if entropy.setdefault(element, per_atom) != per_atom:
+                raise SystemExit("two standard states of " + element)
+    checked, unknown = 0, []
+    for key, dh, dg, s in records:
+        counts, charge = element_counts(key)
+        if not (dh and dg and s) or any(e not in entropy for e in counts):
+            continue
+        checked += 1
+        ds = decimal.Decimal(s) - sum(entropy[e] * n for e, n in counts.items())
+        ds += charge * entropy["H"]  # q/2 H2 per charge q, the H+(aq) convention
+        off = decimal.Decimal(dg) - (decimal.Decimal(dh) - TEMPERATURE * ds / 1000)
+        if abs(off) > GIBBS_TOLERANCE:
+            known = KNOWN_OFF.get(key)
+            print("dGf of %s off by %.1f kJ/mol%s" % (key, off, ": " + known if known else ""))
+            if not known:
+                unknown.append(key)
+    stale = [k for k in KNOWN_OFF if k not in {r[0] for r in records}]
+    if unknown or stale:
+        raise SystemExit("dGf = dHf - T dSf fails for %s" % (unknown or stale))
+    print("dGf = dHf - T dSf checked for %d records" % checked)
+
+
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_CSV
     out = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_OUT
@@ -522,35 +626,41 @@ def main():
             continue
         chosen[key] = r
         order.append(key)
-    lines = []
+    records = []  # (key, English name, Norwegian name, dHf, dGf, S, Cp)
     for key in order:
         r = chosen[key]
         en, no = names(r["formula"])
         cp = HEAT_CAPACITY.get(key, ("", ""))[0]
-        lines += ["\\", "", key, en, no, "1",
-                  value(r["dHf_kJ_mol"]), value(r["dGf_kJ_mol"]), value(r["S_J_K_mol"]), cp]
+        dh, dg, s = value(r["dHf_kJ_mol"]), value(r["dGf_kJ_mol"]), value(r["S_J_K_mol"])
+        if key in CONSISTENT_TRIPLES:
+            dh, dg, s = CONSISTENT_TRIPLES[key][:3]
+        records.append((key, en, no, dh, dg, s, cp))
+    missing = set(CONSISTENT_TRIPLES) - set(order)
+    if missing:
+        raise SystemExit("replaced rows not in the table: %s" % sorted(missing))
     for key, (dh, dg, s, cp, en, no) in EXTRA_RECORDS.items():
         if key in chosen:
             raise SystemExit("extra record %s is in the table already" % key)
-        lines += ["\\", "", key, en, no, "1", dh, dg, s, cp]
-        order.append(key)
+        records.append((key, en, no, dh, dg, s, cp))
     for key, (dh, dg, s, cp, en, no) in NBS_RECORDS.items():
         if key in chosen or key in EXTRA_RECORDS:
             raise SystemExit("NBS record %s is in the file already" % key)
-        lines += ["\\", "", key, en, no, "1", dh, dg, s, cp]
-        order.append(key)
+        records.append((key, en, no, dh, dg, s, cp))
     for key, (ions, en, no) in AQUEOUS_SUMS.items():
-        lines += ["\\", "", key, en, no, "1"] + ion_sum(ions)
-        order.append(key)
-    unknown = set(HEAT_CAPACITY) - set(order)
+        records.append((key, en, no) + tuple(ion_sum(ions)))
+    unknown = set(HEAT_CAPACITY) - {r[0] for r in records}
     if unknown:
         raise SystemExit("heat capacities without a record: %s" % sorted(unknown))
+    check_gibbs([r[:1] + r[3:6] for r in records])
+    lines = []
+    for key, en, no, dh, dg, s, cp in records:
+        lines += ["\\", "", key, en, no, "1", dh, dg, s, cp]
     lines.append("\\")
     data = "".join(l + "\r\n" for l in lines).encode("cp1252")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "wb") as f:
         f.write(data)
-    print("%d records written to %s" % (len(order), out))
+    print("%d records written to %s" % (len(records), out))
 
 
 if __name__ == "__main__":

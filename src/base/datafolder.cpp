@@ -20,6 +20,9 @@ constexpr size_t kLanguageLine = 3;
 // Writes the language code into line 3 of the copied settings file through the safe rewrite
 // (a shipped tree without one gets a file holding that line alone).
 std::string seedLanguage(const fs::path& settings, int language) {
+    // Two copies started at once may both fill the folder: each reads and rewrites the file
+    // under its lock.
+    const base::FileLock lock(settings.string());
     std::vector<std::string> lines;
     if (base::readLines(settings.string(), lines) == base::ReadStatus::Failed)
         return "cannot read the settings file " + settings.string();

@@ -1,12 +1,17 @@
 #include "base/files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace base {
@@ -45,13 +50,30 @@ std::string matchComponent(const std::string& dir, const std::string& name) {
     return found;
 }
 
+std::string folderOf(const std::string& path);
+
+// True when a writer may follow the link at `link` (lstat gave `st`): the user made it, or
+// it lies in a folder of the user's own that no one else may write, so no one else can have
+// put it there. A link another user placed in a shared folder is never followed, whatever the
+// kernel's own protected-symlinks setting is.
+bool mayFollowLink(const std::string& link, const struct stat& st) {
+    const uid_t user = ::geteuid();
+    if (st.st_uid == user) return true;
+    const std::string folder = folderOf(link);
+    struct stat dir;
+    if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return false;
+    return dir.st_uid == user && (dir.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The file that `path` names once symbolic links in its last component are followed: the
 // path itself when that is no link (or does not exist), the file a link points to (which
-// need not exist yet). Empty when the links loop or cannot be read.
+// need not exist yet). Empty when the links loop or cannot be read, or when a link may not
+// be followed by a writer (see mayFollowLink).
 std::string followLinks(std::string path) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (!mayFollowLink(path, st)) return {};
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
         if (n <= 0 || size_t(n) >= sizeof buffer) return {};
@@ -66,11 +88,6 @@ std::string followLinks(std::string path) {
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string nameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -246,26 +263,109 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// The last component of a program path ("dats\datfiles\atomdata\tmp.dat" gives "tmp.dat").
-std::string lastComponent(std::string_view programPath) {
-    const size_t cut = programPath.find_last_of("\\/");
-    return std::string(cut == std::string_view::npos ? programPath : programPath.substr(cut + 1));
+int g_lockWaitMs = 3000;
+
+} // namespace
+
+// One locked folder of this process: its identity, the descriptor that holds the flock and
+// how many FileLocks share it. A child process made by fork() inherits the list but not the
+// right to the lock, so each entry names the process that took it.
+struct FileLock::Folder {
+    dev_t device;
+    ino_t inode;
+    pid_t process;
+    int fd;
+    int users;
+};
+
+namespace {
+
+std::mutex g_lockMutex;
+std::vector<FileLock::Folder*> g_lockedFolders;
+
+} // namespace
+
+FileLock::FileLock(std::string_view programPath) {
+    const std::string host = hostPath(programPath);
+    std::string file = followLinks(host);
+    if (file.empty()) file = host;
+    const std::string folder = folderOf(file);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
+    }
+    const std::lock_guard<std::mutex> guard(g_lockMutex);
+    const pid_t self = ::getpid();
+    for (Folder* held : g_lockedFolders) {
+        if (held->device == st.st_dev && held->inode == st.st_ino && held->process == self) {
+            ++held->users;
+            folder_ = held;
+            ::close(fd);
+            return;
+        }
+    }
+    // Another copy of the program holds the lock only for the moment of one rewrite; one
+    // that keeps it longer has hung, and the writer here gives up rather than hang as well.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_lockWaitMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+            busy_ = error == EWOULDBLOCK || error == EINTR;
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    folder_ = new Folder{st.st_dev, st.st_ino, self, fd, 1};
+    g_lockedFolders.push_back(folder_);
+}
+
+FileLock::~FileLock() {
+    if (!folder_) return;
+    const std::lock_guard<std::mutex> guard(g_lockMutex);
+    if (--folder_->users > 0) return;
+    ::close(folder_->fd); // releases the flock
+    std::erase(g_lockedFolders, folder_);
+    delete folder_;
+}
+
+namespace {
+
+// Makes a rename in the folder survive a crash or power cut. A file system that cannot sync
+// a folder changes nothing: the rename has already taken place.
+std::string g_lastSyncedFolder = "(none)";
+
+void syncFolder(const std::string& folder) {
+    g_lastSyncedFolder = folder;
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
 
-SafeRewrite::SafeRewrite(std::string_view targetProgramPath, std::string_view tempProgramPath) {
+SafeRewrite::SafeRewrite(std::string_view targetProgramPath) : lock_(targetProgramPath) {
+    if (!lock_.locked()) {
+        status_ = lock_.busy() ? RewriteStatus::LockFailed : RewriteStatus::OpenFailed;
+        return;
+    }
     target_ = followLinks(hostPath(targetProgramPath));
     if (target_.empty() || takeFault(testing::FileFault::Open)) {
         status_ = RewriteStatus::OpenFailed;
         return;
     }
     // An existing file the user may not write (a read-only data file) is left as it is, as
-    // an unwritable folder leaves it. The result keeps the file's permission bits only when
-    // it is the user's own regular file; otherwise it gets those of a new file.
+    // an unwritable folder leaves it. Root may write any file, so a file without a single
+    // write permission bit is refused as well: a read-only list stays read-only for everyone.
+    // The result keeps the file's permission bits only when it is the user's own regular file;
+    // otherwise it gets those of a new file.
     struct stat st;
     if (::lstat(target_.c_str(), &st) == 0) {
-        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+        if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
             status_ = RewriteStatus::OpenFailed;
             return;
         }
@@ -275,11 +375,9 @@ SafeRewrite::SafeRewrite(std::string_view targetProgramPath, std::string_view te
     }
     // The temporary file lies beside the file it replaces, so the rename stays in one folder.
     // It is created new under a name no one else can foresee, readable by the user alone,
-    // and never through a link: a file or link someone placed at the caller's name (or any
-    // name) is never opened, written or removed.
-    std::string name = lastComponent(tempProgramPath);
-    if (name.empty()) name = nameOf(target_) + ".tmp";
-    std::string pattern = folderOf(target_) + name + ".XXXXXX";
+    // and never through a link: a file or link someone placed at any name is never opened,
+    // written or removed.
+    std::string pattern = folderOf(target_) + std::string(kTempFileName) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         status_ = RewriteStatus::OpenFailed;
@@ -301,7 +399,7 @@ SafeRewrite::~SafeRewrite() {
 }
 
 void SafeRewrite::write(std::string_view bytes) {
-    if (!ok()) return;
+    if (!ok() || !file_) return;
     if (takeFault(testing::FileFault::Write) ||
         std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         status_ = RewriteStatus::WriteFailed;
@@ -313,7 +411,7 @@ void SafeRewrite::writeLine(std::string_view line) {
 }
 
 RewriteStatus SafeRewrite::commit() {
-    if (!ok()) return status_;
+    if (!ok() || committed_ || !file_) return status_;
     bool closeFailed =
         std::fflush(file_) != 0 || ::fchmod(fileno(file_), mode_) != 0 || ::fsync(fileno(file_)) != 0;
     closeFailed = (std::fclose(file_) != 0) || closeFailed;
@@ -322,12 +420,12 @@ RewriteStatus SafeRewrite::commit() {
     if (takeFault(testing::FileFault::Rename) || std::rename(temp_.c_str(), target_.c_str()) != 0)
         return status_ = RewriteStatus::RenameFailed;
     committed_ = true;
+    syncFolder(folderOf(target_));
     return status_;
 }
 
-RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines,
-                           std::string_view tempProgramPath) {
-    SafeRewrite rw(programPath, tempProgramPath);
+RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines) {
+    SafeRewrite rw(programPath);
     for (const auto& l : lines)
         rw.writeLine(l);
     return rw.commit();
@@ -336,6 +434,18 @@ RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::
 namespace testing {
 void injectFileFault(FileFault fault) {
     g_fault = fault;
+}
+
+void setLockWait(int milliseconds) {
+    g_lockWaitMs = milliseconds;
+}
+
+std::string lastSyncedFolder() {
+    return g_lastSyncedFolder;
+}
+
+void clearLastSyncedFolder() {
+    g_lastSyncedFolder = "(none)";
 }
 } // namespace testing
 

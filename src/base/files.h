@@ -69,37 +69,69 @@ enum class ReadStatus { Ok, Missing, Failed };
 ReadStatus readLines(std::string_view programPath, std::vector<std::string>& lines);
 
 // ReadFailed: the file to be rewritten exists but could not be read (left unchanged).
-enum class RewriteStatus { Ok, OpenFailed, WriteFailed, CloseFailed, RenameFailed, ReadFailed };
+// LockFailed: another copy of the program kept the file's folder locked for longer than a
+// writer waits (left unchanged).
+enum class RewriteStatus { Ok, OpenFailed, WriteFailed, CloseFailed, RenameFailed, ReadFailed, LockFailed };
+
+// An advisory lock (flock) on the folder that holds a data file, held by a writer across its
+// whole read, change and rename, so that two copies of the program, or two users, that edit
+// files of one folder take turns and neither loses what the other stored. The lock waits a
+// short, bounded time for another holder, then gives up (locked() false) and the writer
+// refuses. Within this process the lock is shared: a second FileLock on the same folder
+// (the rewrite under a writer that already holds it) is granted at once and the folder
+// stays locked until the last one is released.
+class FileLock {
+  public:
+    explicit FileLock(std::string_view programPath);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool locked() const { return folder_ != nullptr; }
+    // Not locked because another holder kept the lock past the wait (not for a folder that
+    // is missing or cannot be opened).
+    bool busy() const { return busy_; }
+
+    struct Folder;
+
+  private:
+    Folder* folder_ = nullptr;
+    bool busy_ = false;
+};
 
 // Rewrites a file without ever losing it: the new contents go to a temporary file in the
 // same folder, every write and the close are checked, and only then is the temporary file
-// renamed over the original. On any failure the original stays as it was and the
-// temporary file is removed. The temporary file is created new, private to the user and
-// under an unforeseeable name, so nothing another user placed in the folder is written
-// through. An existing file the user may not write is refused (OpenFailed). The new file
-// keeps the permission bits of the one it replaces when that is the user's own regular file,
-// and a file reached through a symbolic link is rewritten where the link points (the
-// temporary file then lies beside that file), so the link stays a link.
+// renamed over the original and the folder synced, so the new contents survive a crash. On
+// any failure the original stays as it was and the temporary file is removed. The rewrite
+// holds the folder's FileLock from start to end. The temporary file, "tmp.dat" followed by a
+// unique ending, is created new, private to the user, so nothing another user placed in the
+// folder is written through. A file the user may not write is refused (OpenFailed), and so is
+// one without any write permission bit, also for root. The new file keeps the permission bits
+// of the one it replaces when that is the user's own regular file. A file reached through a
+// symbolic link is rewritten where the link points (the temporary file then lies beside that
+// file, and the link stays a link), but only a link that the user made, or one in a folder of
+// the user's own that no one else may write: a link another user planted is refused
+// (OpenFailed), as the kernel's protected-symlinks rule refuses it.
 class SafeRewrite {
   public:
-    // The last component of `tempProgramPath` begins the temporary file's name (empty: the
-    // target's name and ".tmp"); a unique ending is added, and the file lies beside the target.
-    explicit SafeRewrite(std::string_view targetProgramPath, std::string_view tempProgramPath = {});
+    explicit SafeRewrite(std::string_view targetProgramPath);
     ~SafeRewrite();
     SafeRewrite(const SafeRewrite&) = delete;
     SafeRewrite& operator=(const SafeRewrite&) = delete;
 
-    // False once any step has failed; later writes are then ignored.
+    // False once any step has failed; later writes are then ignored, as are writes after commit().
     bool ok() const { return status_ == RewriteStatus::Ok; }
     RewriteStatus status() const { return status_; }
 
     void write(std::string_view bytes);
     // Writes the line followed by CR LF, as the program's files end their lines.
     void writeLine(std::string_view line);
-    // Flushes, closes and renames. Returns the first failure, or Ok.
+    // Flushes, closes, renames and syncs the folder. Returns the first failure, or Ok; once
+    // the rewrite is over (committed or failed) a further call only returns that outcome.
     RewriteStatus commit();
 
   private:
+    FileLock lock_;
     std::string target_;
     std::string temp_;
     std::FILE* file_ = nullptr;
@@ -108,9 +140,11 @@ class SafeRewrite {
     bool committed_ = false;
 };
 
+// The name every temporary file of the rewrite begins with, followed by "." and six characters.
+inline constexpr std::string_view kTempFileName = "tmp.dat";
+
 // Writes `lines`, each ending in CR LF, over the file through SafeRewrite.
-RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines,
-                           std::string_view tempProgramPath = {});
+RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines);
 
 namespace testing {
 // Makes the next safe rewrite fail at the given step, once. Tests use it to show that
@@ -119,6 +153,12 @@ namespace testing {
 // as an existing file without read permission does.
 enum class FileFault { None, Open, Write, Close, Rename, Read };
 void injectFileFault(FileFault fault);
+// How long a FileLock waits for another holder, in milliseconds (tests shorten it).
+void setLockWait(int milliseconds);
+// The host path of the folder the last committed rewrite synced ("" for the working folder,
+// "(none)" when none did since it was cleared); tests see from it that a rename is made durable.
+std::string lastSyncedFolder();
+void clearLastSyncedFolder();
 } // namespace testing
 
 } // namespace base

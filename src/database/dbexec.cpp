@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "base/files.h"
@@ -68,26 +70,47 @@ bool recordMatches(const dbfile::File& file, int record, const DbQuery& query) {
         }
     }
     if (anyLine) {
-        const int lines = file.recordLineCount(record);
-        for (int n = 2; n <= lines; ++n) {
-            const std::string_view line = file.recordLine(record, n);
+        dbfile::RecordLines lines(file, record);
+        std::string_view line;
+        lines.next(line); // the "\" line
+        for (int n = 2; lines.next(line); ++n)
             dbmatch(line.data(), line.size(), n, query, matched);
-        }
     }
     return dbsatisfied(query, matched);
 }
 
-// Loads record `record` into g_dbRecord and g_dbLongText. A field line longer than a field
-// holds reads as empty.
-void loadRecord(const dbfile::File& file, int record) {
+// The record last loaded, which the window shows, as its file held it: an overwrite or a
+// delete goes ahead only while the file still holds these bytes at the cursor.
+struct LoadedRecord {
+    std::string path;
+    std::string bytes;
+};
+LoadedRecord& loaded() {
+    static LoadedRecord record;
+    return record;
+}
+
+std::string_view recordBytes(const dbfile::File& file, int record) {
+    return file.bytes().substr(file.recordBegin(record), file.recordEnd(record) - file.recordBegin(record));
+}
+
+// Loads record `record` of file `fileName` into g_dbRecord and g_dbLongText. A field line
+// longer than a field holds reads as empty.
+void loadRecord(const char* fileName, const dbfile::File& file, int record) {
+    loaded().path = fileName;
+    loaded().bytes = recordBytes(file, record);
     std::memset(&g_dbRecord, 0, sizeof g_dbRecord);
-    for (int field = 2; field < kDbLongTextLine; ++field) {
-        const std::string_view line = file.recordLine(record, field);
-        if (line.size() > std::size_t(kDbFieldMax)) continue;
-        line.copy(g_dbRecord.slot[field], line.size());
-        g_dbRecord.slot[field][line.size()] = '\0';
+    dbfile::RecordLines lines(file, record);
+    std::string_view line, longText;
+    for (int n = 1; n <= kDbLongTextLine && lines.next(line); ++n) {
+        if (n == kDbLongTextLine) {
+            longText = line;
+        } else if (n >= 2 && line.size() <= std::size_t(kDbFieldMax)) {
+            line.copy(g_dbRecord.slot[n], line.size());
+            g_dbRecord.slot[n][line.size()] = '\0';
+        }
     }
-    dbdecodelongtext(file.recordLine(record, kDbLongTextLine), g_dbLongText);
+    dbdecodelongtext(longText, g_dbLongText);
 }
 
 // The new record's 200 lines from g_dbRecord and g_dbLongText.
@@ -113,12 +136,32 @@ void writeBlankRecord(base::SafeRewrite& out) {
         out.writeLine("");
 }
 
+// Where the file holds the record last loaded now (from 1): of the records with its bytes,
+// the nearest to `mark`; `mark` itself when none has them.
+int placeOfLoaded(const char* fileName, const dbfile::File& file, int mark) {
+    if (loaded().path != fileName) return mark;
+    int place = 0;
+    for (int record = 0; record < file.recordCount(); ++record) {
+        const int index = record + 1;
+        if ((place == 0 || std::abs(index - mark) < std::abs(place - mark)) &&
+            recordBytes(file, record) == loaded().bytes)
+            place = index;
+    }
+    return place != 0 ? place : mark;
+}
+
 int rewriteFile(const char* fileName, const dbfile::File& file, char edit) {
     const int count = file.recordCount();
     const int mark = g_dbMarkRecord;
     const std::string_view bytes = file.bytes();
     const bool insert = edit == kDbInsertAfter || edit == kDbInsertBefore;
     if (!insert && (mark < 1 || mark > count)) return kDbScanNoRecord;
+    // Another writer may have changed the file since the record was read: the record at the
+    // mark is overwritten or deleted only when it is still that record, byte for byte.
+    if (!insert && (loaded().path != fileName || recordBytes(file, mark - 1) != loaded().bytes)) {
+        g_dbRecordIndex = placeOfLoaded(fileName, file, mark);
+        return kDbScanChanged;
+    }
 
     base::SafeRewrite out(fileName);
     int index = mark;
@@ -185,6 +228,11 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
         fileMessage("Ingen post \xE5 overskrive eller slette i ", "No record to overwrite or delete in ",
                     entry.path);
         return kDbStoreFailed;
+    case kDbScanChanged:
+        fileMessage(
+            "Databasefilen er endret siden posten ble lest og ble ikke skrevet: ",
+            "The database file has changed since the record was read and was not written: ", entry.path);
+        return kDbStoreChanged;
     default:
         fileMessage("Databasefilen er uendret, den kunne ikke skrives: ",
                     "The database file is unchanged, it could not be written: ", entry.path);
@@ -197,7 +245,15 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount) {
     recordCount = 0;
     if (!base::staysInWorkingFolder(fileName)) return kDbScanOutside;
-    const auto file = dbfile::open(fileName);
+    // An edit reads and rewrites the file under its lock, so that an edit another copy of the
+    // program makes in between is neither lost nor overwritten; it reads the file as it is
+    // now, not a copy from the cache.
+    std::optional<base::FileLock> lock;
+    if (edit != kDbSearch) {
+        lock.emplace(fileName);
+        if (!lock->locked()) return kDbScanNoWrite;
+    }
+    const auto file = edit == kDbSearch ? dbfile::open(fileName) : dbfile::reread(fileName);
     if (!file) return kDbScanNoFile;
     recordCount = file->recordCount();
     if (edit != kDbSearch) return rewriteFile(fileName, *file, edit);
@@ -218,7 +274,7 @@ int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recor
             g_dbTargetRecord = -1;
         }
         if (hit) {
-            loadRecord(*file, record);
+            loadRecord(fileName, *file, record);
             return kDbScanDone;
         }
     }

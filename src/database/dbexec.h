@@ -17,7 +17,11 @@
 //   store     fill g_dbRecord and g_dbLongText, then dbexec(empty query, 'i', 'b', 'c' or
 //             'd'); a result of kDbStoreFailed leaves the file as it was (g_errText tells
 //             which file). Then the empty query shows the stored record (after a delete,
-//             the one that followed it).
+//             the one that followed it). An overwrite or delete is made only while the file
+//             still holds the record last loaded at the cursor; when another writer changed
+//             it, kDbStoreChanged: nothing is written, the cursor is on that record where
+//             the file holds it now (else it stays), and the empty query run from the record
+//             before the cursor shows it (database::Browser::current).
 #pragma once
 #include <string>
 #include <vector>
@@ -44,9 +48,12 @@ constexpr int kDbScanNoFile = 4;   // the file cannot be read
 constexpr int kDbScanNoWrite = 5;  // the edit could not be written; the file is as it was
 constexpr int kDbScanNoRecord = 6; // no record at the cursor to overwrite or delete
 constexpr int kDbScanOutside = 7;  // the list names a file outside the working folder
+constexpr int kDbScanChanged = 8;  // the record at the cursor is not the one last loaded
 
-// Result of dbexec when an edit was not stored (beside the parser states of dbquery.h).
+// Results of dbexec when an edit was not stored (beside the parser states of dbquery.h):
+// failed, or refused because the file no longer holds the record last loaded at the cursor.
 constexpr int kDbStoreFailed = 10;
+constexpr int kDbStoreChanged = 11;
 
 // The last database file of the list that a walk could not read or was not let read (a path
 // outside the working folder), and so skipped; or empty. g_errText says which and why.
@@ -58,13 +65,16 @@ extern std::string g_dbUnreadableFile;
 // g_dbRecordIndex on it. An edit rewrites the file through the safe rewrite: a new
 // record in front of record g_dbMarkRecord (after the last record when the mark is beyond
 // it), or record g_dbMarkRecord overwritten or left out; every other byte is copied as it
-// stands. `recordCount` receives the file's number of records before the edit. A file
-// outside the working folder (an absolute path, a ".." in it) is neither read nor written.
+// stands. An edit reads the file anew; an overwrite or delete whose mark record is not,
+// byte for byte, the record last loaded from this file writes nothing and returns
+// kDbScanChanged with g_dbRecordIndex on the nearest record that is (else on the mark).
+// `recordCount` receives the file's number of records before the edit. A file outside the
+// working folder (an absolute path, a ".." in it) is neither read nor written.
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount);
 
 // Runs a query (kDbSearch) or an edit from the cursor. For an edit the record is prepared
 // first (dbprepare, except for a delete) and the file at the cursor is rewritten. Returns
-// 0, kDbStoreFailed, or the query's state.
+// 0, kDbStoreFailed, kDbStoreChanged, or the query's state.
 int dbexec(const DbQuery& query, char edit);
 
 // Parses the query string ("s  ", "sk na\ETANOL  ") and runs it.

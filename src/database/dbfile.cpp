@@ -1,9 +1,10 @@
 // Database files in memory and the cache of files already read.
 #include "database/dbfile.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,8 +45,8 @@ std::map<std::string, CacheEntry>& cache() {
 }
 
 // Reads `size` bytes into a buffer that is not cleared first (the file fills it).
-std::unique_ptr<char[]> readAll(int fd, std::size_t& size) {
-    std::unique_ptr<char[]> data(new char[size == 0 ? 1 : size]);
+Bytes readAll(int fd, std::size_t& size) {
+    Bytes data = File::allocate(size);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, data.get() + done, size - done);
@@ -57,86 +58,117 @@ std::unique_ptr<char[]> readAll(int fd, std::size_t& size) {
     return data;
 }
 
-} // namespace
-
-std::string_view File::line(std::size_t index) const {
-    const char* data = data_.get();
-    std::size_t begin = lineStart_[index];
-    std::size_t end = lineStart_[index + 1];
-    if (end > begin && data[end - 1] == '\n') --end;
-    if (end > begin && data[end - 1] == '\r') --end;
-    return {data + begin, end - begin};
+// Where the line after the one that begins at `at` begins (`end` after the last).
+const char* nextLine(const char* at, const char* end) {
+    // Most lines of a record are empty fields: a byte loop beats a call per line.
+    while (at < end)
+        if (*at++ == '\n') return at;
+    return end;
 }
 
-int File::recordLineCount(int record) const {
-    const std::size_t first = recordLine_[record];
-    std::size_t next;
-    if (std::size_t(record) + 1 < recordLine_.size())
-        next = recordLine_[record + 1];
-    else if (closingLine_ >= 0)
-        next = static_cast<std::size_t>(closingLine_);
-    else
-        next = lineStart_.size() - 1;
-    return static_cast<int>(next - first);
+// The line that begins at `at`, without its LF and one CR before it.
+std::string_view lineAt(const char* at, const char* end) {
+    const void* newline = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    const char* stop = newline ? static_cast<const char*>(newline) : end;
+    if (stop > at && stop[-1] == '\r') --stop;
+    return {at, static_cast<std::size_t>(stop - at)};
+}
+
+} // namespace
+
+std::size_t File::recordEnd(int record) const {
+    const std::size_t next = static_cast<std::size_t>(record) + 1;
+    return next < recordBegin_.size() ? recordBegin_[next] : closingBegin_;
 }
 
 std::string_view File::recordLine(int record, int lineNumber) const {
-    if (record < 0 || record >= recordCount() || lineNumber < 1 || lineNumber > recordLineCount(record))
-        return {};
-    return line(recordLine_[record] + static_cast<std::size_t>(lineNumber) - 1);
+    if (record < 0 || record >= recordCount() || lineNumber < 1) return {};
+    const char* at = data_.get() + recordBegin(record);
+    const char* const end = data_.get() + recordEnd(record);
+    for (int n = 1; n < lineNumber && at < end; ++n)
+        at = nextLine(at, end);
+    return at < end ? lineAt(at, end) : std::string_view();
 }
 
-std::size_t File::recordBegin(int record) const {
-    return lineStart_[recordLine_[record]];
+RecordLines::RecordLines(const File& file, int record)
+    : at_(file.bytes().data() + file.recordBegin(record)),
+      end_(file.bytes().data() + file.recordEnd(record)) {}
+
+bool RecordLines::next(std::string_view& line) {
+    if (at_ >= end_) return false;
+    line = lineAt(at_, end_);
+    at_ = nextLine(at_ + line.size(), end_);
+    return true;
 }
 
-std::size_t File::recordEnd(int record) const {
-    return lineStart_[recordLine_[record] + static_cast<std::size_t>(recordLineCount(record))];
+void Release::operator()(char* data) const {
+    if (mapping)
+        ::munmap(mapping, length);
+    else
+        delete[] data;
 }
 
-std::size_t File::closingBegin() const {
-    return closingLine_ >= 0 ? lineStart_[static_cast<std::size_t>(closingLine_)] : size_;
+Bytes File::allocate(std::size_t size) {
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    if (size >= kHugePage) {
+        // A page's worth more than the pages the bytes fill, so that they can begin on one.
+        const std::size_t length = (size + kHugePage - 1) / kHugePage * kHugePage + kHugePage;
+        void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping != MAP_FAILED) {
+            const auto at =
+                (reinterpret_cast<std::uintptr_t>(mapping) + kHugePage - 1) / kHugePage * kHugePage;
+            char* data = reinterpret_cast<char*>(at);
+            // Advice only: without large pages the memory is the same, in small ones.
+            ::madvise(data, length - kHugePage, MADV_HUGEPAGE);
+            return Bytes(data, Release{mapping, length});
+        }
+    }
+    return Bytes(new char[size == 0 ? 1 : size], Release{});
 }
 
 std::shared_ptr<const File> File::parse(std::string_view bytes) {
-    std::unique_ptr<char[]> data(new char[bytes.empty() ? 1 : bytes.size()]);
+    Bytes data = allocate(bytes.size());
     if (!bytes.empty()) std::memcpy(data.get(), bytes.data(), bytes.size());
     return adopt(std::move(data), bytes.size());
 }
 
-std::shared_ptr<const File> File::adopt(std::unique_ptr<char[]> data, std::size_t size) {
+std::shared_ptr<const File> File::adopt(Bytes data, std::size_t size) {
     auto file = std::make_shared<File>();
     file->data_ = std::move(data);
     file->size_ = size;
-    const char* b = file->data_.get();
-    file->lineStart_.reserve(static_cast<std::size_t>(std::count(b, b + size, '\n')) + 2);
-    std::size_t start = 0;
-    while (start < size) {
-        file->lineStart_.push_back(static_cast<std::uint32_t>(start));
-        if (b[start] == '\\')
-            file->recordLine_.push_back(static_cast<std::uint32_t>(file->lineStart_.size() - 1));
-        const void* newline = std::memchr(b + start, '\n', size - start);
-        start = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - b) + 1 : size;
+    file->closingBegin_ = size;
+    const char* const b = file->data_.get();
+    const char* const end = b + size;
+    // A record begins at every "\" that begins a line.
+    for (const char* at = b; at < end;) {
+        const void* found = std::memchr(at, '\\', static_cast<std::size_t>(end - at));
+        if (!found) break;
+        const char* slash = static_cast<const char*>(found);
+        if (slash == b || slash[-1] == '\n')
+            file->recordBegin_.push_back(static_cast<std::uint32_t>(slash - b));
+        at = slash + 1;
     }
-    file->lineStart_.push_back(static_cast<std::uint32_t>(size));
 
     // The last record line closes the file when only empty lines follow it, fewer than a
     // record of empty fields has.
-    if (!file->recordLine_.empty()) {
-        const std::size_t last = file->recordLine_.back();
-        const std::size_t lineCount = file->lineStart_.size() - 1;
-        bool closing = lineCount - last < kRecordLines;
-        for (std::size_t k = last + 1; k < lineCount && closing; ++k)
-            closing = file->line(k).empty();
+    if (!file->recordBegin_.empty()) {
+        const char* at = nextLine(b + file->recordBegin_.back(), end);
+        std::size_t lines = 1;
+        bool closing = true;
+        for (; at < end && closing; at = nextLine(at, end))
+            closing = ++lines < kRecordLines && lineAt(at, end).empty();
         if (closing) {
-            file->closingLine_ = static_cast<long>(last);
-            file->recordLine_.pop_back();
+            file->closing_ = true;
+            file->closingBegin_ = file->recordBegin_.back();
+            file->recordBegin_.pop_back();
         }
     }
     return file;
 }
 
-std::shared_ptr<const File> open(std::string_view programPath) {
+namespace {
+
+std::shared_ptr<const File> load(std::string_view programPath, bool fromCache) {
     const std::string host = base::hostPath(programPath);
     const int fd = base::openRegularFile(host);
     if (fd < 0) return nullptr;
@@ -148,18 +180,28 @@ std::shared_ptr<const File> open(std::string_view programPath) {
     const Identity identity = identityOf(st);
     auto& entries = cache();
     auto found = entries.find(host);
-    if (found != entries.end() && found->second.identity == identity) {
+    if (fromCache && found != entries.end() && found->second.identity == identity) {
         ::close(fd);
         return found->second.file;
     }
     std::size_t size = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<char[]> data = readAll(fd, size);
+    Bytes data = readAll(fd, size);
     ::close(fd);
     if (!data) return nullptr;
     auto file = File::adopt(std::move(data), size);
     if (entries.size() >= kCacheFiles && found == entries.end()) entries.clear();
     entries[host] = {identity, file};
     return file;
+}
+
+} // namespace
+
+std::shared_ptr<const File> open(std::string_view programPath) {
+    return load(programPath, true);
+}
+
+std::shared_ptr<const File> reread(std::string_view programPath) {
+    return load(programPath, false);
 }
 
 void forget(std::string_view programPath) {

@@ -189,8 +189,9 @@ StoreResult store(const FieldTexts& form, const Ask& ask, bool newRecord) {
     g_errText[0] = '\0';
     DbQuery empty;
     dbclearquery(empty, false);
-    if (dbexec(empty, edit) != kDbOk) {
-        result.outcome = StoreOutcome::Failed;
+    const int state = dbexec(empty, edit);
+    if (state != kDbOk) {
+        result.outcome = state == kDbStoreChanged ? StoreOutcome::Changed : StoreOutcome::Failed;
         result.message = g_errText;
         return result;
     }

@@ -111,6 +111,8 @@ enum class StoreOutcome {
     Collected, // the form is in g_dbRecord for the export; nothing stored
     Cancelled, // a field was too long or a question was not answered Yes
     Failed,    // the file could not be written and is as it was; `message` says which
+    Changed,   // another writer changed the file since the record was read: nothing was
+               // written, `message` says which file; the cursor is on the record to show again
 };
 struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Cancelled;

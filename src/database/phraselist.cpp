@@ -49,7 +49,6 @@ listfile::ListDescription listDescription(int category) {
     desc.layout = listfile::Layout::LineList;
     desc.lineLimit = kLineLimit;
     desc.refusesDuplicates = false;
-    desc.tempPath.clear(); // beside the list, in its own folder
     return desc;
 }
 

@@ -110,7 +110,9 @@ std::vector<std::string> readEntriesOf(const ListDescription& desc, base::LineRe
     return entries;
 }
 
-bool findRecordOf(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields) {
+// The fields of the record whose key line is the `occurrence`-th (from 0) to equal `key`.
+bool findRecordOf(const ListDescription& desc, std::string_view key, int occurrence,
+                  std::vector<std::string>& fields) {
     const int fieldCount = desc.fieldCount;
     fields.assign(fieldCount > 0 ? size_t(fieldCount) : 0, std::string());
     base::LineReader reader(desc.path);
@@ -131,7 +133,7 @@ bool findRecordOf(const ListDescription& desc, std::string_view key, std::vector
             currentRecord = step.record;
         }
         current.push_back(cutLine(line, desc.lineLimit));
-        if (step.key && current.back() == key) found = true;
+        if (step.key && current.back() == key && occurrence-- == 0) found = true;
         if (found && int(current.size()) >= fieldCount) break;
     }
     if (!found) return false;
@@ -151,7 +153,7 @@ std::vector<std::string> readEntries(std::string_view path, Layout layout, int k
 
 bool findRecord(std::string_view path, int keyLine, std::string_view key, int fieldCount,
                 std::vector<std::string>& fields, size_t lineLimit) {
-    return findRecordOf(describe(path, Layout::RecordFile, keyLine, fieldCount, lineLimit), key, fields);
+    return findRecordOf(describe(path, Layout::RecordFile, keyLine, fieldCount, lineLimit), key, 0, fields);
 }
 
 std::vector<std::string> readEntries(const ListDescription& desc, bool* existed, int* recordLines) {
@@ -161,7 +163,7 @@ std::vector<std::string> readEntries(const ListDescription& desc, bool* existed,
 }
 
 bool findRecord(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields) {
-    return findRecordOf(desc, key, fields);
+    return findRecordOf(desc, key, 0, fields);
 }
 
 std::vector<std::string> copyLines(const std::vector<std::string>& lines, const ListDescription& desc,
@@ -290,7 +292,11 @@ bool ListEditor::show(int index, std::vector<std::string>& fields) const {
         fields.assign(1, entries_[index]);
         return true;
     }
-    return findRecord(desc_, entries_[index], fields);
+    // Entries are in file order, so an entry whose key an earlier entry also shows (a file
+    // edited by hand can hold two records of one key) stands for that key's later record.
+    const std::string& key = entries_[index];
+    const int occurrence = int(std::count(entries_.begin(), entries_.begin() + index, key));
+    return findRecordOf(desc_, key, occurrence, fields);
 }
 
 std::string ListEditor::listedKey(const std::string& typedKey) const {
@@ -325,9 +331,15 @@ WriteStatus ListEditor::remove() {
     return write(EditOp::Delete, selection_, {});
 }
 
-bool ListEditor::readForWrite(std::vector<std::string>& lines) {
+bool ListEditor::readForWrite(const base::FileLock& lock, std::vector<std::string>& lines) {
     if (desc_.raisesListChanged) g_listChanged = 1;
     lastRewrite_ = base::RewriteStatus::Ok;
+    // Another copy of the program that is rewriting the file is waited for; one that holds
+    // the file too long makes the edit fail, and nothing is written.
+    if (!lock.locked()) {
+        lastRewrite_ = lock.busy() ? base::RewriteStatus::LockFailed : base::RewriteStatus::OpenFailed;
+        return false;
+    }
     // The new contents are built from a fresh, complete read of the file. A file that exists
     // but cannot be read is never replaced: only a missing file starts out empty.
     if (base::readLines(desc_.path, lines) != base::ReadStatus::Failed) return true;
@@ -347,13 +359,14 @@ WriteStatus ListEditor::outOfStep(const RecordMap& fresh) {
 }
 
 WriteStatus ListEditor::rewrite(const std::vector<std::string>& lines) {
-    lastRewrite_ = base::rewriteLines(desc_.path, lines, desc_.tempPath);
+    lastRewrite_ = base::rewriteLines(desc_.path, lines);
     return lastRewrite_ == base::RewriteStatus::Ok ? WriteStatus::Ok : WriteStatus::RewriteFailed;
 }
 
 WriteStatus ListEditor::write(EditOp op, int sel, const std::vector<std::string>& newLines) {
+    const base::FileLock lock(desc_.path);
     std::vector<std::string> lines;
-    if (!readForWrite(lines)) return WriteStatus::RewriteFailed;
+    if (!readForWrite(lock, lines)) return WriteStatus::RewriteFailed;
     const bool chosen = sel >= 0 && sel < int(entries_.size());
     if (op == EditOp::Delete && !chosen) return WriteStatus::NothingToWrite;
     // The edit goes to the record the chosen entry stands for in the file as it is now, and
@@ -377,8 +390,9 @@ WriteStatus ListEditor::write(EditOp op, int sel, const std::vector<std::string>
 }
 
 WriteStatus ListEditor::removeEntries(const std::vector<int>& chosen) {
+    const base::FileLock lock(desc_.path);
     std::vector<std::string> lines;
-    if (!readForWrite(lines)) return WriteStatus::RewriteFailed;
+    if (!readForWrite(lock, lines)) return WriteStatus::RewriteFailed;
     const RecordMap fresh = mapRecords(lines, desc_);
     std::vector<int> records;
     for (const int index : chosen) {

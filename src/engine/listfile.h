@@ -28,7 +28,6 @@ enum class EditOp { Before, After, Replace, Delete };
 // Readers take lines of at most 253 characters unless a file names its own limit; a longer
 // line is cut, never split into two entries.
 inline constexpr size_t kDefaultLineLimit = 254;
-inline constexpr std::string_view kTempPath = "dats\\datfiles\\atomdata\\tmp.dat";
 
 bool isRecordLine(std::string_view line);
 
@@ -56,7 +55,6 @@ struct ListDescription {
     int fieldCount = 0; // record files: field lines per record
     size_t lineLimit = kDefaultLineLimit;
     bool raisesListChanged = false;
-    std::string tempPath = std::string(kTempPath); // beside the data file, for the rename
     Preamble preamble = Preamble::AsRecord;
     // Record files: deleting the only entry leaves one record of empty fields (and the closing
     // line), shown as one empty entry, instead of the closing line alone.
@@ -181,7 +179,7 @@ class ListEditor {
     // then empty, and no edit will replace the file.
     bool unreadable() const { return unreadable_; }
 
-    // Field lines of the record shown for the entry (record files), or the entry itself
+    // Field lines of the record the entry stands for (record files), or the entry itself
     // (line lists). False when nothing matches.
     bool show(int index, std::vector<std::string>& fields) const;
 
@@ -212,7 +210,8 @@ class ListEditor {
     std::string listedKey(const std::string& typedKey) const;
     WriteStatus write(EditOp op, int sel, const std::vector<std::string>& newLines);
     // Reads the file for a write; false (and lastRewrite_ ReadFailed) when it cannot be read.
-    bool readForWrite(std::vector<std::string>& lines);
+    // Needs the file's lock, held by the caller until the rewrite is over.
+    bool readForWrite(const base::FileLock& lock, std::vector<std::string>& lines);
     // True when entry `index` of the list is entry `index` of the fresh map, with the same key.
     bool inStep(const RecordMap& fresh, int index) const;
     // Takes the fresh map's entries after a refused edit, with no selection.

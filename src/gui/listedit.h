@@ -126,7 +126,8 @@ template <class Dialog> void setButtonEnglishTexts(Dialog& dlg, const ButtonIds&
 // ListEditorDlg<its base dialog>, gives the file's description and the button ids, loads the
 // list in its UserInitDialog with LoadList(), supplies each new entry by ReadEntry, and puts
 // LISTBOX_BUTTON_ENTRIES(its class, its ids) into its message map. Each button passes its own
-// edit, so the edit is the same for a click, Space and Enter.
+// edit, so the edit is the same for a click, Space and Enter on the button; Enter elsewhere
+// presses the default button (see EnterAddsAfter).
 template <class Base> class ListEditorDlg : public Base {
   public:
     ListEditorDlg(const char* templateName, plat::Window* parent, listfile::ListDescription desc,
@@ -136,7 +137,12 @@ template <class Base> class ListEditorDlg : public Base {
     const listfile::ListEditor& editor() const { return m_list; }
 
     // The buttons' handlers.
-    void OnListBefore() { Edit(listfile::EditOp::Before); }
+    void OnListBefore() {
+        if (EnterAddsAfter())
+            OnListWriter();
+        else
+            Edit(listfile::EditOp::Before);
+    }
     void OnListAfter() { Edit(listfile::EditOp::After); }
     void OnListReplace() { Edit(listfile::EditOp::Replace); }
     void OnListDelete() { Edit(listfile::EditOp::Delete); }
@@ -198,6 +204,11 @@ template <class Base> class ListEditorDlg : public Base {
     virtual std::string DuplicationText() const {
         return listfile::duplicationText(g_language, "equation", "en ligning");
     }
+    // Enter in a field or the list presses the default button "Før" without giving it the
+    // focus. True: "Før" then asks the buttons' states as the hidden writer does, so that Enter
+    // there adds after the selection, while a click, Space or Enter on "Før" itself adds before.
+    // False: "Før" always adds before.
+    virtual bool EnterAddsAfter() const { return false; }
     // The missing-highlight text ends "highlighted during add/delete!" unless the editor says
     // "highlighted before using add/delete options!" (false).
     virtual bool HighlightDuringEnding() const { return true; }

@@ -1,6 +1,7 @@
 #include "solution/soluprodmodel.h"
 
-#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 #include "base/language.h"
@@ -40,25 +41,26 @@ const ExampleRow kExamples[6] = {
     {"MgF2", "Mg+2", "2F-", "", "7.42E-11", "", "", "0.1", "0.5", "Example 6", "Eksempel 6", "25"},
 };
 
-// A result beyond the number range: a text the solver wrote as "INF" or "NAN" (an ion
-// product beyond the double range), or an amount that the formula parser, which counts in
-// single precision, could not hold: the solver then emptied the mole and mass texts of a
-// species that is given and whose formula reads, with the ions' amounts at a mole or more (so
-// that the amount was too large, not too small to hold, which leaves the fields empty as
-// before).
-bool beyondRange(const SolubilityFields& f) {
+// A result outside the number range, which the fields cannot show as the number it is:
+// - a text the solver wrote as "INF" or "NAN" (an ion product beyond the double range);
+// - a Ksp or ion concentration that underflowed the double to 0 or to a subnormal value
+//   (below 2.2E-308, where the double loses precision and "%G" comes to show digits that are
+//   not the result's), although every value given is above 0 and so is every true result;
+// - an amount that the formula parser, which takes its numbers in single precision, could not
+//   hold, too large or too small: the solver then emptied the mole and mass texts of a species
+//   that is given (its formula reads, as the dissociation check has shown).
+bool outsideRange(const SolubilityFields& f) {
     auto overflowed = [](const SolText& t) {
         const std::string text = soltextString(t);
         return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
     };
     for (const SolText& t : f.conc)
         if (overflowed(t)) return true;
-    const double kg = textToDouble(f.solvent);
-    const bool large = std::max(textToDouble(f.conc[1]), textToDouble(f.conc[3])) * kg >= 1.0;
+    for (int k : {0, 1, 3})
+        if (std::fabs(textToDouble(f.conc[k])) < DBL_MIN) return true;
     for (int k = 0; k < 4; ++k) {
         if (overflowed(f.moles[k]) || overflowed(f.masses[k])) return true;
-        if (large && !solution::withoutBlanks(f.species[k]).empty() && soltextString(f.moles[k]).empty())
-            return true;
+        if (!solution::withoutBlanks(f.species[k]).empty() && soltextString(f.moles[k]).empty()) return true;
     }
     return false;
 }
@@ -168,8 +170,8 @@ Box checkAndShow(solution::FieldTexts& texts, const SolubilityFields& f) {
     SolText names[2], counts[2];
     splitcoef(f.species, names, counts);
     const int check = dissoccheck(f.species, counts);
-    // A result beyond the number range shows the number box in place of results.
-    if (check != 0 || beyondRange(f)) {
+    // A result outside the number range shows the number box in place of results.
+    if (check != 0 || outsideRange(f)) {
         solution::clearFields(texts, {kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount,
                                       kAnionCount, kCationMoles, kAnionMoles, kExtraMoles, kCationMass,
                                       kAnionMass, kExtraMass, kResultKsp, kResultCation, kResultAnion,

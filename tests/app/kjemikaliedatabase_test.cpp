@@ -452,6 +452,46 @@ TEST_F(KjemikaliedatabaseTest, OverwriteAndDeleteWithTheNameListInStep) {
     EXPECT_EQ(readDb("kjema047.dat"), kjema.substr(ethanol.size()));
 }
 
+// Another writer puts a record in front of the one shown: "Overskrive" and "Slette" write
+// nothing, say so in the error field, and show the record again from the file, now second;
+// from there the same button reaches the right record.
+TEST_F(KjemikaliedatabaseTest, AFileChangedByAnotherWriterIsNotWrittenByPosition) {
+    const std::string other = dbtest::recordBytes(withFormula({{3, "HYDROGEN"}, {8, "H2"}}));
+    Fields edited = ethanolFields();
+    edited[194] = "endret";
+    const struct {
+        int button;
+        std::string stored; // the file after the second press
+    } cases[] = {
+        {10050,
+         other + dbtest::recordBytes(withFormula(edited), kEthanolText) + kjema.substr(ethanol.size())},
+        {10049, other + kjema.substr(ethanol.size())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        writeDatabase();
+        g_dbDeleteWarning = 1; // no question before deleting
+        run([&](Dlg& d) {
+            ASSERT_EQ(shown(d), kRecord[1]);
+            d.setItemText(10087, "endret");
+            dir.write(folder + "kjema047.dat", other + kjema);
+            d.button(c.button)->simulatePress();
+            EXPECT_EQ(readDb("kjema047.dat"), other + kjema);
+            EXPECT_EQ(d.itemText(10054), "Feil : Databasefilen er endret siden posten ble lest og ble ikke "
+                                         "skrevet: dats\\datfiles\\kjemdb\\kjema047.dat !");
+            EXPECT_EQ(shown(d), (Shown{"ETANOL", "2", "2", "kjema047"}));
+            EXPECT_EQ(d.itemText(10087), "");
+            EXPECT_EQ(comboEntries(d.comboBox(10143)), kNames);
+
+            d.setItemText(10087, "endret");
+            d.button(c.button)->simulatePress();
+            EXPECT_EQ(d.itemText(10054), "");
+        });
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(readDb("kjema047.dat"), c.stored);
+    }
+}
+
 TEST_F(KjemikaliedatabaseTest, ARefusedSearchThenOverwriteKeepsTheFieldsTheFormDoesNotShow) {
     run([&](Dlg& d) {
         d.setItemText(10143, "ETANOL|X");
@@ -637,6 +677,43 @@ TEST_F(KjemikaliedatabaseTest, ClearingTheFormAsksAboutTheDataSheet) {
         });
         EXPECT_EQ(boxes,
                   c.warning ? std::vector<std::string>{dbform::kClearQuestion} : std::vector<std::string>{});
+        h.clearBoxes();
+    }
+}
+
+// An edit of the record shown is not dropped by "Klargjøre ny post" without the question every
+// other way out of the record asks, and it comes first: Yes stores the edit, No drops it, and
+// then the form is cleared (with the data-sheet question when the warning is on); Cancel
+// keeps the record and the edit.
+TEST_F(KjemikaliedatabaseTest, ClearingTheFormAsksAboutUnsavedChangesFirst) {
+    const std::string typed(48, 'a');
+    const struct {
+        int reply;
+        bool warning;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {plat::IdYes, true, {dbform::kUnsavedQuestion, dbform::kClearQuestion}},
+        {plat::IdNo, true, {dbform::kUnsavedQuestion, dbform::kClearQuestion}},
+        {plat::IdCancel, true, {dbform::kUnsavedQuestion}},
+        {plat::IdYes, false, {dbform::kUnsavedQuestion}},
+        {plat::IdNo, false, {dbform::kUnsavedQuestion}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "reply " << c.reply << " warning " << c.warning);
+        writeDatabase();
+        g_dbDeleteWarning = c.warning ? 0 : 1;
+        answer({c.reply, plat::IdYes});
+        const bool cleared = c.reply != plat::IdCancel;
+        run([&](Dlg& d) {
+            d.setItemText(10087, typed.c_str());
+            d.button(10043)->simulatePress();
+            EXPECT_EQ(d.itemText(10017), cleared ? "" : "ETANOL");
+            EXPECT_EQ(d.itemText(10087), cleared ? "" : typed);
+        });
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(readDb("kjema047.dat").find("\r\n" + typed + "\r\n") != std::string::npos,
+                  c.reply == plat::IdYes);
+        EXPECT_EQ(readDb("kjema047.dat") == kjema, c.reply != plat::IdYes);
         h.clearBoxes();
     }
 }

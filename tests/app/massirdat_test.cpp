@@ -139,12 +139,20 @@ TEST_F(MassirdatTest, DoubleClickShowsTheRecordAndEraseEmptiesTheFields) {
     alcohol[2] = "O-H stretch, C-O stretch";
     write("noirdata.dat", {kTwo[0], alcohol, irRecord("Alcohol", {{"1", "2"}})});
     run<Cwm_MASSIRDATDlg>(Run_MASSIRDAT, [](Cwm_MASSIRDATDlg& d) {
-        plat::testing::doubleClickItem(d.listBox(kList), 2); // the first record of the key
-        EXPECT_EQ(d.itemText(kAssignment), "Alcohol");
-        EXPECT_EQ(d.itemText(kComment), "O-H stretch, C-O stretch");
-        const std::vector<std::string> limits = {"3200", "3550", "1000", "1260"};
-        for (int i = 0; i < 16; ++i)
-            EXPECT_EQ(d.itemText(kFirstLimit + i), i < 4 ? limits[i] : "") << i;
+        // Each entry shows its own record, also where two records share a key.
+        const struct {
+            int entry;
+            const char* comment;
+            std::vector<std::string> limits;
+        } shown[] = {{1, "O-H stretch, C-O stretch", {"3200", "3550", "1000", "1260"}},
+                     {2, "comment", {"1", "2"}}};
+        for (const auto& c : shown) {
+            plat::testing::doubleClickItem(d.listBox(kList), c.entry);
+            EXPECT_EQ(d.itemText(kAssignment), "Alcohol");
+            EXPECT_EQ(d.itemText(kComment), c.comment);
+            for (int i = 0; i < 16; ++i)
+                EXPECT_EQ(d.itemText(kFirstLimit + i), i < int(c.limits.size()) ? c.limits[i] : "") << i;
+        }
         d.button(10335)->simulatePress();
         for (int id : {kAssignment, kComment, kFirstLimit, kFirstLimit + 3, kFirstLimit + 15})
             EXPECT_EQ(d.itemText(id), "") << id;

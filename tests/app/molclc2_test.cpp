@@ -300,7 +300,9 @@ TEST_F(Molclc2Test, DoubleClickShowsTheRecordAndEraseEmptiesTheFields) {
         EXPECT_EQ(d.itemText(kFormula), "NaCl");
         plat::testing::doubleClickItem(list, 2);
         EXPECT_EQ(d.itemText(kName), "Vann");
-        EXPECT_EQ(d.itemText(kFormula), "H2O"); // the first record of the name
+        EXPECT_EQ(d.itemText(kFormula), "D2O"); // the entry's own record, not the name's first
+        plat::testing::doubleClickItem(list, 0);
+        EXPECT_EQ(d.itemText(kFormula), "H2O");
         d.button(10176)->simulatePress();
         EXPECT_EQ(d.itemText(kName), "");
         EXPECT_EQ(d.itemText(kFormula), "");

@@ -267,21 +267,24 @@ TEST_F(SoludataTest, StoredTextsAreWhatTheFileKeeps) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// Enter in a field presses the default button "Før" and inserts before the selected entry,
-// as a click on it does; Space on a focused button presses that button.
-TEST_F(SoludataTest, EnterInAFieldStoresBeforeTheSelection) {
+// Enter in a field or the list presses the default button "Før" without giving it the focus,
+// and the record goes in after the selected entry, in both languages; Enter or Space on a
+// focused button presses that button.
+TEST_F(SoludataTest, EnterInAFieldStoresAfterTheSelection) {
+    const Records before{kAgCl, kAg2SO4, kBaSO4, kCaF2}, after{kAgCl, kBaSO4, kAg2SO4, kCaF2};
     const struct {
+        int language;
         int focus;
         Key key;
-        Records after;
+        Records result;
     } cases[] = {
-        {kFormula, Key::Enter, {kAgCl, kAg2SO4, kBaSO4, kCaF2}},
-        {kTemperature, Key::Enter, {kAgCl, kAg2SO4, kBaSO4, kCaF2}},
-        {kList, Key::Enter, {kAgCl, kAg2SO4, kBaSO4, kCaF2}},
-        {kAfter, Key::Space, {kAgCl, kBaSO4, kAg2SO4, kCaF2}},
-        {kAfter, Key::Enter, {kAgCl, kBaSO4, kAg2SO4, kCaF2}},
+        {47, kFormula, Key::Enter, after},     {44, kFormula, Key::Enter, after},
+        {47, kTemperature, Key::Enter, after}, {44, kList, Key::Enter, after},
+        {47, kBefore, Key::Enter, before},     {44, kBefore, Key::Space, before},
+        {47, kAfter, Key::Space, after},       {44, kAfter, Key::Enter, after},
     };
     for (const auto& c : cases) {
+        g_language = c.language;
         dir.write(kSolprodFile, solprodFile(kThree));
         run([&](Cwm_SOLUPROClicked100Dlg& d) {
             EXPECT_EQ(d.defaultId(), kBefore);
@@ -289,9 +292,11 @@ TEST_F(SoludataTest, EnterInAFieldStoresBeforeTheSelection) {
             d.listBox(kList)->setCurSel(1);
             d.item(c.focus)->setFocus();
             plat::testing::key(d.item(c.focus), c.key);
-            EXPECT_EQ(listEntries(d.listBox(kList)), formulasOf(c.after)) << c.focus;
+            EXPECT_EQ(listEntries(d.listBox(kList)), formulasOf(c.result)) << c.focus;
+            EXPECT_EQ(d.listBox(kList)->curSel(), formulasOf(c.result) == formulasOf(before) ? 1 : 2)
+                << c.focus;
         });
-        EXPECT_EQ(dir.read(kSolprodFile), solprodFile(c.after)) << c.focus;
+        EXPECT_EQ(dir.read(kSolprodFile), solprodFile(c.result)) << c.focus;
         EXPECT_TRUE(boxes.empty());
     }
 }

@@ -253,13 +253,15 @@ TEST_F(TermodataTest, KeysThatDifferInLetterCaseAreDifferentRecords) {
 }
 
 TEST_F(TermodataTest, DoubleClickShowsTheRecordAndEraseEmptiesTheFields) {
-    // Two records of one key: the first one is shown.
+    // Two records of one key: each entry shows its own.
     const Record second = {"H2O(l)", "second", "andre", "1", "2", "3", "4"};
     dir.write(kDataFile, dataFile({kSalt, kWater, second, kIon}));
     run([&](Cwm_TERMODATADlg& d) {
         plat::testing::clickItem(d.listBox(kList), 2);
         EXPECT_EQ(shown(d), Record{}); // a click only selects
         plat::testing::doubleClickItem(d.listBox(kList), 2);
+        EXPECT_EQ(shown(d), second);
+        plat::testing::doubleClickItem(d.listBox(kList), 1);
         EXPECT_EQ(shown(d), kWater);
         plat::testing::doubleClickItem(d.listBox(kList), 3);
         EXPECT_EQ(shown(d), kIon);

@@ -210,6 +210,12 @@ TEST_F(ShippedData, ThermochemicalDataParsesAndAgreesWithTheSource) {
         {"H+(aq)", "0", "0", "0"},
         {"PbO(s)", "-218.99", "-188.93", "66.5"},
         {"NH3(aq)", "-80.29", "-26.50", "111.3"},
+        // Rows whose printed figures mix two tables carry one table's consistent set.
+        {"NO(g)", "90.25", "86.55", "210.761"},
+        {"CCl4(l)", "-135.44", "-65.21", "216.40"},
+        {"CCl4(g)", "-102.9", "-60.59", "309.85"},
+        {"CH2Cl2(l)", "-121.46", "-67.26", "177.8"},
+        {"FeO(s)", "-272.044", "-251.429", "60.752"},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.key);

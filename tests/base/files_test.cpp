@@ -3,8 +3,10 @@
 #include "support/workdir.h"
 
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using base::RewriteStatus;
@@ -52,7 +54,7 @@ TEST(LineReader, DropsCarriageReturnAndReadsLongLinesWhole) {
 TEST(SafeRewrite, WritesCrLfAndReplacesTheFile) {
     TempWorkDir dir;
     dir.write("dats/list.dat", "old\r\n");
-    EXPECT_EQ(base::rewriteLines("DATS\\list.dat", {"a", "b\xE6"}, "dats\\tmp.dat"), RewriteStatus::Ok);
+    EXPECT_EQ(base::rewriteLines("DATS\\list.dat", {"a", "b\xE6"}), RewriteStatus::Ok);
     EXPECT_EQ(dir.read("dats/list.dat"), crlf({"a", "b\xE6"}));
     EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     // A missing file is created.
@@ -74,7 +76,7 @@ TEST(SafeRewrite, AFailureAtAnyStepKeepsTheOriginal) {
         TempWorkDir dir;
         dir.write("dats/list.dat", "keep me\r\n");
         base::testing::injectFileFault(c.fault);
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat"), c.expected);
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), c.expected);
         EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
         EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
@@ -150,7 +152,7 @@ TEST(SafeRewrite, KeepsLinksAndPermissionBits) {
             if (to == "chain.dat") fs::create_symlink("../other/real.dat", "dats/chain.dat");
             fs::create_symlink(to, "dats/list.dat");
         }
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat"), RewriteStatus::Ok);
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
         EXPECT_EQ(dir.read(c.target), "new\r\n");
         EXPECT_EQ(fs::is_symlink("dats/list.dat"), c.link != nullptr);
         EXPECT_TRUE(testsupport::noTempFileLeft(dir));
@@ -177,16 +179,15 @@ TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
     namespace fs = std::filesystem;
     const struct {
         const char* name;
-        const char* hint;    // the writer's temporary name ("" for the default NAME.tmp)
         const char* planted; // what lies at that name
         bool link;           // a link to `victim`, else a file of its own
         const char* victim;
         bool victimExists;
     } cases[] = {
-        {"link at the list editors' tmp.dat", "dats\\tmp.dat", "dats/tmp.dat", true, "home/notes.txt", true},
-        {"link at NAME.tmp", "", "dats/list.dat.tmp", true, "home/notes.txt", true},
-        {"dangling link", "dats\\tmp.dat", "dats/tmp.dat", true, "home/new.txt", false},
-        {"someone's file at tmp.dat", "dats\\tmp.dat", "dats/tmp.dat", false, "dats/tmp.dat", true},
+        {"link at tmp.dat", "dats/tmp.dat", true, "home/notes.txt", true},
+        {"link at NAME.tmp", "dats/list.dat.tmp", true, "home/notes.txt", true},
+        {"dangling link", "dats/tmp.dat", true, "home/new.txt", false},
+        {"someone's file at tmp.dat", "dats/tmp.dat", false, "dats/tmp.dat", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,10 +200,8 @@ TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
             ASSERT_EQ(::chmod(c.victim, 0600), 0);
         }
         if (c.link) fs::create_symlink(dir.path() + "/" + c.victim, c.planted);
-        const std::string hint = c.hint;
-        EXPECT_TRUE(testsupport::runAsOrdinaryUser(dir, [&hint] {
-            return base::rewriteLines("dats\\list.dat", {"new"}, hint) == RewriteStatus::Ok;
-        }));
+        EXPECT_TRUE(testsupport::runAsOrdinaryUser(
+            dir, [] { return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::Ok; }));
         EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
         EXPECT_FALSE(fs::is_symlink("dats/list.dat"));
         EXPECT_EQ(fs::is_symlink(c.planted), c.link);
@@ -227,7 +226,7 @@ TEST(SafeRewrite, TheTemporaryFileIsPrivateAndRemoved) {
         dir.write("dats/list.dat", "old\r\n");
         ASSERT_EQ(::chmod("dats/list.dat", 0644), 0);
         {
-            base::SafeRewrite rw("dats\\list.dat", "dats\\datfiles\\tmp.dat");
+            base::SafeRewrite rw("dats\\list.dat");
             rw.writeLine("new");
             std::vector<fs::path> others;
             for (const auto& e : fs::directory_iterator("dats"))
@@ -304,10 +303,8 @@ TEST(SafeRewrite, RefusesAFileTheUserMayNotWrite) {
         dir.write("dats/list.dat", "keep me\r\n");
         ASSERT_EQ(::chmod("dats/list.dat", c.fileMode), 0);
         ASSERT_EQ(::chmod("dats", c.folderMode), 0);
-        EXPECT_TRUE(testsupport::runAsOrdinaryUser(dir, [] {
-            return base::rewriteLines("dats\\list.dat", {"new"}, "dats\\tmp.dat") ==
-                   RewriteStatus::OpenFailed;
-        }));
+        EXPECT_TRUE(testsupport::runAsOrdinaryUser(
+            dir, [] { return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::OpenFailed; }));
         ::chmod("dats", 0755);
         EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
         EXPECT_EQ(
@@ -372,4 +369,193 @@ TEST(StaysInWorkingFolder, RefusesAbsolutePathsAndClimbingOut) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(base::staysInWorkingFolder(c.path), c.inside) << c.path;
+}
+
+namespace {
+
+// A second copy of the program: a child process that holds the lock of `programPath`'s
+// folder until release() is called.
+class OtherCopyHoldingTheLock {
+  public:
+    explicit OtherCopyHoldingTheLock(const char* programPath) {
+        int taken[2], go[2];
+        if (::pipe(taken) != 0 || ::pipe(go) != 0) return;
+        std::fflush(nullptr);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(go[1]);
+            ::close(taken[0]);
+            const base::FileLock lock(programPath);
+            const char c = lock.locked() ? 'y' : 'n';
+            char ignored;
+            if (::write(taken[1], &c, 1) != 1 || ::read(go[0], &ignored, 1) < 0) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(taken[1]);
+        ::close(go[0]);
+        release_ = go[1];
+        char c = 'n';
+        locked_ = ::read(taken[0], &c, 1) == 1 && c == 'y';
+        ::close(taken[0]);
+    }
+    ~OtherCopyHoldingTheLock() { release(); }
+    bool locked() const { return locked_; }
+    void release() {
+        if (child_ <= 0) return;
+        ::close(release_);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        child_ = 0;
+    }
+
+  private:
+    pid_t child_ = 0;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
+} // namespace
+
+// While another copy of the program rewrites a file of the folder, a writer here waits; when
+// the other keeps the lock past the wait, the rewrite is refused and the file stays as it was.
+// Within one process the lock is shared, so a writer's own rewrite goes through.
+TEST(FileLock, AnotherCopysLockMakesTheWriterWaitThenRefuse) {
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    base::testing::setLockWait(200);
+    {
+        OtherCopyHoldingTheLock other("dats\\list.dat");
+        ASSERT_TRUE(other.locked());
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+        EXPECT_EQ(base::rewriteLines("dats\\other.dat", {"new"}), RewriteStatus::LockFailed);
+        EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+        EXPECT_FALSE(dir.exists("dats/other.dat"));
+        other.release();
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+    }
+    {
+        const base::FileLock mine("dats\\list.dat");
+        ASSERT_TRUE(mine.locked());
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"mine"}), RewriteStatus::Ok);
+        EXPECT_EQ(dir.read("dats/list.dat"), "mine\r\n");
+        OtherCopyHoldingTheLock other("dats\\list.dat");
+        EXPECT_FALSE(other.locked()); // still held here after the rewrite released its share
+    }
+    OtherCopyHoldingTheLock other("dats\\list.dat");
+    EXPECT_TRUE(other.locked()); // and free once the last holder is gone
+    base::testing::setLockWait(3000);
+}
+
+// A link another user placed at a data file's name is not followed by a writer: in a shared,
+// sticky folder (or a folder of the user's that others may write) the rewrite is refused and
+// the file the link points to keeps its bytes. Links the user made, and links in a folder of
+// the user's own that no one else may write, keep working.
+TEST(SafeRewrite, FollowsOnlyLinksTheUserMayTrust) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to give files to other users";
+    constexpr uid_t kUser = 4242, kPlanter = 4243;
+    const struct {
+        const char* name;
+        uid_t folderOwner;
+        unsigned folderMode;
+        uid_t linkOwner;
+        bool targetExists;
+        bool followed;
+    } cases[] = {
+        {"another user's link in a shared sticky folder", 0, 01777, kPlanter, true, false},
+        {"another user's dangling link in a shared folder", 0, 01777, kPlanter, false, false},
+        {"another user's link in the user's group-writable folder", kUser, 0775, kPlanter, true, false},
+        {"the user's own link in a shared folder", 0, 01777, kUser, true, true},
+        {"a link in the user's own closed folder", kUser, 0755, kPlanter, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        fs::create_directories("dats/htmfiles");
+        fs::create_directories("home");
+        ASSERT_EQ(::chown("home", kUser, kUser), 0);
+        if (c.targetExists) {
+            dir.write("home/notes.txt", "private\n");
+            ASSERT_EQ(::chown("home/notes.txt", kUser, kUser), 0);
+        }
+        fs::create_symlink(dir.path() + "/home/notes.txt", "dats/htmfiles/water.htm");
+        ASSERT_EQ(::lchown("dats/htmfiles/water.htm", c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown("dats/htmfiles", c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod("dats/htmfiles", c.folderMode), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
+            const RewriteStatus status = base::rewriteLines("dats\\htmfiles\\water.htm", {"page"});
+            ::_exit(status == RewriteStatus::Ok ? 0 : status == RewriteStatus::OpenFailed ? 1 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.followed ? 0 : 1);
+        EXPECT_TRUE(fs::is_symlink("dats/htmfiles/water.htm"));
+        if (c.followed) {
+            EXPECT_EQ(dir.read("home/notes.txt"), "page\r\n");
+        } else if (c.targetExists) {
+            EXPECT_EQ(dir.read("home/notes.txt"), "private\n");
+        } else {
+            EXPECT_FALSE(dir.exists("home/notes.txt"));
+        }
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator("dats/htmfiles"))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"water.htm"});
+    }
+}
+
+// A file without any write permission bit stays as it is for every user, root included, who
+// may write any file.
+TEST(SafeRewrite, AFileWithoutWriteBitsStaysReadOnlyAlsoForRoot) {
+    for (const unsigned mode : {0444u, 0400u, 0000u}) {
+        SCOPED_TRACE(mode);
+        TempWorkDir dir;
+        dir.write("dats/list.dat", "keep me\r\n");
+        ASSERT_EQ(::chmod("dats/list.dat", mode), 0);
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::OpenFailed);
+        ASSERT_EQ(::chmod("dats/list.dat", 0644), 0);
+        EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
+    }
+}
+
+// After the rename the folder that holds the new file is synced, so a crash right after
+// "stored" cannot bring back the old file; a failed rewrite syncs nothing. Once a rewrite is
+// over, a second commit only tells its outcome again.
+TEST(SafeRewrite, SyncsTheFolderAfterTheRenameAndCommitsOnce) {
+    namespace fs = std::filesystem;
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    dir.write("other/real.dat", "old\r\n");
+    fs::create_symlink("../other/real.dat", "dats/link.dat");
+    const struct {
+        const char* path;
+        FileFault fault;
+        const char* synced;
+    } cases[] = {
+        {"dats\\list.dat", FileFault::None, "dats/"},
+        {"dats\\link.dat", FileFault::None, "dats/../other/"},
+        {"dats\\list.dat", FileFault::Rename, "(none)"},
+        {"dats\\list.dat", FileFault::Write, "(none)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        base::testing::clearLastSyncedFolder();
+        base::testing::injectFileFault(c.fault);
+        base::SafeRewrite rw(c.path);
+        rw.writeLine("new");
+        const RewriteStatus first = rw.commit();
+        EXPECT_EQ(first == RewriteStatus::Ok, c.fault == FileFault::None);
+        EXPECT_EQ(base::testing::lastSyncedFolder(), c.synced);
+        EXPECT_EQ(rw.commit(), first);
+        rw.writeLine("more");
+        EXPECT_EQ(rw.commit(), first);
+    }
+    EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+    EXPECT_EQ(dir.read("other/real.dat"), "new\r\n");
 }

@@ -331,6 +331,65 @@ TEST_F(ThreeFiles, EachFileFaultLeavesTheDatabaseFileAsItWas) {
                             "dats\\datfiles\\kjemdb\\kjema047.dat !");
 }
 
+// Another writer changes the file after the record shown was read: an overwrite or a delete
+// at the cursor writes nothing and says so (naming the file), and the record is shown again
+// where the file now holds it (or, when it holds it no more, what now stands at its place);
+// an edit from there reaches the right record.
+TEST_F(ThreeFiles, AnEditOfARecordTheFileNoLongerHoldsThereWritesNothing) {
+    const std::string before = readDb("kjema047.dat");
+    const std::string inFront = dbtest::named("HYDROGEN", "H2", "2.016") + before;
+    std::string changed = before;
+    changed.replace(changed.find("METANOL"), 7, "METYLAL");
+    // The English files, for the English message.
+    for (const char* name : {"kjemb", "kjemc"})
+        writeDb(std::string(name) + "044.dat", readDb(std::string(name) + "047.dat"));
+    const char* norwegian = "Feil : Databasefilen er endret siden posten ble lest og ble ikke skrevet: "
+                            "dats\\datfiles\\kjemdb\\kjema047.dat !";
+    const char* english = "Error : The database file has changed since the record was read and was not "
+                          "written: dats\\datfiles\\kjemdb\\kjema044.dat !";
+    const struct {
+        const char* what;
+        char edit;
+        int language;
+        std::string written; // by the other writer
+        Shown shownAgain;
+        const char* message;
+    } cases[] = {
+        {"overwrite, one put in front", kDbOverwrite, 47, inFront, {"METANOL", 3, 3, "kjema047"}, norwegian},
+        {"delete, one put in front", kDbDelete, 44, inFront, {"METANOL", 3, 3, "kjema044"}, english},
+        {"overwrite, record changed", kDbOverwrite, 47, changed, {"METYLAL", 2, 2, "kjema047"}, norwegian},
+        {"delete, record changed", kDbDelete, 47, changed, {"METYLAL", 2, 2, "kjema047"}, norwegian},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_language = c.language;
+        const std::string file = c.shownAgain.file + ".dat";
+        writeDb(file, before);
+        ASSERT_EQ(goTo(browser, 2), (Shown{"METANOL", 2, 2, c.shownAgain.file}));
+        dir.write(std::string(dbtest::kFolder) + file, c.written);
+        fillForm("metanol endret", "CH3OH");
+        EXPECT_EQ(dbexec("s  ", c.edit), kDbStoreChanged);
+        EXPECT_EQ(readDb(file), c.written);
+        EXPECT_STREQ(g_errText, c.message);
+        EXPECT_EQ(at(browser.current()), c.shownAgain);
+
+        // From the record shown again the edit is made where the file holds it.
+        fillForm("metanol endret", "CH3OH");
+        EXPECT_EQ(dbexec("s  ", c.edit), 0);
+        const std::vector<std::string> was = records(c.written);
+        std::vector<std::string> now = records(readDb(file));
+        const std::size_t place = static_cast<std::size_t>(c.shownAgain.filePosition - 1);
+        ASSERT_EQ(now.size(), was.size() - (c.edit == kDbDelete ? 1 : 0));
+        if (c.edit == kDbOverwrite) {
+            EXPECT_NE(now[place].find("\r\nMETANOL ENDRET\r\n"), std::string::npos);
+            now.erase(now.begin() + static_cast<long>(place));
+        }
+        std::vector<std::string> kept = was;
+        kept.erase(kept.begin() + static_cast<long>(place));
+        EXPECT_EQ(now, kept);
+    }
+}
+
 TEST_F(ThreeFiles, NothingToOverwriteOrDeleteInAnEmptyFile) {
     writeList({"tom???.dat"});
     writeDb("tom047.dat", "");

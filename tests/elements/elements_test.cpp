@@ -406,7 +406,7 @@ TEST(ElementTable, SampleValuesAgreeWithTheirSources) {
 }
 
 // What a chemist checks first: melting below boiling, the order of the good conductors and the
-// insulators, the oxides' acid-base trend, oxygen's oxidation state, the lanthanides'
+// insulators, the oxides' acid-base trend, oxidation states of O, As and Sb, the lanthanides'
 // electronegativities and the two natural actinides.
 TEST(ElementTable, ValuesAChemistRecognises) {
     for (const ElementRecord& e : g_elements) {
@@ -454,8 +454,14 @@ TEST(ElementTable, ValuesAChemistRecognises) {
     EXPECT_EQ(acidBase(11), 8); // sodium: strongly basic
     EXPECT_EQ(acidBase(28), 6); // nickel: mildly basic
 
-    const std::vector<int8_t> oxygen(g_elements[7].oxidationStates, g_elements[7].oxidationStates + 2);
-    EXPECT_EQ(oxygen, (std::vector<int8_t>{-2, 0}));
+    // Oxidation states, the list closed by its first 0: oxygen without the peroxides' -1, and
+    // arsenic and antimony with the -3 of arsine and stibine.
+    const std::pair<int, std::vector<int8_t>> oxidation[] = {
+        {8, {-2, 0}}, {33, {5, 3, -3, 0}}, {51, {5, 3, -3, 0}}};
+    for (const auto& [z, states] : oxidation) {
+        const int8_t* listed = g_elements[z - 1].oxidationStates;
+        EXPECT_EQ(std::vector<int8_t>(listed, listed + states.size()), states) << z;
+    }
 
     const std::pair<int, float> pauling[] = {{61, 1.13f}, {63, 1.2f}, {65, 1.1f}, {70, 1.1f}};
     for (const auto& [z, en] : pauling) {

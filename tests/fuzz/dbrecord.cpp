@@ -80,6 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char edit = edits[data[0] % 4];
     const int record = count > 0 ? data[1] % count + 1 : 1;
     dbreset();
+    if (count > 0) {
+        // Shown first, as the window shows a record before it overwrites or deletes it.
+        g_dbTargetRecord = record;
+        dbexec("s  ", kDbSearch);
+        if (g_dbFileIndex != 1 || g_dbRecordIndex != record) std::abort();
+    }
     g_dbRecordIndex = record;
     std::memset(&g_dbRecord, 0, sizeof g_dbRecord);
     for (int k = 2; k < kDbSlots; ++k)

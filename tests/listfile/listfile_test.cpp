@@ -900,6 +900,26 @@ TEST(ListRecordMap, AnEditRefusesWhenTheChosenRecordMoved) {
     }
 }
 
+// A file edited by hand can hold two records of one key. Each entry shows the record it
+// stands for, and "replace" at the later entry (under a key of its own, as the duplicate check
+// asks) changes that record alone.
+TEST(ListRecordMap, AnEntryShowsAndEditsItsOwnRecordWhereKeysRepeat) {
+    TempWorkDir dir;
+    dir.write(kRecHost, crlf({"\\", "K", "first", "\\", "J", "other", "\\", "K", "second", "\\"}));
+    ListEditor ed(recordList());
+    ed.load();
+    ASSERT_EQ(ed.entries(), (Lines{"K", "J", "K"}));
+    Lines fields;
+    ASSERT_TRUE(ed.show(0, fields));
+    EXPECT_EQ(fields, (Lines{"K", "first"}));
+    ASSERT_TRUE(ed.show(2, fields));
+    EXPECT_EQ(fields, (Lines{"K", "second"}));
+    ed.select(2);
+    fields[0] = "L";
+    ASSERT_EQ(ed.add(EditOp::Replace, "L", fields), WriteStatus::Ok);
+    EXPECT_EQ(dir.read(kRecHost), crlf({"\\", "K", "first", "\\", "J", "other", "\\", "L", "second", "\\"}));
+}
+
 // Several entries deleted in one rewrite; each must still carry its key.
 TEST(ListRecordMap, SeveralEntriesRemovedAtOnce) {
     TempWorkDir dir;

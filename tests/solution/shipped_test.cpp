@@ -46,7 +46,7 @@ class ShippedSolprod : public ::testing::Test {
 
 TEST_F(ShippedSolprod, EveryRecordDissociatesAsWritten) {
     ASSERT_EQ(g_balMid, -200);
-    ASSERT_EQ(keys_.size(), 89u); // five left out where the two Ksp tables disagree by orders of magnitude
+    ASSERT_EQ(keys_.size(), 90u); // four left out where the two Ksp tables disagree by orders of magnitude
     for (const std::string& key : keys_) {
         SCOPED_TRACE(key);
         const solution::SolutionRecord r = record(key);
@@ -92,24 +92,35 @@ TEST_F(ShippedSolprod, RecordsFollowTheLayout) {
     }
 }
 
-// The first table's value where a second table agrees within an order of magnitude; else the
-// CRC Handbook's or the second table's; left out where the two lie orders of magnitude apart.
+// The CRC Handbook's figure for every compound it lists; else the first table's value where a
+// second table agrees within an order of magnitude, or the second table's; left out where the
+// two lie orders of magnitude apart.
 TEST_F(ShippedSolprod, ValuesAsTheSourcePrintsThem) {
     struct {
         const char *formula, *cation, *anion, *extra, *ksp;
     } samples[] = {
-        {"AgCl", "Ag+", "Cl-", "", "1.6e-10"},
-        {"CaF2", "Ca+2", "2F-", "", "4.0e-11"},
-        {"PbI2", "Pb+2", "2I-", "", "1.4e-8"},
-        {"BaC2O4*2H2O", "Ba+2", "C2O4-2", "2H2O", "1.1e-7"},
-        {"Hg2Cl2", "Hg2+2", "2Cl-", "", "1.1e-18"},
-        {"Hg2O*H2O", "Hg2+2", "2OH-", "", "2e-24"}, // the tables differ: the second's
-        {"CoS", "Co+2", "S-2", "", "5e-22"},
-        {"KClO4", "K+", "ClO4-", "", "1.05e-2"},
-        // The printed BaSO4 value is doubtful; the file carries the second reference's.
-        {"BaSO4", "Ba+2", "SO4-2", "", "1.07e-10"},
-        // The first table's 2.4e-5 is a hundred times the CRC Handbook's.
+        // The Handbook's figures; for most the first table printed older ones.
+        {"MgF2", "Mg+2", "2F-", "", "5.16e-11"},
+        {"Fe(OH)2", "Fe+2", "2OH-", "", "4.87e-17"},
+        {"Co(OH)2", "Co+2", "2OH-", "", "5.92e-15"},
+        {"Ag2CrO4", "2Ag+", "CrO4-2", "", "1.12e-12"},
+        {"CuCl", "Cu+", "Cl-", "", "1.72e-7"},
+        {"Ca(OH)2", "Ca+2", "2OH-", "", "5.02e-6"},
+        {"CaCO3", "Ca+2", "CO3-2", "", "3.36e-9"},
+        {"AgI", "Ag+", "I-", "", "8.52e-17"},
+        {"AgCl", "Ag+", "Cl-", "", "1.77e-10"},
+        {"Mg(OH)2", "Mg+2", "2OH-", "", "5.61e-12"},
+        {"CaF2", "Ca+2", "2F-", "", "3.45e-11"},
+        {"PbI2", "Pb+2", "2I-", "", "9.8e-9"},
+        {"Hg2Cl2", "Hg2+2", "2Cl-", "", "1.43e-18"},
+        {"BaSO4", "Ba+2", "SO4-2", "", "1.08e-10"},
         {"BaF2", "Ba+2", "2F-", "", "1.84e-7"},
+        {"KClO4", "K+", "ClO4-", "", "1.05e-2"},
+        {"Ca3(PO4)2", "3Ca+2", "2PO4-3", "", "2.07e-33"},
+        // Not in the Handbook's table: the first table's value, or the second's where they differ.
+        {"BaC2O4*2H2O", "Ba+2", "C2O4-2", "2H2O", "1.1e-7"},
+        {"Hg2O*H2O", "Hg2+2", "2OH-", "", "2e-24"},
+        {"CoS", "Co+2", "S-2", "", "5e-22"},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.formula);
@@ -119,7 +130,7 @@ TEST_F(ShippedSolprod, ValuesAsTheSourcePrintsThem) {
         EXPECT_EQ(r.line(7), s.anion);
         EXPECT_EQ(r.line(8), s.ksp);
     }
-    for (const char* absent : {"Ag2O", "MgNH4PO4", "CuS", "Ca3(PO4)2", "Hg2S"}) {
+    for (const char* absent : {"Ag2O", "MgNH4PO4", "CuS", "Pb3(PO4)2", "Hg2S"}) {
         solution::SolutionRecord r;
         EXPECT_FALSE(solution::findSolutionRecord(solution::kSolprodFile, absent, r)) << absent;
     }

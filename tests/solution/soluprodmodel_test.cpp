@@ -194,10 +194,19 @@ TEST_F(SoluprodModel, ChecksRaiseTheirBoxes) {
     }
 }
 
-// Results beyond the number range: the number box and no results, where the solver wrote "INF"
-// or the formula parser could not hold an amount; the inputs stay as typed.
-TEST_F(SoluprodModel, ResultsBeyondTheRangeShowTheNumberBox) {
+// Results outside the number range: the number box and no results, where the solver wrote
+// "INF", a Ksp or concentration fell below the double range (0 or subnormal), or the formula
+// parser could not hold an amount, too large or too small; the inputs stay as typed. Results
+// near the ends of the range show as before.
+TEST_F(SoluprodModel, ResultsOutsideTheRangeShowTheNumberBox) {
     const Texts agcl{{kFormula, "AgCl"}, {kCation, "Ag+"}, {kAnion, "Cl-"}, {kSolvent, "1"}};
+    const Texts bi2s3{{kFormula, "Bi2S3"}, {kCation, "2Bi+3"}, {kAnion, "3S-2"}};
+    const Texts hgs{{kFormula, "HgS"}, {kCation, "Hg+2"}, {kAnion, "S-2"}};
+    const auto with = [](Texts base, const Texts& more) {
+        for (const auto& [id, t] : more)
+            base[id] = t;
+        return base;
+    };
     struct {
         const char* name;
         Texts more;
@@ -212,28 +221,39 @@ TEST_F(SoluprodModel, ResultsBeyondTheRangeShowTheNumberBox) {
         {"an amount that gives such a concentration", {{kMoles, "1E+200"}}, Box::IllegalNumber, ""},
         {"a Ksp whose amounts the parser cannot hold", {{kKsp, "1E+300"}}, Box::IllegalNumber, ""},
         {"a Ksp whose masses are beyond the range", {{kKsp, "1E+74"}}, Box::IllegalNumber, ""},
-        // Large but within the range.
+        // Below the range.
+        {"an amount whose Ksp underflows to 0", with(bi2s3, {{kMoles, "1E-70"}}), Box::IllegalNumber, ""},
+        {"a concentration whose Ksp is subnormal", with(bi2s3, {{kCationConc, "2E-65"}, {kSolvent, "1E+35"}}),
+         Box::IllegalNumber, ""},
+        {"a Ksp whose amounts are too small for the parser", {{kKsp, "1E-100"}}, Box::IllegalNumber, ""},
+        {"a common ion that leaves an amount too small for the parser",
+         with(bi2s3, {{kKsp, "1E-97"}, {kCommonAnion, "0.1"}}), Box::IllegalNumber, ""},
+        {"the same for HgS", with(hgs, {{kKsp, "1E-52"}, {kCommonAnion, "0.1"}}), Box::IllegalNumber, ""},
+        // Large or small but within the range.
         {"a large Ksp", {{kKsp, "1E+20"}}, Box::None, "1E+20"},
         {"a large concentration", {{kCationConc, "1E+15"}}, Box::None, "1E+30"},
-        // An amount too small for the parser leaves its fields empty, as before.
-        {"a tiny solubility", {{kKsp, "1E-100"}}, Box::None, "1E-100"},
+        {"a small Ksp", {{kKsp, "1E-60"}}, Box::None, "1E-60"},
+        {"a small Ksp of five ions", with(bi2s3, {{kKsp, "1E-97"}}), Box::None, "1E-97"},
+        {"a concentrated common ion", {{kKsp, "1.77E-10"}, {kCommonCation, "1E+10"}}, Box::None, "1.77E-10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FieldTexts m = opened();
-        Texts typed = agcl;
-        for (auto& [id, t] : c.more)
-            typed[id] = t;
+        const Texts typed = with(agcl, c.more);
         for (auto& [id, t] : typed)
             m[id] = t;
         m[kResultKsp] = "stale";
         EXPECT_EQ(calculate(m), c.box);
         EXPECT_EQ(m[kResultKsp], c.resultKsp);
-        if (c.box != Box::None) {
-            for (int id : {kResultCation, kResultAnion, kCationMoles, kAnionMoles, kCationMass, kAnionMass})
+        for (int id : {kResultCation, kResultAnion, kCationMoles, kAnionMoles, kCationMass, kAnionMass}) {
+            if (c.box != Box::None) {
                 EXPECT_EQ(m[id], "") << id;
+            } else {
+                EXPECT_NE(m[id], "") << id;
+                EXPECT_NE(m[id], "0") << id;
+            }
         }
-        for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kMoles}) {
+        for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kCommonAnion, kMoles, kSolvent}) {
             if (typed.count(id)) {
                 EXPECT_EQ(m[id], typed.at(id)) << id;
             }
@@ -267,11 +287,12 @@ TEST_F(SoluprodModel, TypingAnotherValueClearsTheConflictingOnes) {
     EXPECT_EQ(m[kResultAnion], "3.41995E-17");
 
     focusGained(m, kCommonCation);
-    m[kCommonCation] = "0.1";
+    m[kCommonCation] = "1E-10";
     EXPECT_EQ(m[kKsp], "1.6E-49");
     EXPECT_EQ(calculate(m), Box::None);
-    EXPECT_EQ(m[kResultCation], "0.1");
-    EXPECT_EQ(m[kResultAnion], "1.6E-47");
+    EXPECT_EQ(m[kResultCation], "1E-10");
+    EXPECT_EQ(m[kResultAnion], "1.6E-29");
+    EXPECT_EQ(m[kMoles], "1.6E-29");
 }
 
 TEST_F(SoluprodModel, PickingACompoundLoadsTheFirstRecordAndCalculates) {

@@ -415,6 +415,11 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
             box(this, listbox::rewriteFailedText(47, "The database file", "Databasefilen").c_str());
             setItemText(kError, stored.message.c_str());
         }
+        if (outcome == StoreOutcome::Changed) {
+            // The record as the file holds it now, and why nothing was written.
+            ShowRecord(m_browser.current());
+            setItemText(kError, stored.message.c_str());
+        }
         if (outcome != StoreOutcome::Stored) {
             plat::setCursor(plat::CursorShape::Arrow);
             return outcome;
@@ -584,6 +589,8 @@ void Cwm_KjemikaliedatabaseDlg::OnClearSearch() {
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnClearForm() {
+    // The form is left as on every other way out of the record: its edits stored, dropped or kept.
+    if (!MayLeaveRecord()) return;
     int answer = IdYes;
     if (g_dbDeleteWarning == 0) {
         answer = box(this, kClearQuestion, Buttons::YesNoCancel);

@@ -55,7 +55,9 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
     void InitDatabase();
     // One run: the store part when g_dbPendingOp is above 0, then (unless the store was
     // cancelled, only collected the form, or failed) the walk, which shows the record it
-    // arrives at: after a store the stored record, else the search or step `walk`.
+    // arrives at: after a store the stored record, else the search or step `walk`. A store
+    // that found the file changed by another writer shows the record as the file now holds
+    // it, with the file's name in the error field.
     dbform::StoreOutcome Execute(Walk walk = Walk::Search);
 
     void OnSearch();

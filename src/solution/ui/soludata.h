@@ -1,9 +1,9 @@
 // The solubility data editor "SOLUDATA", opened from the solubility-product tool: the formulas
 // of "dats\datfiles\atomdata\solprod.dat" in a list; a double click loads a record into the
 // fields, and "Før", "Etter", "Erstatte" and "Fjerne" insert the record of the fields before or
-// after the selected entry, replace the entry or delete it, rewriting the file at once. A
-// record is stored only when its dissociation balances with the counts typed and its numbers
-// are valid (solution/soludatamodel.h).
+// after the selected entry, replace the entry or delete it, rewriting the file at once (Enter
+// in a field adds after it). A record is stored only when its dissociation balances with the
+// counts typed and its numbers are valid (solution/soludatamodel.h).
 #pragma once
 #include "engine/listfile.h"
 #include "gui/dialogs.h"
@@ -41,4 +41,6 @@ class Cwm_SOLUPROClicked100Dlg : public listbox::ListEditorDlg<Cwm_SOLUPROClicke
     // Ksp and temperature show what was stored, without blanks.
     void EditWritten(listfile::EditOp op) override;
     std::string DuplicationText() const override;
+    // Enter in a field presses the default "Før" and adds after the selection.
+    bool EnterAddsAfter() const override { return true; }
 };
