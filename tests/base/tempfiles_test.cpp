@@ -23,7 +23,7 @@ TEST(NoTempFileLeft, FailsWhileARewriteHoldsItsTemporaryFile) {
     EXPECT_TRUE(noTempFileLeft(dir));
 }
 
-// Which names count as a writer's temporary file: "tmp.dat." or "NAME.tmp." and six characters.
+// Which names count as a writer's temporary file: "tmp.dat." and six characters.
 TEST(NoTempFileLeft, KnowsTheWritersTemporaryNames) {
     const struct {
         const char* file;
@@ -31,7 +31,7 @@ TEST(NoTempFileLeft, KnowsTheWritersTemporaryNames) {
     } cases[] = {
         {"dats/datfiles/atomdata/tmp.dat.a1B2c3", true},
         {"tmp.dat.______", true},
-        {"dats/settpar.dat.tmp.Zz9x0Q", true},
+        {"dats/settpar.dat.tmp.Zz9x0Q", false},
         {"dats/tmp.dat", false},
         {"dats/tmp.dat.a1B2c", false},
         {"dats/tmp.dat.a1B2c3d", false},

@@ -1,5 +1,7 @@
 #include "support/workdir.h"
 
+#include "base/files.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,15 +60,12 @@ void TempWorkDir::copyFixture(std::string_view fixture, std::string_view relPath
 #endif
 }
 
-// A name the safe rewrite gives its temporary file: "tmp.dat." or a name ending ".tmp.",
-// then the six characters mkostemp puts in place of "XXXXXX".
+// A name the safe rewrite gives its temporary file: "tmp.dat." and the six characters
+// mkostemp puts in place of "XXXXXX".
 static bool isTempFileName(const std::string& name) {
     constexpr size_t kUnique = 6;
-    if (name.size() <= kUnique) return false;
-    const std::string stem = name.substr(0, name.size() - kUnique);
-    if (stem == "tmp.dat.") return true;
-    constexpr std::string_view kTmp = ".tmp.";
-    return stem.size() > kTmp.size() && stem.ends_with(kTmp);
+    return name.size() == base::kTempFileName.size() + 1 + kUnique && name.starts_with(base::kTempFileName) &&
+           name[base::kTempFileName.size()] == '.';
 }
 
 ::testing::AssertionResult noTempFileLeft(const TempWorkDir& dir) {

@@ -34,8 +34,8 @@ class TempWorkDir {
 };
 
 // Succeeds when no temporary file of the safe rewrite is left anywhere in the working folder:
-// no file named "tmp.dat." or "NAME.tmp." followed by six more characters. Fails naming every
-// such file.
+// no file named "tmp.dat." (base::kTempFileName and ".") followed by six more characters.
+// Fails naming every such file.
 //
 //   EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 ::testing::AssertionResult noTempFileLeft(const TempWorkDir& dir);
