@@ -1,6 +1,7 @@
 #include "base/datafolder.h"
 
 #include "base/files.h"
+#include "base/language.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -64,7 +65,7 @@ int languageForLocale(std::string_view locale) {
     std::string name(locale.substr(0, end));
     for (char& c : name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name == "nb" || name == "nn" || name == "no" ? 47 : 44;
+    return name == "nb" || name == "nn" || name == "no" ? lang::kNorwegian : lang::kEnglish;
 }
 
 std::string desktopLocale(const std::function<const char*(const char*)>& env) {

@@ -1,5 +1,6 @@
 #include "database/ui/kjemikaliedatabase.h"
 
+#include "base/language.h"
 #include "base/settings.h"
 #include "database/dbexec.h"
 #include "database/dbexporthtml.h"
@@ -412,7 +413,8 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
         const StoreResult stored = store(ReadForm(), ask, m_newRecord);
         outcome = stored.outcome;
         if (outcome == StoreOutcome::Failed) {
-            box(this, listbox::rewriteFailedText(47, "The database file", "Databasefilen").c_str());
+            box(this,
+                listbox::rewriteFailedText(lang::kNorwegian, "The database file", "Databasefilen").c_str());
             setItemText(kError, stored.message.c_str());
         }
         if (outcome == StoreOutcome::Changed) {

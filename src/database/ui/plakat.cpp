@@ -1,5 +1,6 @@
 #include "database/ui/plakat.h"
 
+#include "base/language.h"
 #include "base/settings.h"
 #include "database/dbrecord.h"
 #include "database/dbshared.h"
@@ -159,7 +160,8 @@ void Cwm_PLAKATDlg::LoadList() {
     list->resetContent();
     m_phrases.load(category);
     listbox::showEntries(list, m_phrases.phrases());
-    if (m_phrases.unreadable()) box(this, listbox::readFailedText(47, pathOf(category)).c_str());
+    if (m_phrases.unreadable())
+        box(this, listbox::readFailedText(lang::kNorwegian, pathOf(category)).c_str());
 }
 
 std::vector<bool> Cwm_PLAKATDlg::Selection() const {
@@ -225,7 +227,7 @@ void Cwm_PLAKATDlg::SaveList() {
 
 bool Cwm_PLAKATDlg::Edited(EditStatus status) {
     if (status == EditStatus::Ok) return true;
-    box(this, listbox::rewriteFailedText(47).c_str());
+    box(this, listbox::rewriteFailedText(lang::kNorwegian).c_str());
     if (status == EditStatus::Reloaded) ShowPhrases();
     return false;
 }
