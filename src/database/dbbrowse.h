@@ -29,7 +29,8 @@ class Browser {
     Arrival previous();
     Arrival next();
     Arrival last();
-    // The first record of the previous file (from a file's later record: of its own file).
+    // The first record of the previous file, from whichever record of a file; from the first
+    // file, the first record.
     Arrival previousFile();
     // The first record of the next file; past the last file, the first record.
     Arrival nextFile();

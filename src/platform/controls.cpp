@@ -748,7 +748,7 @@ void setControlFont(Control* c, const Font* f) {
 }
 
 // A list box shows whole rows: unless its style says otherwise, it shrinks within the height
-// it was given to the nearest whole number of rows (one at least), as on the target system.
+// it was given to the nearest whole number of rows (one at least), so no row is cut off.
 void fitListHeight(Control* c, int height) {
     auto* l = asList(c);
     if (!l) return;

@@ -378,8 +378,9 @@ Point Dc::moveTo(int x, int y) {
 
 namespace {
 
-// Pixels of a line from a to b, excluding b (Bresenham, as the line-drawing rule of the
-// program's target system; a 1-pixel pen is drawn pixel by pixel so the end point is exact).
+// Pixels of a line from a to b, excluding b (Bresenham): the layer's line rule, which leaves
+// the end point to the next segment. A 1-pixel pen is drawn pixel by pixel so that rule holds
+// exactly.
 template <class Plot> void bresenham(Point a, Point b, Plot plot) {
     int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
     int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
@@ -487,7 +488,7 @@ bool Dc::ellipse(int l, int t, int r, int b) {
     else
         p.setBrush(toQColor(brush_->colour()));
     // An outline drawn on QRect(x, y, w, h) covers w+1 pixels: the box less one pixel right
-    // and bottom is the box the target system fills.
+    // and bottom keeps the ellipse inside its box, whose right and bottom are outside.
     p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
     p.restore();
     return true;

@@ -70,7 +70,9 @@ Window* windowOf(const QObject* w);
 Window* windowAt(QWidget* w);
 void bindWidget(QWidget* w, Window* win);
 
-// Activation and focus (models A and B).
+// Activation and focus, kept by the layer itself: activate makes w the active window (the old
+// one is told first) and gives the focus to its last focused control; focusTo gives a window
+// the focus, activating its top-level window first.
 void activate(Window* w, int how = WaActive);
 void focusTo(Window* w);
 // Brings forward the window that a modal run makes take the input of `blocked`.

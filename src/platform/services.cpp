@@ -46,7 +46,8 @@ int defaultAnswer(unsigned style) {
     }
 }
 
-// Qt makes Escape answer No in a Yes/No box; the target system ignores Escape there.
+// Qt makes Escape answer No in a Yes/No box; the layer's Yes/No boxes ignore Escape, so a key
+// pressed by habit cannot answer a question.
 class NoEscapeFilter : public QObject {
   public:
     bool eventFilter(QObject*, QEvent* e) override {

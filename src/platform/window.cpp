@@ -276,7 +276,7 @@ void Window::destroy() {
     if (wasMain && app) app->quit(0);
 }
 
-// Visible as the target system counts it: shown, and inside a shown window.
+// Visible: shown, and inside a shown window.
 bool Window::isVisible() const {
     return widget_ && alive_ && widget_->isVisible();
 }
@@ -626,8 +626,8 @@ Window* modalFor(Window* top) {
 } // namespace
 
 // A click on a window that a modal run blocks brings the modal window forward, active and
-// with the focus where it was, as a click on a disabled owner does on the target system;
-// a message box of Qt's own that blocks it comes forward the same way.
+// with the focus where it was, so the user sees what holds the input; a message box of Qt's
+// own that blocks it comes forward the same way.
 void bringForwardFor(Window* blocked) {
     Layer& L = layer();
     Window* w = modalFor(blocked);
@@ -696,7 +696,8 @@ bool filterMouseButton(QObject* obj, QEvent* e) {
     }
     if (e->type() != QEvent::MouseButtonRelease && top && top != L.active && top->isVisible())
         activate(top, WaClickActive);
-    // A control clicked takes the focus (before it handles the press, as on the target system).
+    // A control clicked takes the focus before it handles the press, so the press already
+    // finds it focused.
     if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton)
         if (auto* c = dynamic_cast<Control*>(win); c && c->isWindow() && c->widget() &&
                                                    (c->widget()->focusPolicy() & Qt::ClickFocus) &&
