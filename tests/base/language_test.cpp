@@ -1,5 +1,6 @@
 // How each family of texts reads the language code, the two defined ones and unknown ones.
 #include "base/language.h"
+#include "support/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(Language, EachFamilyReadsAnUnknownCodeItsOwnWay) {
         {44, true, true, false}, {47, false, false, true},  {45, false, true, false},
         {0, false, true, false}, {-47, false, true, false},
     };
-    const int saved = g_language;
+    testsupport::GlobalsScope globals; // the current language is put back
     for (const auto& c : cases) {
         EXPECT_EQ(lang::english(c.code), c.english) << c.code;
         EXPECT_EQ(lang::englishErrors(c.code), c.englishErrors) << c.code;
@@ -25,7 +26,6 @@ TEST(Language, EachFamilyReadsAnUnknownCodeItsOwnWay) {
         EXPECT_EQ(lang::englishErrors(), c.englishErrors) << c.code;
         EXPECT_EQ(lang::norwegian(), c.norwegian) << c.code;
     }
-    g_language = saved;
 }
 
 } // namespace

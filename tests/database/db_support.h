@@ -69,9 +69,7 @@ inline std::vector<std::string> crlfLines(const std::string& bytes, bool* bad) {
 class DbTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        settings_testing::restoreInitialValues();
         g_skDef = 2; // as the database dialog sets it
-        g_errText[0] = '\0';
         g_dbTargetRecord = -1;
         g_dbFileStep = 0;
         g_dbShowOnly = 0;

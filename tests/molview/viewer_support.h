@@ -71,14 +71,11 @@ inline std::string atomRecord(const char* name4, double x, double y, double z, c
     return s;
 }
 
-// Every test starts from the program-start state in a fresh working folder holding the
-// small element table, read in the given language.
+// Every test starts from the viewer's program-start state in a fresh working folder holding
+// the small element table, read in the given language; the shared state is put back after it.
 class ViewerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        settings_testing::restoreInitialValues();
-        molview_testing::resetViewerState();
-    }
+    void SetUp() override { molview_testing::resetViewerState(); }
     void TearDown() override { molview_testing::resetViewerState(); }
 
     void loadTable(int language = 44, const std::vector<Element>& elements = smallTable()) {

@@ -9,6 +9,7 @@
 
 #include "base/settings.h"
 #include "engine/errtext.h"
+#include "support/globals.h"
 
 namespace {
 
@@ -25,10 +26,9 @@ struct Buffer {
 
 class TextHelp : public ::testing::Test {
   protected:
-    void SetUp() override {
-        g_language = 47;
-        g_errText[0] = '\0';
-    }
+    void SetUp() override { g_language = 47; }
+
+    testsupport::GlobalsScope globals_; // the language and the error text put back
 };
 
 } // namespace
