@@ -807,8 +807,8 @@ void controlSetText(Control* c, const char* cp1252) {
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(toQ(cp1252));
         e->setCursorPosition(0); // a long text shows its beginning
-    } else if (auto* e = dynamic_cast<TextEditWidget*>(w)) {
-        e->batched([&] { e->setPlainText(editIn(cp1252)); });
+    } else if (auto* t = dynamic_cast<TextEditWidget*>(w)) {
+        t->batched([&] { t->setPlainText(editIn(cp1252)); });
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         if (cb->isEditable()) {
             QSignalBlocker b(cb);
@@ -877,16 +877,16 @@ void EditCtl::setSel(int start, int end) {
         if (end < 0 || end > n) end = n;
         start = std::min(start, n);
         e->setSelection(start, end - start);
-    } else if (auto* e = asText(this)) {
-        QTextCursor cur = e->textCursor();
+    } else if (auto* t = asText(this)) {
+        QTextCursor cur = t->textCursor();
         if (start < 0) {
             cur.clearSelection();
         } else {
-            int n = e->document()->characterCount() - 1;
+            int n = t->document()->characterCount() - 1;
             cur.setPosition(std::min(start, n));
             cur.setPosition(end < 0 ? n : std::min(end, n), QTextCursor::KeepAnchor);
         }
-        e->setTextCursor(cur);
+        t->setTextCursor(cur);
     }
 }
 
