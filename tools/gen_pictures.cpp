@@ -25,7 +25,7 @@
 #include <functional>
 #include <string>
 
-#include "../src/tables/indicators.h"
+#include "tables/indicators.h"
 
 namespace {
 
