@@ -8,6 +8,7 @@
 #include "platform/window.h"
 
 #include <QColor>
+#include <QFileDialog>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -127,6 +128,11 @@ int collate(const std::string& a, const std::string& b);
 // The average character width of a font, its letter spacing included.
 int averageCharWidth(const QFont& f);
 QFont qfontForTemplate(const char* face, int points);
+
+// Sets up the layer's open-file dialog: the filter items of `filter` ("Text|pattern|...") show
+// their texts as the program wrote them and match their patterns without regard to case; an
+// existing file is chosen.
+void setUpFileDialog(QFileDialog& dlg, const std::string& filter);
 
 // Deferred message boxes (asked for inside a paint or focus change).
 void deferMessageBox(Window* owner, const std::string& text, const std::string& title, unsigned style);

@@ -274,7 +274,9 @@ std::string toProgramPath(const QString& chosen) {
 }
 
 QString qtFilter(const std::string& filter) {
-    // "Text|pattern|Text|pattern|": patterns become case-insensitive (both cases listed).
+    // "Text|pattern|Text|pattern|" becomes "Text (patterns);;...", the patterns case-insensitive
+    // (both cases listed). The dialog shows the text alone (HideNameFilterDetails): a text that
+    // names its pattern itself, as "PDB Files (*.PDB)", is not followed by the patterns again.
     QStringList parts = toQ(filter).split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -294,6 +296,13 @@ QString qtFilter(const std::string& filter) {
 }
 
 } // namespace
+
+void setUpFileDialog(QFileDialog& dlg, const std::string& filter) {
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setOption(QFileDialog::HideNameFilterDetails, true);
+    dlg.setNameFilters(qtFilter(filter).split(QLatin1String(";;")));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+}
 
 bool openFileDialog(Window* owner, const char* title, const char* filter, const char* initialDir, char* path,
                     int cap, std::string* hostFile) {
@@ -318,9 +327,8 @@ bool openFileDialog(Window* owner, const char* title, const char* filter, const 
     } else if (!headless()) {
         QString dir =
             call.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(base::hostPath(call.initialDir));
-        QFileDialog dlg(own ? own->widget() : nullptr, toQ(call.title), dir, qtFilter(call.filter));
-        dlg.setFileMode(QFileDialog::ExistingFile);
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        QFileDialog dlg(own ? own->widget() : nullptr, toQ(call.title), dir);
+        setUpFileDialog(dlg, call.filter);
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
             selected = dlg.selectedFiles().first();
     }

@@ -51,6 +51,19 @@ void setFileDialogSelection(std::function<std::string(const FileDialogCall&)> s)
 const std::vector<FileDialogCall>& fileDialogs() {
     return layer().fileCalls;
 }
+std::vector<std::string> fileDialogFilterItems(const char* filter) {
+    QFileDialog dlg;
+    setUpFileDialog(dlg, filter ? filter : "");
+    std::vector<std::string> items;
+    const auto* shown = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    const QStringList filters = dlg.nameFilters();
+    for (int i = 0; shown && i < shown->count() && i < filters.size(); ++i) {
+        const QString& f = filters[i];
+        const QString patterns = f.mid(f.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+        items.push_back(fromQ(shown->itemText(i)) + "\t" + fromQ(patterns));
+    }
+    return items;
+}
 void setPrintResponder(std::function<std::unique_ptr<PrintJob>()> r) {
     layer().printResponder = std::move(r);
 }

@@ -49,6 +49,9 @@ void setFileDialogResponder(std::function<std::string(const FileDialogCall&)> re
 // the program path and the host path of it as it does of the real dialog's choice.
 void setFileDialogSelection(std::function<std::string(const FileDialogCall&)> selection);
 const std::vector<FileDialogCall>& fileDialogs();
+// The filter items the real open-file dialog lists for `filter`, each as it shows it and with
+// the patterns it matches ("*.pdb *.PDB"), separated by a tab.
+std::vector<std::string> fileDialogFilterItems(const char* filter);
 
 // Answers the print dialog: the job to print on, or null for Cancel.
 void setPrintResponder(std::function<std::unique_ptr<PrintJob>()> responder);

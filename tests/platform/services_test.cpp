@@ -102,6 +102,15 @@ TEST_F(PlatTest, WaitCursorAndArrow) {
     EXPECT_EQ(plat::currentCursor(), plat::CursorShape::Arrow) << "one arrow restores however many waits";
 }
 
+// The real open-file dialog lists each filter item by the text the program gave it, the
+// patterns not written after it a second time, and matches the patterns in either case.
+TEST_F(PlatTest, FileDialogListsTheFilterTextsAsWritten) {
+    EXPECT_EQ(plat::testing::fileDialogFilterItems("PDB Files (*.PDB)|*.pdb|All Files (*.*)|*.*|"),
+              (std::vector<std::string>{"PDB Files (*.PDB)\t*.pdb *.PDB", "All Files (*.*)\t*"}));
+    EXPECT_EQ(plat::testing::fileDialogFilterItems("Data|*.dat;*.Txt|"),
+              (std::vector<std::string>{"Data\t*.dat *.DAT *.Txt *.txt *.TXT"}));
+}
+
 TEST_F(PlatTest, FileDialogPrintAndLinksAreAnsweredByTheirHooks) {
     // The open-file dialog: answered with a program path; cancelled without an answer.
     char path[260] = "unchanged";
