@@ -259,19 +259,13 @@ TEST(ListEditorFile, BeforeWriteRunsOnlyAfterTheChecksAndMayChangeOrStopTheWrite
     ListEditor ed(recordList());
     ed.load();
     int runs = 0;
-    EXPECT_EQ(ed.add(EditOp::After, "K1", {"K1", "y"},
-                     [&](Lines&) {
-                         ++runs;
-                         return true;
-                     }),
-              WriteStatus::Duplicate);
+    const auto refuse = [&runs](Lines&) {
+        ++runs;
+        return false;
+    };
+    EXPECT_EQ(ed.add(EditOp::After, "K1", {"K1", "y"}, refuse), WriteStatus::Duplicate);
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(ed.add(EditOp::After, "k2", {"k2", "y"},
-                     [&](Lines&) {
-                         ++runs;
-                         return false;
-                     }),
-              WriteStatus::NothingToWrite);
+    EXPECT_EQ(ed.add(EditOp::After, "k2", {"k2", "y"}, refuse), WriteStatus::NothingToWrite);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(dir.read(kRecHost), original);
     EXPECT_EQ(ed.add(EditOp::After, "k2", {"k2", "y"},
