@@ -4,19 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+using dbtest::at;
 using dbtest::DbTest;
 using dbtest::Fields;
 using dbtest::Shown;
-using dbtest::at;
 
 // Files of 3, 1 and 2 records: records 1-6 of the database.
 class ThreeFiles : public DbTest {
@@ -388,6 +390,61 @@ TEST_F(ThreeFiles, AnEditOfARecordTheFileNoLongerHoldsThereWritesNothing) {
         kept.erase(kept.begin() + static_cast<long>(place));
         EXPECT_EQ(now, kept);
     }
+}
+
+// Two copies of the program store new records in one file at once. Every record a copy was
+// told is stored must be in the file afterwards, and the records that were there stay.
+TEST_F(ThreeFiles, TwoCopiesStoringAtOnceLoseNoStoredRecord) {
+    constexpr int kStores = 40;
+    const char* prefixes[2] = {"A", "B"};
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+        std::fflush(nullptr);
+        children[i] = ::fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) {
+            std::string stored;
+            for (int k = 0; k < kStores; ++k) {
+                const std::string name = prefixes[i] + std::to_string(k);
+                goTo(browser, 1);
+                fillForm(name.c_str(), "");
+                if (dbtest::store(browser, kDbInsertAfter, nullptr) == 0) stored += name + "\n";
+            }
+            dir.write("stored" + std::to_string(i) + ".txt", stored);
+            ::_exit(0);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<std::string> expected = {"BENZEN", "ETANOL", "METANOL"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string stored = dir.read("stored" + std::to_string(i) + ".txt");
+        for (std::size_t from = 0, end; (end = stored.find('\n', from)) != std::string::npos; from = end + 1)
+            expected.push_back(stored.substr(from, end - from));
+    }
+    EXPECT_GT(expected.size(), std::size_t(kStores)) << "hardly any record was stored";
+    std::vector<std::string> names;
+    for (const std::string& record : records(readDb("kjema047.dat"))) {
+        if (lineCount(record) < 3) continue; // the closing line
+        // The name is the record's third line.
+        std::size_t at = 0;
+        for (int line = 1; line < 3; ++line)
+            at = record.find('\n', at) + 1;
+        const std::string name = record.substr(at, record.find('\r', at) - at);
+        if (!name.empty()) names.push_back(name);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), names.begin(), names.end(),
+                        std::back_inserter(missing));
+    std::set_difference(names.begin(), names.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "stored, but not in the file";
+    EXPECT_EQ(extra, std::vector<std::string>{}) << "in the file, but not told stored";
 }
 
 TEST_F(ThreeFiles, NothingToOverwriteOrDeleteInAnEmptyFile) {
