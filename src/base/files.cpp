@@ -50,7 +50,10 @@ std::string matchComponent(const std::string& dir, const std::string& name) {
     return found;
 }
 
-std::string folderOf(const std::string& path);
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 // True when a writer may follow the link at `link` (lstat gave `st`): the user made it, or
 // it lies in a folder of the user's own that no one else may write, so no one else can have
@@ -83,11 +86,6 @@ std::string followLinks(std::string path) {
         path = link;
     }
     return {};
-}
-
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 } // namespace
@@ -287,9 +285,9 @@ std::vector<FileLock::Folder*> g_lockedFolders;
 
 FileLock::FileLock(std::string_view programPath) {
     const std::string host = hostPath(programPath);
-    std::string file = followLinks(host);
-    if (file.empty()) file = host;
-    const std::string folder = folderOf(file);
+    target_ = followLinks(host);
+    // A link that may not be followed leaves the lock on the folder of the link itself.
+    const std::string folder = folderOf(target_.empty() ? host : target_);
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st;
@@ -334,10 +332,10 @@ FileLock::~FileLock() {
 
 namespace {
 
-// Makes a rename in the folder survive a crash or power cut. A file system that cannot sync
-// a folder changes nothing: the rename has already taken place.
 std::string g_lastSyncedFolder = "(none)";
 
+// Makes a rename in the folder survive a crash or power cut. A file system that cannot sync
+// a folder changes nothing: the rename has already taken place.
 void syncFolder(const std::string& folder) {
     g_lastSyncedFolder = folder;
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -353,8 +351,8 @@ SafeRewrite::SafeRewrite(std::string_view targetProgramPath) : lock_(targetProgr
         status_ = lock_.busy() ? RewriteStatus::LockFailed : RewriteStatus::OpenFailed;
         return;
     }
-    target_ = followLinks(hostPath(targetProgramPath));
-    if (target_.empty() || takeFault(testing::FileFault::Open)) {
+    const std::string& target = lock_.target();
+    if (target.empty() || takeFault(testing::FileFault::Open)) {
         status_ = RewriteStatus::OpenFailed;
         return;
     }
@@ -364,8 +362,8 @@ SafeRewrite::SafeRewrite(std::string_view targetProgramPath) : lock_(targetProgr
     // The result keeps the file's permission bits only when it is the user's own regular file;
     // otherwise it gets those of a new file.
     struct stat st;
-    if (::lstat(target_.c_str(), &st) == 0) {
-        if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (::lstat(target.c_str(), &st) == 0) {
+        if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
             status_ = RewriteStatus::OpenFailed;
             return;
         }
@@ -377,7 +375,7 @@ SafeRewrite::SafeRewrite(std::string_view targetProgramPath) : lock_(targetProgr
     // It is created new under a name no one else can foresee, readable by the user alone,
     // and never through a link: a file or link someone placed at any name is never opened,
     // written or removed.
-    std::string pattern = folderOf(target_) + std::string(kTempFileName) + ".XXXXXX";
+    std::string pattern = folderOf(target) + std::string(kTempFileName) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         status_ = RewriteStatus::OpenFailed;
@@ -417,10 +415,10 @@ RewriteStatus SafeRewrite::commit() {
     closeFailed = (std::fclose(file_) != 0) || closeFailed;
     file_ = nullptr;
     if (takeFault(testing::FileFault::Close) || closeFailed) return status_ = RewriteStatus::CloseFailed;
-    if (takeFault(testing::FileFault::Rename) || std::rename(temp_.c_str(), target_.c_str()) != 0)
+    if (takeFault(testing::FileFault::Rename) || std::rename(temp_.c_str(), lock_.target().c_str()) != 0)
         return status_ = RewriteStatus::RenameFailed;
     committed_ = true;
-    syncFolder(folderOf(target_));
+    syncFolder(folderOf(lock_.target()));
     return status_;
 }
 

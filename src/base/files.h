@@ -91,10 +91,14 @@ class FileLock {
     // Not locked because another holder kept the lock past the wait (not for a folder that
     // is missing or cannot be opened).
     bool busy() const { return busy_; }
+    // The host path of the file the program path names, after the links a writer may follow;
+    // empty when a link may not be followed or the links loop.
+    const std::string& target() const { return target_; }
 
     struct Folder;
 
   private:
+    std::string target_;
     Folder* folder_ = nullptr;
     bool busy_ = false;
 };
@@ -131,8 +135,7 @@ class SafeRewrite {
     RewriteStatus commit();
 
   private:
-    FileLock lock_;
-    std::string target_;
+    FileLock lock_; // also names the file rewritten
     std::string temp_;
     std::FILE* file_ = nullptr;
     unsigned mode_ = 0; // permission bits the result gets
