@@ -3,7 +3,6 @@
 #include "support/workdir.h"
 
 #include <filesystem>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -483,18 +482,10 @@ TEST(SafeRewrite, FollowsOnlyLinksTheUserMayTrust) {
         ASSERT_EQ(::lchown("dats/htmfiles/water.htm", c.linkOwner, c.linkOwner), 0);
         ASSERT_EQ(::chown("dats/htmfiles", c.folderOwner, c.folderOwner), 0);
         ASSERT_EQ(::chmod("dats/htmfiles", c.folderMode), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(2);
-            const RewriteStatus status = base::rewriteLines("dats\\htmfiles\\water.htm", {"page"});
-            ::_exit(status == RewriteStatus::Ok ? 0 : status == RewriteStatus::OpenFailed ? 1 : 3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.followed ? 0 : 1);
+        const RewriteStatus expected = c.followed ? RewriteStatus::Ok : RewriteStatus::OpenFailed;
+        EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, [expected] {
+            return base::rewriteLines("dats\\htmfiles\\water.htm", {"page"}) == expected;
+        }));
         EXPECT_TRUE(fs::is_symlink("dats/htmfiles/water.htm"));
         if (c.followed) {
             EXPECT_EQ(dir.read("home/notes.txt"), "page\r\n");

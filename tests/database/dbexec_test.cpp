@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -397,34 +396,22 @@ TEST_F(ThreeFiles, AnEditOfARecordTheFileNoLongerHoldsThereWritesNothing) {
 TEST_F(ThreeFiles, TwoCopiesStoringAtOnceLoseNoStoredRecord) {
     constexpr int kStores = 40;
     const char* prefixes[2] = {"A", "B"};
-    pid_t children[2];
-    for (int i = 0; i < 2; ++i) {
-        std::fflush(nullptr);
-        children[i] = ::fork();
-        ASSERT_GE(children[i], 0);
-        if (children[i] == 0) {
-            std::string stored;
+    std::vector<std::string> stored;
+    EXPECT_TRUE(testsupport::runCopiesAtOnce(
+        2,
+        [&](int copy) {
+            std::vector<std::string> told;
             for (int k = 0; k < kStores; ++k) {
-                const std::string name = prefixes[i] + std::to_string(k);
+                const std::string name = prefixes[copy] + std::to_string(k);
                 goTo(browser, 1);
                 fillForm(name.c_str(), "");
-                if (dbtest::store(browser, kDbInsertAfter, nullptr) == 0) stored += name + "\n";
+                if (dbtest::store(browser, kDbInsertAfter, nullptr) == 0) told.push_back(name);
             }
-            dir.write("stored" + std::to_string(i) + ".txt", stored);
-            ::_exit(0);
-        }
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+            return told;
+        },
+        stored));
     std::vector<std::string> expected = {"BENZEN", "ETANOL", "METANOL"};
-    for (int i = 0; i < 2; ++i) {
-        const std::string stored = dir.read("stored" + std::to_string(i) + ".txt");
-        for (std::size_t from = 0, end; (end = stored.find('\n', from)) != std::string::npos; from = end + 1)
-            expected.push_back(stored.substr(from, end - from));
-    }
+    expected.insert(expected.end(), stored.begin(), stored.end());
     EXPECT_GT(expected.size(), std::size_t(kStores)) << "hardly any record was stored";
     std::vector<std::string> names;
     for (const std::string& record : records(readDb("kjema047.dat"))) {

@@ -105,42 +105,27 @@ TEST(ListEditorTwoCopies, EditingTwoListsAtOnceLeavesBothFilesRight) {
 // but every edit a copy was told is stored must be in the file afterwards, once.
 TEST(ListEditorTwoCopies, AddingToOneListAtOnceLosesNothingReportedStored) {
     TempWorkDir dir;
-    constexpr const char* kHost = "dats/datfiles/atomdata/balequ.dat";
-    dir.write(kHost, testsupport::crlf({"N2+H2>NH3"}));
+    dir.write("dats/datfiles/atomdata/balequ.dat", testsupport::crlf({"N2+H2>NH3"}));
     ListDescription desc;
     desc.path = "dats\\datfiles\\atomdata\\balequ.dat";
     const char* prefixes[2] = {"H", "C"};
-
-    pid_t children[2];
-    for (int i = 0; i < 2; ++i) {
-        std::fflush(nullptr);
-        children[i] = ::fork();
-        ASSERT_GE(children[i], 0);
-        if (children[i] == 0) {
-            std::string stored;
+    std::vector<std::string> stored;
+    EXPECT_TRUE(testsupport::runCopiesAtOnce(
+        2,
+        [&](int copy) {
+            std::vector<std::string> told;
             ListEditor ed(desc);
             ed.load();
             for (int k = 0; k < 150; ++k) {
-                const std::string key = prefixes[i] + std::to_string(k) + "+O2>X";
+                const std::string key = prefixes[copy] + std::to_string(k) + "+O2>X";
                 ed.select(0);
-                if (ed.add(EditOp::After, key) == WriteStatus::Ok) stored += key + "\n";
+                if (ed.add(EditOp::After, key) == WriteStatus::Ok) told.push_back(key);
             }
-            dir.write("stored" + std::to_string(i) + ".txt", stored);
-            ::_exit(0);
-        }
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-
+            return told;
+        },
+        stored));
     std::vector<std::string> expected = {"N2+H2>NH3"};
-    for (int i = 0; i < 2; ++i) {
-        const std::string stored = dir.read("stored" + std::to_string(i) + ".txt");
-        for (size_t from = 0, end; (end = stored.find('\n', from)) != std::string::npos; from = end + 1)
-            expected.push_back(stored.substr(from, end - from));
-    }
+    expected.insert(expected.end(), stored.begin(), stored.end());
     EXPECT_GT(expected.size(), 150u) << "hardly any edit went through";
     std::vector<std::string> inFile = listfile::readEntries(desc);
     std::sort(expected.begin(), expected.end());

@@ -90,17 +90,63 @@ bool runAsOrdinaryUser(const TempWorkDir& dir, const std::function<bool()>& body
     if (::chown(dir.path().c_str(), kNobody, kNoGroup) != 0) return false;
     for (const auto& e : fs::recursive_directory_iterator(dir.path(), ec))
         if (::lchown(e.path().c_str(), kNobody, kNoGroup) != 0) return false;
+    return runAsUser(kNobody, kNoGroup, body);
+}
+
+bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
-        const bool dropped =
-            ::setgroups(0, nullptr) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0;
-        ::_exit(dropped && ::geteuid() == kNobody && body() ? 0 : 1);
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
+        ::_exit(dropped && ::geteuid() == user && body() ? 0 : 1);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool runCopiesAtOnce(int copies, const std::function<std::vector<std::string>(int copy)>& copy,
+                     std::vector<std::string>& reported) {
+    reported.clear();
+    // Each copy writes its report, a line an entry, to a file of its own outside the working folder.
+    std::vector<std::string> reports;
+    std::vector<pid_t> children;
+    bool ended = true;
+    for (int i = 0; i < copies && ended; ++i) {
+        std::string report = (fs::temp_directory_path() / "atolyn-report-XXXXXX").string();
+        const int fd = ::mkstemp(report.data());
+        if (fd < 0) {
+            ended = false;
+            break;
+        }
+        ::close(fd);
+        reports.push_back(report);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ended = child >= 0;
+        if (child == 0) {
+            std::ofstream out(report, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : copy(i))
+                out << line << '\n';
+            out.close();
+            ::_exit(out ? 0 : 1);
+        }
+        if (ended) children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ended =
+            ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ended;
+    }
+    for (const std::string& report : reports) {
+        std::ifstream in(report, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            reported.push_back(line);
+        std::error_code ec;
+        fs::remove(report, ec);
+    }
+    return ended;
 }
 
 std::string crlf(std::initializer_list<std::string_view> lines) {

@@ -46,6 +46,16 @@ class TempWorkDir {
 // modes stay as they are); otherwise it runs here. True when `body` returned true.
 bool runAsOrdinaryUser(const TempWorkDir& dir, const std::function<bool()>& body);
 
+// Runs `body` in a child process that gives up root for the given user and group, changing
+// no file's owner (the tests run as root). True when `body` returned true.
+bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body);
+
+// Runs `copy(0)` to `copy(copies - 1)` at once, each in a child process of its own, as copies
+// of the program run side by side. Each returns what it reports (the entries it was told are
+// stored); `reported` receives them all. False when a copy did not end normally.
+bool runCopiesAtOnce(int copies, const std::function<std::vector<std::string>(int copy)>& copy,
+                     std::vector<std::string>& reported);
+
 // Joins lines with CR LF after each, as the program's data files are written.
 std::string crlf(std::initializer_list<std::string_view> lines);
 std::string crlfLines(const std::vector<std::string>& lines);
