@@ -88,6 +88,10 @@ class FileLock {
     FileLock& operator=(const FileLock&) = delete;
 
     bool locked() const { return folder_ != nullptr; }
+    // True when a writer may go on: the lock is held, or this file system grants no lock at
+    // all (the writer then goes on without it, as a single copy would). False when another
+    // holder kept the lock past the wait (busy()) or the file's path may not be written through.
+    bool mayWrite() const { return locked(); }
     // Not locked because another holder kept the lock past the wait (not for a folder that
     // is missing or cannot be opened).
     bool busy() const { return busy_; }

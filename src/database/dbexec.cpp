@@ -251,7 +251,7 @@ int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recor
     std::optional<base::FileLock> lock;
     if (edit != kDbSearch) {
         lock.emplace(fileName);
-        if (!lock->locked()) return kDbScanNoWrite;
+        if (!lock->mayWrite()) return kDbScanNoWrite;
     }
     const auto file = edit == kDbSearch ? dbfile::open(fileName) : dbfile::reread(fileName);
     if (!file) return kDbScanNoFile;

@@ -336,7 +336,7 @@ bool ListEditor::readForWrite(const base::FileLock& lock, std::vector<std::strin
     lastRewrite_ = base::RewriteStatus::Ok;
     // Another copy of the program that is rewriting the file is waited for; one that holds
     // the file too long makes the edit fail, and nothing is written.
-    if (!lock.locked()) {
+    if (!lock.mayWrite()) {
         lastRewrite_ = lock.busy() ? base::RewriteStatus::LockFailed : base::RewriteStatus::OpenFailed;
         return false;
     }
