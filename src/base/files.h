@@ -2,6 +2,7 @@
 // reading, and the safe rewrite that every data-file edit goes through.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ bool staysInWorkingFolder(std::string_view programPath);
 // Removes a file; false if it could not be removed (a missing file counts as removed).
 bool removeFile(std::string_view programPath);
 
-// Makes the folder a program path names, with the folders above it that are missing.
-// True when the folder exists afterwards.
+// Makes the folder a program path names, with the folders above it that are missing, for a
+// writer: links on the way are passed only as a FileLock passes them. True when the folder
+// exists afterwards and may be written through.
 bool makeFolders(std::string_view programPath);
 
 // Opens the file at a host path for reading only, when it is a regular file. Nothing waits
@@ -73,13 +75,31 @@ ReadStatus readLines(std::string_view programPath, std::vector<std::string>& lin
 // writer waits (left unchanged).
 enum class RewriteStatus { Ok, OpenFailed, WriteFailed, CloseFailed, RenameFailed, ReadFailed, LockFailed };
 
-// An advisory lock (flock) on the folder that holds a data file, held by a writer across its
-// whole read, change and rename, so that two copies of the program, or two users, that edit
-// files of one folder take turns and neither loses what the other stored. The lock waits a
-// short, bounded time for another holder, then gives up (locked() false) and the writer
-// refuses. Within this process the lock is shared: a second FileLock on the same folder
-// (the rewrite under a writer that already holds it) is granted at once and the folder
-// stays locked until the last one is released.
+// The lock file a writer takes in the folder of the file it rewrites. It stays in the folder
+// between writes; only those who may write the folder may open it.
+inline constexpr std::string_view kLockFileName = ".atolyn.lock";
+
+// True when a writer may pass the folder a host path names, and it is a folder the user may
+// trust with data: reached through no link a writer may not follow, the user's own or root's,
+// and writable by no one else.
+bool isTrustedFolder(const std::string& hostPath);
+
+// The lock a writer holds across its whole read, change and rename of a data file, so that two
+// copies of the program, or two users, that edit files of one folder take turns and neither
+// loses what the other stored. It is a write lock on the folder's lock file (kLockFileName),
+// which a network home (NFS) grants as a local disk does; the file is opened for reading and
+// writing and no one who may not write the folder may open it, so no one else can hold the
+// writers off. A writer waits in the kernel's queue for a short, bounded time, then gives up
+// (busy()) and refuses. Where no lock can be had at all (a file system without locks, a lock
+// file the user may not open) the writer goes on without one, as a single copy would. Within
+// this process the lock is shared: a second FileLock on the same folder (the rewrite under a
+// writer that already holds it) is granted at once and the folder stays locked until the last
+// one is released.
+//
+// The lock also resolves the file's path once for the writer: each folder on the way is
+// opened in turn, and a link (a folder on the way or the file itself) is followed only when
+// the user made it or root did, or it lies in a folder no one but the user or root may write;
+// a link another user planted is never passed.
 class FileLock {
   public:
     explicit FileLock(std::string_view programPath);
@@ -87,39 +107,40 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool locked() const { return folder_ != nullptr; }
-    // True when a writer may go on: the lock is held, or this file system grants no lock at
-    // all (the writer then goes on without it, as a single copy would). False when another
-    // holder kept the lock past the wait (busy()) or the file's path may not be written through.
-    bool mayWrite() const { return locked(); }
-    // Not locked because another holder kept the lock past the wait (not for a folder that
-    // is missing or cannot be opened).
+    // The lock is held.
+    bool locked() const { return held_ != nullptr; }
+    // Not locked because another holder kept the lock past the wait.
     bool busy() const { return busy_; }
-    // The host path of the file the program path names, after the links a writer may follow;
-    // empty when a link may not be followed or the links loop.
-    const std::string& target() const { return target_; }
+    // True when a writer may go on: the path was resolved and the lock is held, or this file
+    // system grants no lock at all. False when another holder kept the lock past the wait
+    // (busy()) or the file's path may not be written through.
+    bool mayWrite() const { return folder_ >= 0 && !busy_; }
+    // The folder that holds the file, as a descriptor for the *at calls (-1 when the path may
+    // not be written through), and the file's name in it.
+    int folder() const { return folder_; }
+    const std::string& name() const { return name_; }
 
-    struct Folder;
+    struct Held;
 
   private:
-    std::string target_;
-    Folder* folder_ = nullptr;
+    int folder_ = -1;
+    std::string name_;
+    Held* held_ = nullptr;
     bool busy_ = false;
 };
 
-// Rewrites a file without ever losing it: the new contents go to a temporary file in the
-// same folder, every write and the close are checked, and only then is the temporary file
-// renamed over the original and the folder synced, so the new contents survive a crash. On
-// any failure the original stays as it was and the temporary file is removed. The rewrite
-// holds the folder's FileLock from start to end. The temporary file, "tmp.dat" followed by a
-// unique ending, is created new, private to the user, so nothing another user placed in the
-// folder is written through. A file the user may not write is refused (OpenFailed), and so is
-// one without any write permission bit, also for root. The new file keeps the permission bits
-// of the one it replaces when that is the user's own regular file. A file reached through a
-// symbolic link is rewritten where the link points (the temporary file then lies beside that
-// file, and the link stays a link), but only a link that the user made, or one in a folder of
-// the user's own that no one else may write: a link another user planted is refused
-// (OpenFailed), as the kernel's protected-symlinks rule refuses it.
+// Rewrites a file without ever losing it: the new contents go to a temporary file in the same
+// folder, every write and the close are checked, and only then is the temporary file renamed
+// over the original and the folder synced, so the new contents survive a crash. On any failure
+// the original stays as it was and the temporary file is removed. The rewrite holds the
+// folder's FileLock from start to end and writes where the lock resolved the path. The
+// temporary file, "tmp.dat" followed by a unique ending, is created new, private to the user,
+// so nothing another user placed in the folder is written through. A file the user may not
+// write is refused (OpenFailed), and so is one without any write permission bit, also for root,
+// and anything at the name that is not a regular file. The new file keeps the permission bits
+// (without set-id bits) and the group of the one it replaces, whoever writes it, and root keeps
+// its owner as well; where the writer may not give it that group, the group gets no more access
+// than others had. A new file gets the bits of the user's file-creation mask.
 class SafeRewrite {
   public:
     explicit SafeRewrite(std::string_view targetProgramPath);
@@ -142,7 +163,10 @@ class SafeRewrite {
     FileLock lock_; // also names the file rewritten
     std::string temp_;
     std::FILE* file_ = nullptr;
-    unsigned mode_ = 0; // permission bits the result gets
+    bool replaces_ = false; // an existing file is replaced: its owner, group and bits are kept
+    unsigned mode_ = 0;     // permission bits the result gets
+    unsigned owner_ = 0;
+    unsigned group_ = 0;
     RewriteStatus status_ = RewriteStatus::Ok;
     bool committed_ = false;
 };
@@ -162,10 +186,15 @@ enum class FileFault { None, Open, Write, Close, Rename, Read };
 void injectFileFault(FileFault fault);
 // How long a FileLock waits for another holder, in milliseconds (tests shorten it).
 void setLockWait(int milliseconds);
-// The host path of the folder the last committed rewrite synced ("" for the working folder,
-// "(none)" when none did since it was cleared); tests see from it that a rename is made durable.
-std::string lastSyncedFolder();
-void clearLastSyncedFolder();
+int lockWait();
+// How the file system answers lock requests: as a local disk (Granted), as a network home
+// that grants a write lock only on a descriptor open for writing (WriteLocksNeedWriteAccess,
+// EBADF otherwise), or as one without a lock service (NoLocks, ENOLCK for every request).
+enum class LockService { Granted, WriteLocksNeedWriteAccess, NoLocks };
+void setLockService(LockService service);
+// Every fsync of the rewrite (the new file's and its folder's) goes through `sync` while set
+// (empty: fsync itself); tests observe the syncs or slow them down as a busy disk does.
+void setSyncCall(std::function<int(int fd)> sync);
 } // namespace testing
 
 } // namespace base

@@ -2,8 +2,13 @@
 #include "base/text.h"
 #include "support/workdir.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,23 +175,27 @@ TEST(SafeRewrite, KeepsLinksAndPermissionBits) {
     EXPECT_TRUE(fs::is_symlink("dats/a.dat"));
 }
 
-// Another user who can write the data folder places a link (or a file) at the name a writer
-// uses for its temporary file, pointing at a file of the user who edits. The edit must go
-// to the list alone: the file behind the link keeps its bytes and its mode, and no file is
-// created where a dangling link points.
+// Another user who can write the data folder places a link, a file or a FIFO at a name a
+// writer uses beside the list: the temporary file's name as the program once gave it, or the
+// folder's lock file. The edit must go to the list alone: the file behind a link keeps its
+// bytes and its mode, no file is created where a dangling link points, and nothing waits.
 TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
     namespace fs = std::filesystem;
+    enum class Planted { Link, File, Fifo };
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
     const struct {
         const char* name;
-        const char* planted; // what lies at that name
-        bool link;           // a link to `victim`, else a file of its own
+        std::string planted; // where it lies
+        Planted kind;        // a link to `victim`, a file of its own or a FIFO
         const char* victim;
         bool victimExists;
     } cases[] = {
-        {"link at tmp.dat", "dats/tmp.dat", true, "home/notes.txt", true},
-        {"link at NAME.tmp", "dats/list.dat.tmp", true, "home/notes.txt", true},
-        {"dangling link", "dats/tmp.dat", true, "home/new.txt", false},
-        {"someone's file at tmp.dat", "dats/tmp.dat", false, "dats/tmp.dat", true},
+        {"link at tmp.dat", "dats/tmp.dat", Planted::Link, "home/notes.txt", true},
+        {"dangling link at tmp.dat", "dats/tmp.dat", Planted::Link, "home/new.txt", false},
+        {"someone's file at tmp.dat", "dats/tmp.dat", Planted::File, "dats/tmp.dat", true},
+        {"link at the lock file", lock, Planted::Link, "home/notes.txt", true},
+        {"dangling link at the lock file", lock, Planted::Link, "home/new.txt", false},
+        {"FIFO at the lock file", lock, Planted::Fifo, nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,18 +207,24 @@ TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
             dir.write(c.victim, "private\n");
             ASSERT_EQ(::chmod(c.victim, 0600), 0);
         }
-        if (c.link) fs::create_symlink(dir.path() + "/" + c.victim, c.planted);
+        if (c.kind == Planted::Link) fs::create_symlink(dir.path() + "/" + c.victim, c.planted);
+        if (c.kind == Planted::Fifo) {
+            ASSERT_EQ(::mkfifo(c.planted.c_str(), 0666), 0);
+        }
+        ::alarm(20); // a writer that waits on the FIFO ends the test here instead of hanging it
         EXPECT_TRUE(testsupport::runAsOrdinaryUser(
             dir, [] { return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::Ok; }));
+        ::alarm(0);
         EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
         EXPECT_FALSE(fs::is_symlink("dats/list.dat"));
-        EXPECT_EQ(fs::is_symlink(c.planted), c.link);
+        EXPECT_EQ(fs::is_symlink(c.planted), c.kind == Planted::Link);
+        EXPECT_EQ(fs::is_fifo(c.planted), c.kind == Planted::Fifo);
         if (c.victimExists) {
             EXPECT_EQ(dir.read(c.victim), "private\n");
             struct stat st;
             ASSERT_EQ(::stat(c.victim, &st), 0);
             EXPECT_EQ(st.st_mode & 07777, 0600u);
-        } else {
+        } else if (c.victim) {
             EXPECT_FALSE(dir.exists(c.victim));
         }
     }
@@ -227,13 +242,12 @@ TEST(SafeRewrite, TheTemporaryFileIsPrivateAndRemoved) {
         {
             base::SafeRewrite rw("dats\\list.dat");
             rw.writeLine("new");
-            std::vector<fs::path> others;
-            for (const auto& e : fs::directory_iterator("dats"))
-                if (e.path().filename() != "list.dat") others.push_back(e.path());
+            std::vector<std::string> others = testsupport::entriesOf("dats");
+            std::erase(others, "list.dat");
             ASSERT_EQ(others.size(), 1u);
-            EXPECT_EQ(others[0].filename().string().rfind("tmp.dat", 0), 0u) << others[0];
+            EXPECT_EQ(others[0].rfind("tmp.dat", 0), 0u) << others[0];
             struct stat st;
-            ASSERT_EQ(::lstat(others[0].c_str(), &st), 0);
+            ASSERT_EQ(::lstat(("dats/" + others[0]).c_str(), &st), 0);
             EXPECT_TRUE(S_ISREG(st.st_mode));
             EXPECT_EQ(st.st_mode & 077, 0u);
             if (commit) {
@@ -241,46 +255,131 @@ TEST(SafeRewrite, TheTemporaryFileIsPrivateAndRemoved) {
             }
         }
         EXPECT_EQ(dir.read("dats/list.dat"), commit ? "new\r\n" : "old\r\n");
-        EXPECT_EQ(std::distance(fs::directory_iterator("dats"), fs::directory_iterator()), 1);
+        EXPECT_EQ(testsupport::entriesOf("dats"), std::vector<std::string>{"list.dat"});
     }
 }
 
-// The result takes the permission bits of the file it replaces only from the user's own
-// regular file; a new file, or one another user owned, gets the bits of a new file.
-TEST(SafeRewrite, TakesTheModeOnlyOfTheUsersOwnFile) {
+// The file keeps its permission bits (without set-id bits) and its group whoever rewrites it:
+// a lab mate's edit in a group folder leaves it open to the group as before, and closed to
+// others; root's edit leaves a user's file the user's. A writer who may not give the file its
+// group leaves the group no more access than others had. A new file gets the bits of the
+// user's file-creation mask.
+TEST(SafeRewrite, KeepsTheFilesPermissionsAndGroupWhoeverWrites) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    constexpr unsigned kOwner = 4242, kLabMate = 4243, kStranger = 4244, kLab = 4300;
     const struct {
         const char* name;
+        unsigned folderMode;
         bool exists;
-        uid_t owner; // 0: the user running the test
-        unsigned mode;
+        unsigned owner, group, mode; // the file before
+        unsigned writer;             // 0: root
+        std::vector<unsigned> writerGroups;
         mode_t umask;
-        unsigned expected;
+        unsigned expectedOwner, expectedGroup, expectedMode; // the file after
     } cases[] = {
-        {"own file", true, 0, 0640, 022, 0640},
-        {"own file, open to all", true, 0, 0666, 077, 0666},
-        {"another user's file", true, 4242, 0666, 022, 0644},
-        {"new file", false, 0, 0, 022, 0644},
-        {"new file, strict mask", false, 0, 0, 077, 0600},
+        {"lab mate in a group folder",
+         02770,
+         true,
+         kOwner,
+         kLab,
+         0660,
+         kLabMate,
+         {kLab},
+         022,
+         kLabMate,
+         kLab,
+         0660},
+        {"lab mate, folder without set-group-id",
+         0770,
+         true,
+         kOwner,
+         kLab,
+         0660,
+         kLabMate,
+         {kLab},
+         022,
+         kLabMate,
+         kLab,
+         0660},
+        {"lab mate, file with set-id bits",
+         02770,
+         true,
+         kOwner,
+         kLab,
+         06660,
+         kLabMate,
+         {kLab},
+         077,
+         kLabMate,
+         kLab,
+         0660},
+        {"owner no longer in the file's group",
+         0755,
+         true,
+         kOwner,
+         kLab,
+         0660,
+         kOwner,
+         {},
+         022,
+         kOwner,
+         kOwner,
+         0600},
+        {"another user writing through others' bits",
+         0777,
+         true,
+         kOwner,
+         kLab,
+         0646,
+         kStranger,
+         {},
+         022,
+         kStranger,
+         kStranger,
+         0666},
+        {"root edits a user's private file",
+         0755,
+         true,
+         kOwner,
+         kOwner,
+         0600,
+         0,
+         {},
+         022,
+         kOwner,
+         kOwner,
+         0600},
+        {"root edits a group's file", 02770, true, kOwner, kLab, 0640, 0, {}, 022, kOwner, kLab, 0640},
+        {"owner, open to all", 0755, true, kOwner, kOwner, 0666, kOwner, {}, 077, kOwner, kOwner, 0666},
+        {"new file", 0755, false, 0, 0, 0, kOwner, {}, 022, kOwner, kOwner, 0644},
+        {"new file, strict mask", 0755, false, 0, 0, 0, kOwner, {}, 077, kOwner, kOwner, 0600},
     };
-    if (::geteuid() != 0) GTEST_SKIP() << "needs to give a file to another user";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempWorkDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         dir.write("dats/keep.dat", "");
+        ASSERT_EQ(::chown("dats", kOwner, kLab), 0);
+        ASSERT_EQ(::chmod("dats", c.folderMode), 0);
         if (c.exists) {
             dir.write("dats/list.dat", "old\r\n");
+            ASSERT_EQ(::chown("dats/list.dat", c.owner, c.group), 0);
             ASSERT_EQ(::chmod("dats/list.dat", c.mode), 0);
-            if (c.owner) {
-                ASSERT_EQ(::chown("dats/list.dat", c.owner, c.owner), 0);
-            }
         }
-        const mode_t saved = ::umask(c.umask);
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+        const auto edit = [&c] {
+            ::umask(c.umask);
+            return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::Ok;
+        };
+        const mode_t saved = ::umask(022);
+        EXPECT_TRUE(c.writer ? testsupport::runAsUser(c.writer, c.writer, edit, c.writerGroups) : edit());
         ::umask(saved);
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
         struct stat st;
         ASSERT_EQ(::stat("dats/list.dat", &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.expected);
-        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(st.st_mode & 07777, c.expectedMode);
+        EXPECT_EQ(st.st_uid, c.expectedOwner);
+        const unsigned group = c.exists || !(c.folderMode & S_ISGID) ? c.expectedGroup : kLab;
+        EXPECT_EQ(st.st_gid, group);
     }
 }
 
@@ -306,9 +405,7 @@ TEST(SafeRewrite, RefusesAFileTheUserMayNotWrite) {
             dir, [] { return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::OpenFailed; }));
         ::chmod("dats", 0755);
         EXPECT_EQ(dir.read("dats/list.dat"), "keep me\r\n");
-        EXPECT_EQ(
-            std::distance(std::filesystem::directory_iterator("dats"), std::filesystem::directory_iterator()),
-            1);
+        EXPECT_EQ(testsupport::entriesOf("dats"), std::vector<std::string>{"list.dat"});
     }
 }
 
@@ -372,11 +469,12 @@ TEST(StaysInWorkingFolder, RefusesAbsolutePathsAndClimbingOut) {
 
 namespace {
 
-// A second copy of the program: a child process that holds the lock of `programPath`'s
-// folder until release() is called.
-class OtherCopyHoldingTheLock {
+// Another process that takes something (a lock, as a second copy of the program or another
+// user would) and keeps it until release() is called. `take` runs in a child process, as
+// `user` when that is not 0, and tells whether it got what it wanted.
+class OtherProcessHolding {
   public:
-    explicit OtherCopyHoldingTheLock(const char* programPath) {
+    explicit OtherProcessHolding(const std::function<bool()>& take, unsigned user = 0) {
         int taken[2], go[2];
         if (::pipe(taken) != 0 || ::pipe(go) != 0) return;
         std::fflush(nullptr);
@@ -384,8 +482,14 @@ class OtherCopyHoldingTheLock {
         if (child_ == 0) {
             ::close(go[1]);
             ::close(taken[0]);
-            const base::FileLock lock(programPath);
-            const char c = lock.locked() ? 'y' : 'n';
+            const bool dropped =
+                user == 0 || (::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0);
+            bool got = false;
+            try {
+                got = dropped && take();
+            } catch (...) {
+            }
+            const char c = got ? 'y' : 'n';
             char ignored;
             if (::write(taken[1], &c, 1) != 1 || ::read(go[0], &ignored, 1) < 0) ::_exit(1);
             ::_exit(0);
@@ -394,11 +498,11 @@ class OtherCopyHoldingTheLock {
         ::close(go[0]);
         release_ = go[1];
         char c = 'n';
-        locked_ = ::read(taken[0], &c, 1) == 1 && c == 'y';
+        took_ = ::read(taken[0], &c, 1) == 1 && c == 'y';
         ::close(taken[0]);
     }
-    ~OtherCopyHoldingTheLock() { release(); }
-    bool locked() const { return locked_; }
+    ~OtherProcessHolding() { release(); }
+    bool took() const { return took_; }
     void release() {
         if (child_ <= 0) return;
         ::close(release_);
@@ -410,7 +514,34 @@ class OtherCopyHoldingTheLock {
   private:
     pid_t child_ = 0;
     int release_ = -1;
-    bool locked_ = false;
+    bool took_ = false;
+};
+
+// A second copy of the program holding the lock of `programPath`'s folder.
+OtherProcessHolding otherCopyHolding(const char* programPath) {
+    return OtherProcessHolding([programPath] {
+        static std::optional<base::FileLock> lock; // kept until the child ends
+        lock.emplace(programPath);
+        return lock->locked();
+    });
+}
+
+// Shortens the writers' wait for a lock for one test, and puts it back however the test ends.
+class LockWaitFor {
+  public:
+    explicit LockWaitFor(int milliseconds) : saved_(base::testing::lockWait()) {
+        base::testing::setLockWait(milliseconds);
+    }
+    ~LockWaitFor() { base::testing::setLockWait(saved_); }
+
+  private:
+    int saved_;
+};
+
+class LockServiceFor {
+  public:
+    explicit LockServiceFor(base::testing::LockService service) { base::testing::setLockService(service); }
+    ~LockServiceFor() { base::testing::setLockService(base::testing::LockService::Granted); }
 };
 
 } // namespace
@@ -421,10 +552,10 @@ class OtherCopyHoldingTheLock {
 TEST(FileLock, AnotherCopysLockMakesTheWriterWaitThenRefuse) {
     TempWorkDir dir;
     dir.write("dats/list.dat", "old\r\n");
-    base::testing::setLockWait(200);
+    const LockWaitFor wait(200);
     {
-        OtherCopyHoldingTheLock other("dats\\list.dat");
-        ASSERT_TRUE(other.locked());
+        OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+        ASSERT_TRUE(other.took());
         EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
         EXPECT_EQ(base::rewriteLines("dats\\other.dat", {"new"}), RewriteStatus::LockFailed);
         EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
@@ -437,12 +568,92 @@ TEST(FileLock, AnotherCopysLockMakesTheWriterWaitThenRefuse) {
         ASSERT_TRUE(mine.locked());
         EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"mine"}), RewriteStatus::Ok);
         EXPECT_EQ(dir.read("dats/list.dat"), "mine\r\n");
-        OtherCopyHoldingTheLock other("dats\\list.dat");
-        EXPECT_FALSE(other.locked()); // still held here after the rewrite released its share
+        OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+        EXPECT_FALSE(other.took()); // still held here after the rewrite released its share
     }
-    OtherCopyHoldingTheLock other("dats\\list.dat");
-    EXPECT_TRUE(other.locked()); // and free once the last holder is gone
-    base::testing::setLockWait(3000);
+    OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+    EXPECT_TRUE(other.took()); // and free once the last holder is gone
+}
+
+// Where the file system grants no lock of the kind asked for, writers still write: a network
+// home (NFS) grants a write lock only on a descriptor open for writing, which the lock file
+// is, so the lock holds there as on a local disk; without any lock service the writer goes on
+// unlocked, as a single copy of the program would, instead of refusing every edit.
+TEST(FileLock, WritersGoOnWhereTheFileSystemGrantsNoLock) {
+    using base::testing::LockService;
+    const struct {
+        const char* name;
+        LockService service;
+        bool locked;
+    } cases[] = {
+        {"network home", LockService::WriteLocksNeedWriteAccess, true},
+        {"no lock service", LockService::NoLocks, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write("dats/list.dat", "old\r\n");
+        const LockServiceFor service(c.service);
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+        const base::FileLock lock("dats\\list.dat");
+        EXPECT_TRUE(lock.mayWrite());
+        EXPECT_EQ(lock.locked(), c.locked);
+        EXPECT_FALSE(lock.busy());
+    }
+    // On the network home another copy's lock still makes the writer wait and refuse.
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    const LockServiceFor service(LockService::WriteLocksNeedWriteAccess);
+    const LockWaitFor wait(200);
+    OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+    ASSERT_TRUE(other.took());
+    EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+}
+
+// Another user who may read the data folder, but not write it, takes every lock they can
+// there: the folder itself, and a read lock on any file they may open. None holds the user's
+// writers off, since the lock file is open to the folder's writers alone.
+TEST(FileLock, NoOtherUserCanHoldTheWritersOff) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users of its own";
+    constexpr unsigned kUser = 4242, kOther = 4244;
+    TempWorkDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    dir.write("dats/list.dat", "old\r\n");
+    ASSERT_EQ(::chown("dats", kUser, kUser), 0);
+    ASSERT_EQ(::chmod("dats", 0755), 0);
+    ASSERT_EQ(::chown("dats/list.dat", kUser, kUser), 0);
+    ASSERT_EQ(::chmod("dats/list.dat", 0644), 0);
+    const auto edit = [](const char* text) {
+        return [text] { return base::rewriteLines("dats\\list.dat", {text}) == RewriteStatus::Ok; };
+    };
+    // The first edit makes the folder's lock file, open to the user alone.
+    ASSERT_TRUE(testsupport::runAsUser(kUser, kUser, edit("first")));
+    const std::string lockFile = "dats/" + std::string(base::kLockFileName);
+    struct stat st;
+    ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kUser);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    const LockWaitFor wait(500);
+    OtherProcessHolding other(
+        [lockFile] {
+            // Whatever they take stays taken until the child ends.
+            const int folder = ::open("dats", O_RDONLY | O_DIRECTORY);
+            const bool folderLocked = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
+            const int list = ::open("dats/list.dat", O_RDONLY);
+            struct flock read {};
+            read.l_type = F_RDLCK;
+            read.l_whence = SEEK_SET;
+            const bool listLocked = list >= 0 && ::fcntl(list, F_SETLK, &read) == 0;
+            const bool lockFileClosed = ::open(lockFile.c_str(), O_RDONLY) < 0 && errno == EACCES;
+            return folderLocked && listLocked && lockFileClosed;
+        },
+        kOther);
+    ASSERT_TRUE(other.took());
+    EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, edit("second")));
+    EXPECT_EQ(dir.read("dats/list.dat"), "second\r\n");
 }
 
 // A link another user placed at a data file's name is not followed by a writer: in a shared,
@@ -494,16 +705,73 @@ TEST(SafeRewrite, FollowsOnlyLinksTheUserMayTrust) {
         } else {
             EXPECT_FALSE(dir.exists("home/notes.txt"));
         }
-        std::vector<std::string> left;
-        for (const auto& e : fs::directory_iterator("dats/htmfiles"))
-            left.push_back(e.path().filename().string());
-        EXPECT_EQ(left, std::vector<std::string>{"water.htm"});
+        EXPECT_EQ(testsupport::entriesOf("dats/htmfiles"), std::vector<std::string>{"water.htm"});
+    }
+}
+
+// On the way to a data file a writer passes a folder link only as it follows a link at the
+// file itself: a link another user planted in a shared, sticky data folder (at a folder the
+// program makes when it is missing, or deeper down) is never written through, and no file is
+// made where it leads. The user's own folder links, and links in the user's own closed folder,
+// keep working.
+TEST(SafeRewrite, PassesOnlyFolderLinksTheUserMayTrust) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to give files to other users";
+    constexpr uid_t kUser = 4242, kPlanter = 4243;
+    const struct {
+        const char* name;
+        const char* shared; // the folder another user may write
+        uid_t sharedOwner;
+        unsigned sharedMode;
+        const char* link; // the folder link in it, to the user's folder home/site
+        uid_t linkOwner;
+        const char* file;   // the program path written through the link
+        const char* folder; // the folder the writer makes first
+        bool followed;
+    } cases[] = {
+        {"another user's link at a missing folder", "dats", 0, 01777, "dats/HTMFILES", kPlanter,
+         "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", false},
+        {"another user's link deeper on the way", "dats/datfiles", 0, 01777, "dats/datfiles/atomdata",
+         kPlanter, "dats\\datfiles\\atomdata\\index.htm", "dats\\datfiles\\atomdata", false},
+        {"another user's link in the user's group-writable folder", "dats", kUser, 0775, "dats/HTMFILES",
+         kPlanter, "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", false},
+        {"the user's own link in a shared folder", "dats", 0, 01777, "dats/HTMFILES", kUser,
+         "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", true},
+        {"a link in the user's own closed folder", "dats", kUser, 0755, "dats/HTMFILES", kPlanter,
+         "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        fs::create_directories(c.shared);
+        dir.write("home/site/index.htm", "private\n");
+        for (const char* mine : {"home", "home/site", "home/site/index.htm"}) {
+            ASSERT_EQ(::chown(mine, kUser, kUser), 0);
+        }
+        fs::create_symlink(dir.path() + "/home/site", c.link);
+        ASSERT_EQ(::lchown(c.link, c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(c.shared, c.sharedOwner, c.sharedOwner), 0);
+        ASSERT_EQ(::chmod(c.shared, c.sharedMode), 0);
+        const bool followed = c.followed;
+        const char* file = c.file;
+        const char* folder = c.folder;
+        EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, [=] {
+            const RewriteStatus expected = followed ? RewriteStatus::Ok : RewriteStatus::OpenFailed;
+            return base::makeFolders(folder) == followed && base::rewriteLines(file, {"page"}) == expected &&
+                   base::rewriteLines(std::string(folder) + "\\index1.htm", {"page"}) == expected;
+        }));
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(dir.read("home/site/index.htm"), c.followed ? "page\r\n" : "private\n");
+        EXPECT_EQ(dir.exists("home/site/index1.htm"), c.followed);
     }
 }
 
 // A file without any write permission bit stays as it is for every user, root included, who
 // may write any file.
 TEST(SafeRewrite, AFileWithoutWriteBitsStaysReadOnlyAlsoForRoot) {
+    // Anyone but root is refused such a file by its permissions alone.
+    if (::geteuid() != 0) GTEST_SKIP() << "the rule is reached only by root, who may write any file";
     for (const unsigned mode : {0444u, 0400u, 0000u}) {
         SCOPED_TRACE(mode);
         TempWorkDir dir;
@@ -515,38 +783,70 @@ TEST(SafeRewrite, AFileWithoutWriteBitsStaysReadOnlyAlsoForRoot) {
     }
 }
 
-// After the rename the folder that holds the new file is synced, so a crash right after
-// "stored" cannot bring back the old file; a failed rewrite syncs nothing. Once a rewrite is
-// over, a second commit only tells its outcome again.
+// The new file is synced before the rename, and after the rename the folder that holds it, so a
+// crash right after "stored" can bring back neither the old file nor a half-written one; a
+// failed rewrite syncs no folder. Once a rewrite is over, a second commit only tells its
+// outcome again.
 TEST(SafeRewrite, SyncsTheFolderAfterTheRenameAndCommitsOnce) {
     namespace fs = std::filesystem;
     TempWorkDir dir;
-    dir.write("dats/list.dat", "old\r\n");
-    dir.write("other/real.dat", "old\r\n");
+    fs::create_directories("dats");
+    dir.write("other/real.dat", "");
     fs::create_symlink("../other/real.dat", "dats/link.dat");
+    struct Sync {
+        bool folder;        // a folder was synced, not a file
+        ino_t inode;        // which one
+        std::string target; // what the rewritten file held at that moment
+    };
+    std::vector<Sync> syncs;
+    std::string watched;
+    base::testing::setSyncCall([&](int fd) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) return -1;
+        syncs.push_back({S_ISDIR(st.st_mode), st.st_ino, dir.read(watched)});
+        return ::fsync(fd);
+    });
+    struct Restore {
+        ~Restore() { base::testing::setSyncCall({}); }
+    } restore;
     const struct {
         const char* path;
+        const char* file;   // the file rewritten
+        const char* folder; // the folder that holds it
         FileFault fault;
-        const char* synced;
     } cases[] = {
-        {"dats\\list.dat", FileFault::None, "dats/"},
-        {"dats\\link.dat", FileFault::None, "dats/../other/"},
-        {"dats\\list.dat", FileFault::Rename, "(none)"},
-        {"dats\\list.dat", FileFault::Write, "(none)"},
+        {"dats\\list.dat", "dats/list.dat", "dats", FileFault::None},
+        {"dats\\link.dat", "other/real.dat", "other", FileFault::None},
+        {"dats\\list.dat", "dats/list.dat", "dats", FileFault::Rename},
+        {"dats\\list.dat", "dats/list.dat", "dats", FileFault::Write},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        base::testing::clearLastSyncedFolder();
+        dir.write(c.file, "old\r\n");
+        watched = c.file;
+        syncs.clear();
         base::testing::injectFileFault(c.fault);
         base::SafeRewrite rw(c.path);
         rw.writeLine("new");
         const RewriteStatus first = rw.commit();
         EXPECT_EQ(first == RewriteStatus::Ok, c.fault == FileFault::None);
-        EXPECT_EQ(base::testing::lastSyncedFolder(), c.synced);
+        struct stat folder;
+        ASSERT_EQ(::stat(c.folder, &folder), 0);
+        const size_t expected = c.fault == FileFault::None ? 2 : c.fault == FileFault::Rename ? 1 : 0;
+        ASSERT_EQ(syncs.size(), expected);
+        if (expected >= 1) {
+            EXPECT_FALSE(syncs[0].folder);
+            EXPECT_EQ(syncs[0].target, "old\r\n"); // the new file, before the rename
+        }
+        if (expected == 2) {
+            EXPECT_TRUE(syncs[1].folder);
+            EXPECT_EQ(syncs[1].inode, folder.st_ino);
+            EXPECT_EQ(syncs[1].target, "new\r\n"); // after the rename
+        }
+        EXPECT_EQ(dir.read(c.file), c.fault == FileFault::None ? "new\r\n" : "old\r\n");
         EXPECT_EQ(rw.commit(), first);
         rw.writeLine("more");
         EXPECT_EQ(rw.commit(), first);
+        EXPECT_EQ(syncs.size(), expected);
     }
-    EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
-    EXPECT_EQ(dir.read("other/real.dat"), "new\r\n");
 }

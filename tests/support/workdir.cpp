@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +61,8 @@ void TempWorkDir::copyFixture(std::string_view fixture, std::string_view relPath
 #endif
 }
 
-// A name the safe rewrite gives its temporary file: "tmp.dat." and the six characters
-// mkostemp puts in place of "XXXXXX".
+// A name the safe rewrite gives its temporary file: "tmp.dat." and the six characters of its
+// unique ending.
 static bool isTempFileName(const std::string& name) {
     constexpr size_t kUnique = 6;
     return name.size() == base::kTempFileName.size() + 1 + kUnique && name.starts_with(base::kTempFileName) &&
@@ -82,6 +83,15 @@ static bool isTempFileName(const std::string& name) {
     return failure;
 }
 
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().filename() != base::kLockFileName) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool runAsOrdinaryUser(const TempWorkDir& dir, const std::function<bool()>& body) {
     if (::geteuid() != 0) return body();
     constexpr uid_t kNobody = 65534;
@@ -93,13 +103,35 @@ bool runAsOrdinaryUser(const TempWorkDir& dir, const std::function<bool()>& body
     return runAsUser(kNobody, kNoGroup, body);
 }
 
-bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body) {
+namespace {
+
+// Runs `body` in a child process and ends the child with its outcome. Nothing of the child
+// reaches GoogleTest: an exception is caught here, so that the child neither unwinds into the
+// test (whose TempWorkDir would remove the folder the parent still uses) nor runs the rest of
+// the suite.
+[[noreturn]] void endChild(const std::function<bool()>& body) {
+    bool ok = false;
+    try {
+        ok = body();
+    } catch (...) {
+        ok = false;
+    }
+    std::fflush(nullptr);
+    ::_exit(ok ? 0 : 1);
+}
+
+} // namespace
+
+bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body,
+               const std::vector<unsigned>& groups) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
-        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
-        ::_exit(dropped && ::geteuid() == user && body() ? 0 : 1);
+        const std::vector<gid_t> supplementary(groups.begin(), groups.end());
+        const bool dropped = ::setgroups(supplementary.size(), supplementary.data()) == 0 &&
+                             ::setgid(group) == 0 && ::setuid(user) == 0;
+        endChild([&] { return dropped && ::geteuid() == user && body(); });
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return false;
@@ -126,11 +158,13 @@ bool runCopiesAtOnce(int copies, const std::function<std::vector<std::string>(in
         const pid_t child = ::fork();
         ended = child >= 0;
         if (child == 0) {
-            std::ofstream out(report, std::ios::binary | std::ios::trunc);
-            for (const std::string& line : copy(i))
-                out << line << '\n';
-            out.close();
-            ::_exit(out ? 0 : 1);
+            endChild([&] {
+                std::ofstream out(report, std::ios::binary | std::ios::trunc);
+                for (const std::string& line : copy(i))
+                    out << line << '\n';
+                out.close();
+                return bool(out);
+            });
         }
         if (ended) children.push_back(child);
     }

@@ -40,19 +40,26 @@ class TempWorkDir {
 //   EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 ::testing::AssertionResult noTempFileLeft(const TempWorkDir& dir);
 
+// The names in a folder, sorted, without the writers' lock file (base::kLockFileName), which
+// stays in every folder a writer has written.
+std::vector<std::string> entriesOf(const std::string& folder);
+
 // Runs `body` as an ordinary user, so that file permissions apply to it. When the tests run
 // as root (as in CI) it runs in a child process that gives up root for user and group
 // "nobody", after the working folder and everything in it were handed to that user (file
 // modes stay as they are); otherwise it runs here. True when `body` returned true.
 bool runAsOrdinaryUser(const TempWorkDir& dir, const std::function<bool()>& body);
 
-// Runs `body` in a child process that gives up root for the given user and group, changing
-// no file's owner (the tests run as root). True when `body` returned true.
-bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body);
+// Runs `body` in a child process that gives up root for the given user, group and
+// supplementary groups, changing no file's owner (the tests run as root). True when `body`
+// returned true; an exception from `body` counts as false and ends only the child.
+bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body,
+               const std::vector<unsigned>& groups = {});
 
 // Runs `copy(0)` to `copy(copies - 1)` at once, each in a child process of its own, as copies
 // of the program run side by side. Each returns what it reports (the entries it was told are
-// stored); `reported` receives them all. False when a copy did not end normally.
+// stored); `reported` receives them all. False when a copy did not end normally (an exception
+// from `copy` ends only its child, as a failure).
 bool runCopiesAtOnce(int copies, const std::function<std::vector<std::string>(int copy)>& copy,
                      std::vector<std::string>& reported);
 
