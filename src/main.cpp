@@ -6,11 +6,12 @@
 //                                  or a module's template name (as BALANSERE or EGENSKAPER);
 //                                  a name that opens no window ends with exit code 1
 //
-// The working folder is the current folder when it holds the data tree "dats"; otherwise
-// the user's data folder ($XDG_DATA_HOME/atolyn, by default ~/.local/share/atolyn), which is
-// filled once from the data the program ships with and never overwritten after that. The
-// shipped data is found beside the program (base/programfiles.h); the settings of a freshly
-// filled folder take their language from the desktop's locale.
+// The working folder is the current folder when it holds the data tree "dats" and that tree
+// is the user's own (or root's) and no one else may write it; otherwise the user's data
+// folder ($XDG_DATA_HOME/atolyn, by default ~/.local/share/atolyn), which is filled once from
+// the data the program ships with and never overwritten after that. The shipped data is found
+// beside the program (base/programfiles.h); the settings of a freshly filled folder take their
+// language from the desktop's locale.
 #include "platform/plat.h"
 #include "platform/testing.h"
 #include "base/datafolder.h"
@@ -40,8 +41,16 @@ fs::path userDataFolder() {
 // Chooses and enters the working folder; false (with a message on stderr) when there is none.
 bool enterWorkingFolder() {
     std::error_code ec;
-    if (holdsDataTree(fs::current_path(ec))) return true;
+    const fs::path current = fs::current_path(ec);
+    if (holdsTrustedDataTree(current)) return true;
     const fs::path folder = userDataFolder();
+    // A tree another user could have made or changed is not read: the program would take
+    // that user's settings and data, and write wherever the links in it lead.
+    if (holdsDataTree(current))
+        std::fprintf(stderr,
+                     "atolyn: not using the data tree in %s: it is not yours (or root's) or others may write "
+                     "it; using %s\n",
+                     current.c_str(), folder.c_str());
     const ProgramFiles& shipped = programFiles();
     if (!shipped.found() && !holdsDataTree(folder)) {
         std::fprintf(stderr, "atolyn: the data the program ships with is missing: there is no %s\n",

@@ -24,6 +24,7 @@ std::string seedLanguage(const fs::path& settings, int language) {
     // Two copies started at once may both fill the folder: each reads and rewrites the file
     // under its lock.
     const base::FileLock lock(settings.string());
+    if (!lock.mayWrite()) return "cannot write the language into " + settings.string();
     std::vector<std::string> lines;
     if (base::readLines(settings.string(), lines) == base::ReadStatus::Failed)
         return "cannot read the settings file " + settings.string();
@@ -43,6 +44,10 @@ bool holdsDataTree(const fs::path& folder) {
         if (name.size() == 4 && strcasecmp(name.c_str(), "dats") == 0 && e.is_directory(ec)) return true;
     }
     return false;
+}
+
+bool holdsTrustedDataTree(const fs::path& folder) {
+    return holdsDataTree(folder) && base::isTrustedFolder((folder / "dats").string());
 }
 
 std::string fillDataFolder(const fs::path& folder, const fs::path& shipped, int language) {

@@ -9,6 +9,11 @@
 // True when `folder` holds an entry "dats" (in any letter case) that is a folder.
 bool holdsDataTree(const std::filesystem::path& folder);
 
+// True when `folder` holds a data tree the user may trust: "dats" (in any letter case) is the
+// user's own folder or root's, reached through no link another user planted, and no one else
+// may write it. A tree another user made, in a shared folder such as /tmp, is not one.
+bool holdsTrustedDataTree(const std::filesystem::path& folder);
+
 // Makes `folder` hold the data tree: when it has none yet, the folder is created, the
 // shipped tree copied into it as "dats", and the language code `language` written into the
 // copied settings file (line 3), as an installer would have set it; a file the user already

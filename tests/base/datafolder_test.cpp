@@ -37,6 +37,52 @@ TEST(DataFolder, IsFilledOnceAndNeverOverwritten) {
     EXPECT_FALSE(dir.exists("other/dats"));
 }
 
+// The program adopts the data tree of the folder it starts in only when the user may trust it:
+// the user's own or root's, and writable by no one else. A tree another user made in a shared
+// folder (a terminal in /tmp) is not adopted, nor one others may change, nor one reached
+// through a link another user planted.
+TEST(DataFolder, AdoptsOnlyATreeTheUserMayTrust) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to give files to other users";
+    constexpr unsigned kUser = 4242, kOther = 4243;
+    const struct {
+        const char* name;
+        const char* entry; // the tree's name in the shared folder
+        unsigned owner;    // the tree's owner
+        unsigned mode;
+        unsigned linkOwner; // 0: the tree is a folder; else a link of this user to mine/dats
+        bool trusted;
+    } cases[] = {
+        {"another user's tree", "DATS", kOther, 0755, 0, false},
+        {"the user's own tree", "dats", kUser, 0755, 0, true},
+        {"root's tree", "dats", 0, 0755, 0, true},
+        {"the user's tree others may write", "dats", kUser, 0777, 0, false},
+        {"the user's tree the group may write", "dats", kUser, 0775, 0, false},
+        {"another user's link to the user's tree", "dats", kUser, 0755, kOther, false},
+        {"the user's own link to the user's tree", "dats", kUser, 0755, kUser, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        fs::create_directories("shared");
+        ASSERT_EQ(::chmod("shared", 01777), 0);
+        const std::string tree = c.linkOwner ? "mine/dats" : std::string("shared/") + c.entry;
+        dir.write(tree + "/settpar.dat", "\r\n\r\n47\r\n");
+        ASSERT_EQ(::chown(tree.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(tree.c_str(), c.mode), 0);
+        if (c.linkOwner) {
+            const std::string link = std::string("shared/") + c.entry;
+            fs::create_symlink(dir.path() + "/" + tree, link);
+            ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        }
+        const std::string shared = dir.path() + "/shared";
+        EXPECT_TRUE(holdsDataTree(shared));
+        const bool trusted = c.trusted;
+        EXPECT_TRUE(
+            testsupport::runAsUser(kUser, kUser, [&] { return holdsTrustedDataTree(shared) == trusted; }));
+    }
+}
+
 // The first fill writes the language into line 3 of the copied settings and changes nothing
 // else; afterwards the settings file alone decides (the user's 47 stays under an English
 // desktop). A shipped tree without settings gets a file with the language line.
@@ -44,7 +90,8 @@ TEST(DataFolder, FirstFillTakesTheGivenLanguage) {
     TempWorkDir dir;
     makeShipped(dir);
     EXPECT_EQ(fillDataFolder(dir.path() + "/english", "shipped", 44), "");
-    EXPECT_EQ(dir.read("english/dats/settpar.dat"), "XXXXXXXXXX\r\niLANGATOLYN=\r\n44\r\ncMMMODATOLYN=\r\n3\r\n");
+    EXPECT_EQ(dir.read("english/dats/settpar.dat"),
+              "XXXXXXXXXX\r\niLANGATOLYN=\r\n44\r\ncMMMODATOLYN=\r\n3\r\n");
     EXPECT_EQ(dir.read("shipped/settpar.dat"), "XXXXXXXXXX\r\niLANGATOLYN=\r\n47\r\ncMMMODATOLYN=\r\n3\r\n");
     EXPECT_EQ(fillDataFolder("norwegian", "shipped", 47), "");
     EXPECT_EQ(dir.read("norwegian/dats/settpar.dat"), dir.read("shipped/settpar.dat"));
@@ -61,10 +108,11 @@ TEST(DataFolder, LanguageFollowsTheLocale) {
         const char* locale;
         int language;
     } cases[] = {
-        {"nb_NO.UTF-8", 47}, {"nn_NO", 47},      {"no_NO.ISO-8859-1", 47}, {"NB_no.utf8", 47},
-        {"nb", 47},          {"nb@euro", 47},    {"en_US.UTF-8", 44},      {"en_GB", 44},
-        {"de_DE.UTF-8", 44}, {"sv_SE.UTF-8", 44}, {"C", 44},                {"C.UTF-8", 44},
-        {"POSIX", 44},       {"", 44},            {"se_NO.UTF-8", 44},
+        {"nb_NO.UTF-8", 47}, {"nn_NO", 47}, {"no_NO.ISO-8859-1", 47},
+        {"NB_no.utf8", 47},  {"nb", 47},    {"nb@euro", 47},
+        {"en_US.UTF-8", 44}, {"en_GB", 44}, {"de_DE.UTF-8", 44},
+        {"sv_SE.UTF-8", 44}, {"C", 44},     {"C.UTF-8", 44},
+        {"POSIX", 44},       {"", 44},      {"se_NO.UTF-8", 44},
     };
     for (const auto& c : cases)
         EXPECT_EQ(languageForLocale(c.locale), c.language) << c.locale;
