@@ -1,0 +1,111 @@
+// The program's first start on the homes and folders users have: a network home (NFS) whose
+// file system grants a write lock only on a descriptor open for writing, a mount without a
+// lock service, and a start in a shared folder where another user made a data tree.
+#include "support/workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shellQuoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+// Runs a shell command; its exit code, or -1 when it did not end normally.
+int run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string settingsLine3(const std::string& settings) {
+    size_t start = 0;
+    for (int line = 1; line < 3; ++line)
+        start = settings.find('\n', start) + 1;
+    return settings.substr(start, settings.find('\r', start) - start);
+}
+
+// Starts the program in `folder` with a fresh home, Norwegian locale and `environment`
+// (assignments for env), rendering its main window; the exit code. Its output goes to LOG.
+int startIn(const fs::path& folder, const fs::path& home, const std::string& environment,
+            const fs::path& log) {
+    return run("cd " + shellQuoted(folder) +
+               " && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_DATA_HOME HOME=" + shellQuoted(home) +
+               " LANG=nb_NO.UTF-8 QT_QPA_PLATFORM=offscreen " + environment + " " +
+               shellQuoted(ATOLYN_PROGRAM) + " --render CLIENT " + shellQuoted(home.string() + ".png") +
+               " >" + shellQuoted(log) + " 2>&1");
+}
+
+// The preloaded lock service; under the sanitizers their runtime no longer comes first.
+std::string lockService(const char* mode) {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return std::string("ATOLYN_TEST_LOCKS=") + mode + " LD_PRELOAD=" + shellQuoted(ATOLYN_LOCK_PRELOAD) +
+           " ASAN_OPTIONS=" + shellQuoted(std::string(asan ? asan : "") + ":verify_asan_link_order=0");
+}
+
+} // namespace
+
+// On a network home, or one without a lock service, the first start fills the data folder and
+// writes the language into its settings, instead of ending because no lock was granted.
+TEST(FirstStart, FillsTheDataFolderWhereTheFileSystemGrantsNoLock) {
+    testsupport::TempWorkDir dir;
+    const fs::path root = dir.path();
+    fs::create_directory(root / "work"); // a current folder without data
+    for (const char* mode : {"nfs", "none"}) {
+        SCOPED_TRACE(mode);
+        // The preloaded service refuses what such a file system refuses: an exclusive lock on
+        // a folder, which cannot be opened for writing.
+        EXPECT_NE(run("env " + lockService(mode) + " flock -xn " + shellQuoted(root / "work") +
+                      " true 2>/dev/null"),
+                  0);
+        const fs::path home = root / (std::string("home-") + mode);
+        EXPECT_EQ(startIn(root / "work", home, lockService(mode), root / "start.log"), 0)
+            << dir.read("start.log");
+        EXPECT_EQ(settingsLine3(
+                      dir.read(fs::relative(home, root).string() + "/.local/share/atolyn/dats/settpar.dat")),
+                  "47");
+    }
+}
+
+// Started in a shared folder (a terminal in /tmp) where another user made a data tree, the
+// program leaves that tree alone and runs on the user's own data folder, saying why; a tree of
+// the user's own there (root's, for root) is still the one it runs on.
+TEST(FirstStart, RunsOnlyOnADataTreeTheUserMayTrust) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to give a data tree to another user";
+    testsupport::TempWorkDir dir;
+    const fs::path root = dir.path();
+    ASSERT_EQ(::chmod(root.c_str(), 0755), 0);
+    const struct {
+        const char* name;
+        unsigned owner;
+        bool adopted;
+    } cases[] = {
+        {"another user's tree", 4243, false},
+        {"the user's own tree", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path shared = root / (std::string("shared-") + std::to_string(c.owner));
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+        fs::copy(ATOLYN_DATA_DIR, shared / "DATS", fs::copy_options::recursive);
+        ASSERT_EQ(run("chown -R " + std::to_string(c.owner) + ":" + std::to_string(c.owner) + " " +
+                      shellQuoted(shared / "DATS")),
+                  0);
+        const std::string before = dir.read(fs::relative(shared, root).string() + "/DATS/settpar.dat");
+        const fs::path home = root / (std::string("home-") + std::to_string(c.owner));
+        EXPECT_EQ(startIn(shared, home, "", root / "start.log"), 0) << dir.read("start.log");
+        EXPECT_EQ(fs::exists(home / ".local/share/atolyn/dats/settpar.dat"), !c.adopted);
+        EXPECT_EQ(dir.read("start.log").find("not using the data tree") != std::string::npos, !c.adopted)
+            << dir.read("start.log");
+        EXPECT_EQ(dir.read(fs::relative(shared, root).string() + "/DATS/settpar.dat"), before);
+    }
+}
