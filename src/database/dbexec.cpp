@@ -207,6 +207,9 @@ int rewriteFile(const char* fileName, const dbfile::File& file, char edit) {
     }
     if (out.commit() != base::RewriteStatus::Ok) return kDbScanNoWrite;
     dbfile::forget(fileName);
+    // The record at the cursor is now the one written: the next edit goes by the cursor until
+    // a walk loads it.
+    loaded().bytes.reset();
     g_dbRecordIndex = index;
     return kDbScanDone;
 }

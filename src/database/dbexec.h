@@ -74,7 +74,9 @@ extern std::string g_dbUnreadableFile;
 // after it, whatever the mark. An overwrite or delete whose mark record is not that record
 // writes nothing and returns kDbScanChanged with g_dbRecordIndex on it. When no record has
 // its bytes, nothing is written, kDbScanChanged, and the record is forgotten: a later
-// overwrite or delete is refused the same way, a new record goes in at the mark.
+// overwrite or delete is refused the same way, a new record goes in at the mark. An edit
+// written forgets it too: the record at the cursor is then the one written, which a walk
+// loads before the next overwrite or delete.
 // `recordCount` receives the file's number of records before the edit. A file outside the
 // working folder (an absolute path, a ".." in it) is neither read nor written.
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount);
