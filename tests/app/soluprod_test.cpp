@@ -123,13 +123,12 @@ TEST_F(SoluprodTest, RefusedInputsShowTheirBox) {
         {44, {{kCommonCation, "0.1"}}, Box::MissingKsp},
         {47, {{kAnion, "2Cl-"}, {kKsp, "1.8E-10"}}, Box::BalanceError},
         {44, {{kAnion, "Qq-"}, {kKsp, "1.8E-10"}}, Box::FormulaError},
-        // Results below the number range: a Ksp that underflows to 0, amounts too small to hold.
+        // Results the double cannot hold: a Ksp that underflows to 0, an ion product beyond the
+        // largest double.
         {47,
          {{kFormula, "Bi2S3"}, {kCation, "2Bi+3"}, {kAnion, "3S-2"}, {kMoles, "1E-70"}},
          Box::IllegalNumber},
-        {44,
-         {{kFormula, "HgS"}, {kCation, "Hg+2"}, {kAnion, "S-2"}, {kKsp, "1E-52"}, {kCommonAnion, "0.1"}},
-         Box::IllegalNumber},
+        {44, {{kCationConc, "1E+200"}}, Box::IllegalNumber},
     };
     for (const auto& c : cases) {
         g_language = c.language;
