@@ -150,6 +150,29 @@ TEST_F(SoluprodTest, RefusedInputsShowTheirBox) {
     }
 }
 
+// Silver sulfide beside 0.1 M Ag+, a textbook case whose amounts lie below single precision:
+// the window shows the concentration, amount and mass and no box, in either language.
+TEST_F(SoluprodTest, SmallResultsAreShownWithoutABox) {
+    for (int language : {47, 44}) {
+        g_language = language;
+        h.clearBoxes();
+        run([](Cwm_SOLUPRODDlg& d) {
+            d.setItemText(kFormula, "Ag2S");
+            d.setItemText(kCation, "2Ag+");
+            d.setItemText(kAnion, "S-2");
+            d.setItemText(kKsp, "1.6E-49");
+            d.setItemText(kCommonCation, "0.1");
+            plat::testing::click(d.button(143));
+            EXPECT_EQ(d.itemText(kResultKsp), "1.6E-49");
+            EXPECT_EQ(d.itemText(kResultCation), "0.1");
+            EXPECT_EQ(d.itemText(kResultAnion), "1.6E-47");
+            EXPECT_EQ(d.itemText(kMoles), "1.6E-47");
+            EXPECT_EQ(d.itemText(kMass), "3.96484E-45");
+        });
+        EXPECT_TRUE(boxes.empty()) << language;
+    }
+}
+
 // An input field that gets the focus (by a click or by Tab) empties the values that would
 // conflict with it and the calculated row; other fields empty nothing.
 TEST_F(SoluprodTest, FocusedInputEmptiesTheConflictingValues) {
