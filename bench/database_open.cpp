@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "database/dbexec.h"
 #include "database/dbfile.h"
 #include "database/dbform.h"
@@ -115,17 +117,16 @@ Resident resident() {
 // One database file of `megabytes` MB read anew. The counters give the growth of the resident
 // memory (resident_MB, of it in pages of 2 MB large_pages_MB) while the file is held.
 void BM_ReadDatabaseFile(benchmark::State& state, double megabytes) {
-    // Every large new[] mapped afresh and returned on release, so that a buffer shows its own
-    // resident size rather than heap memory an earlier read left resident.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const auto size = static_cast<std::uintmax_t>(megabytes * 1024 * 1024);
     // About 620 bytes a record: enough records to fill the size, then cut to it.
     benchdb::GeneratedDatabase db(static_cast<int>(size / 500) + 1, 1, 0, 100);
-    std::filesystem::resize_file("dats/datfiles/kjemdb/bench0047.dat", size);
+    std::filesystem::resize_file(base::hostPath(db.lastFile), size);
     Resident grew;
     for (auto _ : state) {
         state.PauseTiming();
         dbfile::forgetAll();
+        // Free heap memory given back, so that a buffer placed there shows its resident size.
+        malloc_trim(0);
         const Resident before = resident();
         state.ResumeTiming();
         std::shared_ptr<const dbfile::File> file = dbfile::reread(db.lastFile);
@@ -154,7 +155,7 @@ BENCHMARK_CAPTURE(BM_OpenDatabaseWindow, OneFile, 1)
     ->UseManualTime();
 BENCHMARK_CAPTURE(BM_FillNameList, AtOnce, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_FillNameList, OneByOne, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-// Last: it sets how the process allocates large blocks.
 BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 2_05MB, 2.05)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 4_1MB, 4.1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 6_2MB, 6.2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 40MB, 40.0)->Unit(benchmark::kMillisecond);
