@@ -4,16 +4,23 @@
 // name list is filled (sorted; it holds 32,767 names at most, the rest are refused), the
 // first record is shown, and the window is closed. Goal: at most 1 s each. The name list
 // alone: its 100,000 names offered to the sorted combo box, at once as the opening does, and
-// one by one.
+// one by one. Reading one database file anew, and the memory it then holds: by how much the
+// process's resident size and its part in pages of 2 MB grow while the file is held.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "database/dbexec.h"
+#include "database/dbfile.h"
 #include "database/dbform.h"
 #include "database/ui/kjemikaliedatabase.h"
 #include "generated_database.h"
@@ -92,6 +99,50 @@ void BM_FillNameList(benchmark::State& state, bool atOnce) {
     if (filled != plat::ComboBoxCtl::kMaxEntries) state.SkipWithError("the name list was not filled");
 }
 
+// The process's resident memory in kB, all of it and the part in pages of 2 MB.
+struct Resident {
+    double all = 0, largePages = 0;
+};
+
+Resident resident() {
+    Resident r;
+    std::ifstream in("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Rss:", 0) == 0) r.all = std::atof(line.c_str() + 4);
+        if (line.rfind("AnonHugePages:", 0) == 0) r.largePages = std::atof(line.c_str() + 14);
+    }
+    return r;
+}
+
+// One database file of `megabytes` MB read anew. The counters give the growth of the resident
+// memory (resident_MB, of it in pages of 2 MB large_pages_MB) while the file is held.
+void BM_ReadDatabaseFile(benchmark::State& state, double megabytes) {
+    const auto size = static_cast<std::uintmax_t>(megabytes * 1024 * 1024);
+    // About 620 bytes a record: enough records to fill the size, then cut to it.
+    benchdb::GeneratedDatabase db(static_cast<int>(size / 500) + 1, 1, 0, 100);
+    std::filesystem::resize_file(base::hostPath(db.lastFile), size);
+    Resident grew;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dbfile::forgetAll();
+        // Free heap memory given back, so that a buffer placed there shows its resident size.
+        malloc_trim(0);
+        const Resident before = resident();
+        state.ResumeTiming();
+        std::shared_ptr<const dbfile::File> file = dbfile::reread(db.lastFile);
+        state.PauseTiming();
+        if (!file || file->bytes().size() != size) state.SkipWithError("the file was not read");
+        const Resident after = resident();
+        grew.all += after.all - before.all;
+        grew.largePages += after.largePages - before.largePages;
+        state.ResumeTiming();
+    }
+    dbfile::forgetAll();
+    state.counters["resident_MB"] = benchmark::Counter(grew.all / 1024, benchmark::Counter::kAvgIterations);
+    state.counters["large_pages_MB"] =
+        benchmark::Counter(grew.largePages / 1024, benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_OpenDatabaseWindow, TenFiles, 10)
@@ -104,3 +155,7 @@ BENCHMARK_CAPTURE(BM_OpenDatabaseWindow, OneFile, 1)
     ->UseManualTime();
 BENCHMARK_CAPTURE(BM_FillNameList, AtOnce, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_FillNameList, OneByOne, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 2_05MB, 2.05)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 4_1MB, 4.1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 6_2MB, 6.2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadDatabaseFile, 40MB, 40.0)->Unit(benchmark::kMillisecond);

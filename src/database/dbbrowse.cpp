@@ -82,14 +82,6 @@ Arrival Browser::stored() {
     return run(nullptr);
 }
 
-Arrival Browser::current() {
-    // The run shows the record after the one before the cursor.
-    g_dbRecordIndex -= 1;
-    g_dbLastEdit = 0;
-    g_dbShowOnly = 1;
-    return run(nullptr);
-}
-
 Arrival Browser::run(const DbQuery* query) {
     std::memset(&g_dbRecord, 0, sizeof g_dbRecord);
     if (g_dbFileIndex == 0) dbreset();

@@ -36,9 +36,6 @@ class Browser {
     Arrival nextFile();
     // After a store: the record stored, or after a delete the one that followed it.
     Arrival stored();
-    // The record at the cursor again, as its file holds it now (after a store that found
-    // the file changed).
-    Arrival current();
 
   private:
     // One run from the cursor: the query, or the empty query for a step (`query` null).

@@ -79,11 +79,12 @@ bool recordMatches(const dbfile::File& file, int record, const DbQuery& query) {
     return dbsatisfied(query, matched);
 }
 
-// The record last loaded, which the window shows, as its file held it: an overwrite or a
-// delete goes ahead only while the file still holds these bytes at the cursor.
+// The record last loaded, which the window shows, as its file held it: an edit at or beside
+// it goes ahead only where the file still holds these bytes. `bytes` is empty once an edit
+// found that the file holds them no more: the record is forgotten.
 struct LoadedRecord {
     std::string path;
-    std::string bytes;
+    std::optional<std::string> bytes;
 };
 LoadedRecord& loaded() {
     static LoadedRecord record;
@@ -98,7 +99,7 @@ std::string_view recordBytes(const dbfile::File& file, int record) {
 // longer than a field holds reads as empty.
 void loadRecord(const char* fileName, const dbfile::File& file, int record) {
     loaded().path = fileName;
-    loaded().bytes = recordBytes(file, record);
+    loaded().bytes = std::string(recordBytes(file, record));
     std::memset(&g_dbRecord, 0, sizeof g_dbRecord);
     dbfile::RecordLines lines(file, record);
     std::string_view line, longText;
@@ -136,31 +137,50 @@ void writeBlankRecord(base::SafeRewrite& out) {
         out.writeLine("");
 }
 
-// Where the file holds the record last loaded now (from 1): of the records with its bytes,
-// the nearest to `mark`; `mark` itself when none has them.
-int placeOfLoaded(const char* fileName, const dbfile::File& file, int mark) {
-    if (loaded().path != fileName) return mark;
+// Where the file holds the record last loaded now (from 1), or 0 when no record of it has its
+// bytes (or it was forgotten). Of several records with its bytes the one nearest to `shown`,
+// where it was read, is taken, and of two as near the one in front: an edit then lands where
+// the user last saw the record, not at a copy further off.
+int placeOfLoaded(const dbfile::File& file, int shown) {
+    if (!loaded().bytes) return 0;
     int place = 0;
     for (int record = 0; record < file.recordCount(); ++record) {
         const int index = record + 1;
-        if ((place == 0 || std::abs(index - mark) < std::abs(place - mark)) &&
-            recordBytes(file, record) == loaded().bytes)
+        if ((place == 0 || std::abs(index - shown) < std::abs(place - shown)) &&
+            recordBytes(file, record) == *loaded().bytes)
             place = index;
     }
-    return place != 0 ? place : mark;
+    return place;
 }
 
 int rewriteFile(const char* fileName, const dbfile::File& file, char edit) {
     const int count = file.recordCount();
-    const int mark = g_dbMarkRecord;
+    int mark = g_dbMarkRecord;
     const std::string_view bytes = file.bytes();
     const bool insert = edit == kDbInsertAfter || edit == kDbInsertBefore;
-    if (!insert && (mark < 1 || mark > count)) return kDbScanNoRecord;
-    // Another writer may have changed the file since the record was read: the record at the
-    // mark is overwritten or deleted only when it is still that record, byte for byte.
-    if (!insert && (loaded().path != fileName || recordBytes(file, mark - 1) != loaded().bytes)) {
-        g_dbRecordIndex = placeOfLoaded(fileName, file, mark);
-        return kDbScanChanged;
+    // The record the window shows, at or beside which the edit is made. Another writer may
+    // have changed the file since it was read, so it is found by its bytes as read: a new
+    // record goes beside it wherever it now stands; it is overwritten or deleted only where
+    // it still stands at the cursor, else nothing is written and the cursor follows it. When
+    // the file holds it no more, nothing is written and it is forgotten, so that no other
+    // record is taken for it and a new record then goes in at the cursor.
+    const int shown = g_dbRecordIndex;
+    const bool fromThisFile = loaded().path == fileName;
+    if (insert && fromThisFile && loaded().bytes && shown >= 1) {
+        const int place = placeOfLoaded(file, shown);
+        if (place == 0) {
+            loaded().bytes.reset();
+            return kDbScanChanged;
+        }
+        mark = edit == kDbInsertAfter ? place + 1 : place;
+    } else if (!insert) {
+        if (mark < 1 || (!fromThisFile && mark > count)) return kDbScanNoRecord;
+        const int place = fromThisFile ? placeOfLoaded(file, shown) : 0;
+        if (place != mark) {
+            if (place != 0) g_dbRecordIndex = place;
+            if (fromThisFile && place == 0) loaded().bytes.reset();
+            return kDbScanChanged;
+        }
     }
 
     base::SafeRewrite out(fileName);
@@ -187,6 +207,9 @@ int rewriteFile(const char* fileName, const dbfile::File& file, char edit) {
     }
     if (out.commit() != base::RewriteStatus::Ok) return kDbScanNoWrite;
     dbfile::forget(fileName);
+    // The record at the cursor is now the one written: the next edit goes by the cursor until
+    // a walk loads it.
+    loaded().bytes.reset();
     g_dbRecordIndex = index;
     return kDbScanDone;
 }

@@ -17,11 +17,14 @@
 //   store     fill g_dbRecord and g_dbLongText, then dbexec(empty query, 'i', 'b', 'c' or
 //             'd'); a result of kDbStoreFailed leaves the file as it was (g_errText tells
 //             which file). Then the empty query shows the stored record (after a delete,
-//             the one that followed it). An overwrite or delete is made only while the file
-//             still holds the record last loaded at the cursor; when another writer changed
-//             it, kDbStoreChanged: nothing is written, the cursor is on that record where
-//             the file holds it now (else it stays), and the empty query run from the record
-//             before the cursor shows it (database::Browser::current).
+//             the one that followed it). The record last loaded is found in the file by its
+//             bytes as read, since another writer may have changed the file: a new record
+//             goes beside it wherever it now stands; an overwrite or delete is made only
+//             while it still stands at the cursor. Else kDbStoreChanged: nothing is written,
+//             g_dbRecord and g_dbLongText keep what was to be stored, and the cursor is on
+//             the record where the file holds it now, so that the same edit reaches it; when
+//             the file holds it no more, the cursor stays and the record is forgotten: an
+//             overwrite or delete is refused, a new record goes in at the cursor.
 #pragma once
 #include <string>
 #include <vector>
@@ -65,9 +68,15 @@ extern std::string g_dbUnreadableFile;
 // g_dbRecordIndex on it. An edit rewrites the file through the safe rewrite: a new
 // record in front of record g_dbMarkRecord (after the last record when the mark is beyond
 // it), or record g_dbMarkRecord overwritten or left out; every other byte is copied as it
-// stands. An edit reads the file anew; an overwrite or delete whose mark record is not,
-// byte for byte, the record last loaded from this file writes nothing and returns
-// kDbScanChanged with g_dbRecordIndex on the nearest record that is (else on the mark).
+// stands. An edit reads the file anew and finds the record last loaded from it (the one at
+// g_dbRecordIndex when it was read) by its bytes, the nearest to g_dbRecordIndex of those
+// that have them (of two as near, the one in front): a new record goes in front of it or
+// after it, whatever the mark. An overwrite or delete whose mark record is not that record
+// writes nothing and returns kDbScanChanged with g_dbRecordIndex on it. When no record has
+// its bytes, nothing is written, kDbScanChanged, and the record is forgotten: a later
+// overwrite or delete is refused the same way, a new record goes in at the mark. An edit
+// written forgets it too: the record at the cursor is then the one written, which a walk
+// loads before the next overwrite or delete.
 // `recordCount` receives the file's number of records before the edit. A file outside the
 // working folder (an absolute path, a ".." in it) is neither read nor written.
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount);

@@ -108,18 +108,28 @@ void Release::operator()(char* data) const {
         delete[] data;
 }
 
+// Pages of 2 MB. An advised page becomes resident whole once a byte of it is touched, so a
+// file's last, partly filled page is advised only when it leaves at most this share of the
+// file unused (1/16: always so from 32 MB); otherwise its bytes take small pages, and the file
+// takes no more memory than its size. A plain threshold of 32 MB would lose much of the gain:
+// with a fault for every 4 kB page a 6 MB file read 15 to 25 times as slowly on a virtual
+// machine, and the ten files of the database-opening benchmark opened in up to 1.7 s, not 0.1 s.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kLastPageUnusedShare = 16;
+
 Bytes File::allocate(std::size_t size) {
-    constexpr std::size_t kHugePage = std::size_t(2) << 20;
     if (size >= kHugePage) {
+        const std::size_t pages = (size + kHugePage - 1) / kHugePage * kHugePage;
         // A page's worth more than the pages the bytes fill, so that they can begin on one.
-        const std::size_t length = (size + kHugePage - 1) / kHugePage * kHugePage + kHugePage;
+        const std::size_t length = pages + kHugePage;
         void* mapping = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapping != MAP_FAILED) {
             const auto at =
                 (reinterpret_cast<std::uintptr_t>(mapping) + kHugePage - 1) / kHugePage * kHugePage;
             char* data = reinterpret_cast<char*>(at);
+            const bool lastPageToo = (pages - size) * kLastPageUnusedShare <= size;
             // Advice only: without large pages the memory is the same, in small ones.
-            ::madvise(data, length - kHugePage, MADV_HUGEPAGE);
+            ::madvise(data, lastPageToo ? pages : size / kHugePage * kHugePage, MADV_HUGEPAGE);
             return Bytes(data, Release{mapping, length});
         }
     }

@@ -13,9 +13,9 @@
 
 namespace dbfile {
 
-// Memory for the bytes of a file. A large file's is asked for in pages of 2 MB: reading tens
-// of megabytes into pages of 4 kB costs a fault for every page, and walking its records an
-// address-translation miss for nearly every record.
+// Memory for the bytes of a file. A file of 2 MB and more asks for pages of 2 MB where its bytes
+// fill them: reading megabytes into pages of 4 kB costs a fault for every page, and walking
+// its records an address-translation miss for nearly every record.
 struct Release {
     void* mapping = nullptr; // the memory mapped for a large file, else from new[]
     std::size_t length = 0;

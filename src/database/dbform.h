@@ -112,7 +112,8 @@ enum class StoreOutcome {
     Cancelled, // a field was too long or a question was not answered Yes
     Failed,    // the file could not be written and is as it was; `message` says which
     Changed,   // another writer changed the file since the record was read: nothing was
-               // written, `message` says which file; the cursor is on the record to show again
+               // written, `message` says which file; the cursor is on the record where the
+               // file now holds it, or stays when it holds it no more (see dbexec.h)
 };
 struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Cancelled;

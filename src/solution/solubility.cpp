@@ -1,12 +1,13 @@
 #include "solution/solubility.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "base/numscan.h"
 #include "engine/dcalk.h"
 #include "engine/formtext.h"
-#include "base/numscan.h"
 
 namespace {
 
@@ -34,19 +35,33 @@ double ionCount(const SolText& ion, bool absolute) {
     return n == 0 ? 1 : n;
 }
 
-// The formula parser's value of `amount` + `letter` + `formula` (control characters and blanks
-// taken out of its first 79 characters), held in single precision as the parser gives it.
-float amountValue(const std::string& amount, char letter, const std::string& formula) {
-    const std::string joined = (amount + letter + formula).substr(0, kAmountTextChars);
-    char text[kAmountTextChars + 1] = {};
+// The formula parser's value of `text` (control characters and blanks taken out of its first
+// 79 characters), held in single precision as the parser gives it; -1 when it refuses the text.
+float parserValue(const std::string& text) {
+    char cleaned[kAmountTextChars + 1] = {};
     std::size_t len = 0;
-    for (char c : joined)
-        if (static_cast<unsigned char>(c) > 32) text[len++] = c;
+    for (char c : text.substr(0, kAmountTextChars))
+        if (static_cast<unsigned char>(c) > 32) cleaned[len++] = c;
     FormulaCounts counts;
     IsotopeFlags flags;
     AmountKind kind = 0;
     float charge = 0, aux = 0;
-    return dcalk(counts, 0, text, flags, 0, 3, kind, charge, aux);
+    return dcalk(counts, 0, cleaned, flags, 0, 3, kind, charge, aux);
+}
+
+// The grams of `amount` moles (letter 'm') or the moles of `amount` grams (letter 'g') of
+// `formula`, as the formula parser gives them. Where the number given or the result lies
+// outside the parser's single-precision range (the parser refuses it, or loses its digits below
+// 1.2E-38), but the formula alone reads, the same in double from the formula's molar mass:
+// 1.6E-47 mol of Ag2S still weighs 3.96E-45 g. -1 when the parser refuses the text otherwise.
+double amountValue(const std::string& amount, char letter, const std::string& formula) {
+    const float parsed = parserValue(amount + letter + formula);
+    const float molarMass = parserValue(formula);
+    const double given = textToDouble(solution::withoutBlanks(amount).c_str());
+    if (!(molarMass > 0.0f) || given == 0) return parsed;
+    const double value = letter == 'm' ? given * molarMass : given / molarMass;
+    const auto single = [](double v) { return std::fabs(v) >= FLT_MIN && std::fabs(v) <= FLT_MAX; };
+    return single(given) && single(value) ? parsed : value;
 }
 
 // Amounts of the four species in the solvent for the solubility s, then their masses.
@@ -76,8 +91,8 @@ bool withinTolerance(double q, double k) {
 } // namespace
 
 int gramstomol(SolubilityFields& f) {
-    const float moles = amountValue(soltextString(f.masses[0]), 'g', soltextString(f.species[0]));
-    if (moles > -1.0f)
+    const double moles = amountValue(soltextString(f.masses[0]), 'g', soltextString(f.species[0]));
+    if (moles > -1.0)
         setNumber(f.moles[0], moles);
     else
         f.moles[0][0] = '\0';
@@ -195,9 +210,9 @@ int speciesmass(const SolText species[4], SolText moles[4], SolText masses[4]) {
     for (int k = 0; k < 4; ++k) {
         const std::string formula = soltextString(species[k]);
         const std::string amount = soltextString(moles[k]);
-        float grams = -1.0f;
+        double grams = -1.0;
         if (present(species[k]) && present(moles[k])) grams = amountValue(amount, 'm', formula);
-        if (grams > -1.0f) {
+        if (grams > -1.0) {
             const double count = valueOf(species[k]);
             setNumber(masses[k], count > 0 ? grams / count : grams);
         } else {

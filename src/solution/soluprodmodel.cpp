@@ -1,6 +1,5 @@
 #include "solution/soluprodmodel.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -41,27 +40,20 @@ const ExampleRow kExamples[6] = {
     {"MgF2", "Mg+2", "2F-", "", "7.42E-11", "", "", "0.1", "0.5", "Example 6", "Eksempel 6", "25"},
 };
 
-// A result outside the number range, which the fields cannot show as the number it is:
-// - a text the solver wrote as "INF" or "NAN" (an ion product beyond the double range);
-// - a Ksp or ion concentration that underflowed the double to 0 or to a subnormal value
-//   (below 2.2E-308, where the double loses precision and "%G" comes to show digits that are
-//   not the result's), although every value given is above 0 and so is every true result;
-// - an amount that the formula parser, which takes its numbers in single precision, could not
-//   hold, too large or too small: the solver then emptied the mole and mass texts of a species
-//   that is given (its formula reads, as the dissociation check has shown).
+// A result the double cannot hold, which the fields cannot show as the number it is: a Ksp, an
+// ion concentration, or an amount or mass of a species given, that the solver wrote as "INF" or
+// "NAN" (beyond the largest double) or that underflowed to 0 or to a subnormal value (below
+// 2.2E-308, where "%G" comes to show digits that are not the result's), although every value
+// given is above 0 and so is every true result. Amounts and masses beyond the formula parser's
+// single precision come in double from the solver and are shown.
 bool outsideRange(const SolubilityFields& f) {
-    auto overflowed = [](const SolText& t) {
-        const std::string text = soltextString(t);
-        return text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos;
-    };
-    for (const SolText& t : f.conc)
-        if (overflowed(t)) return true;
+    // "INF" and "NAN" read as 0.
+    const auto held = [](const SolText& t) { return std::isnormal(textToDouble(t)); };
     for (int k : {0, 1, 3})
-        if (std::fabs(textToDouble(f.conc[k])) < DBL_MIN) return true;
-    for (int k = 0; k < 4; ++k) {
-        if (overflowed(f.moles[k]) || overflowed(f.masses[k])) return true;
-        if (!solution::withoutBlanks(f.species[k]).empty() && soltextString(f.moles[k]).empty()) return true;
-    }
+        if (!held(f.conc[k])) return true;
+    for (int k = 0; k < 4; ++k)
+        if (!solution::withoutBlanks(f.species[k]).empty() && (!held(f.moles[k]) || !held(f.masses[k])))
+            return true;
     return false;
 }
 

@@ -452,43 +452,92 @@ TEST_F(KjemikaliedatabaseTest, OverwriteAndDeleteWithTheNameListInStep) {
     EXPECT_EQ(readDb("kjema047.dat"), kjema.substr(ethanol.size()));
 }
 
-// Another writer puts a record in front of the one shown: "Overskrive" and "Slette" write
-// nothing, say so in the error field, and show the record again from the file, now second;
-// from there the same button reaches the right record.
-TEST_F(KjemikaliedatabaseTest, AFileChangedByAnotherWriterIsNotWrittenByPosition) {
+// Another writer changes the file while the record shown is edited. "Overskrive" and "Slette"
+// then write nothing and say so in the error field, and the form keeps what was typed, the data
+// sheet's text too. Where the file now holds the record elsewhere, the same button reaches it
+// there, with the name list in step, and "Lagre" stores after it; where it holds it no more,
+// "Overskrive" is refused again, the first "Lagre" too, and the next "Lagre" stores the form as a
+// new record where the record stood.
+TEST_F(KjemikaliedatabaseTest, TypedEditsAreKeptWhenTheFileChangedBehindTheWindow) {
     const std::string other = dbtest::recordBytes(withFormula({{3, "HYDROGEN"}, {8, "H2"}}));
+    const std::string inFront = other + kjema;
+    const std::string removed = kjema.substr(ethanol.size());
+    // METANOL, the first record left, is 200 lines.
+    std::size_t metanol = 0;
+    for (int line = 0; line < 200; ++line)
+        metanol = removed.find('\n', metanol) + 1;
     Fields edited = ethanolFields();
+    edited[3] = "ETANOL 96";
     edited[194] = "endret";
+    const std::string stored = dbtest::recordBytes(withFormula(edited), kEthanolText);
+    const std::string sheetEdit = "SVELGING> drikk vann";
+    const std::string storedWithSheet =
+        dbtest::recordBytes(withFormula(edited), "Til lege|||Helse||" + sheetEdit + "|||||");
+    const char* message = "Feil : Databasefilen er endret siden posten ble lest og ble ikke skrevet: "
+                          "dats\\datfiles\\kjemdb\\kjema047.dat !";
+    using Names = std::vector<std::string>;
+    const Names renamed = {"BENZEN", "ETANAL", "ETANOL 96", "METANOL", "PROPANOL", "VANN"};
+    const Names added = {"BENZEN", "ETANAL", "ETANOL", "ETANOL 96", "METANOL", "PROPANOL", "VANN"};
+    const Shown storedShown{"ETANOL 96", "2", "2", "kjema047"};
     const struct {
-        int button;
-        std::string stored; // the file after the second press
+        const char* what;
+        bool sheet;                 // the data sheet is edited too
+        const std::string& written; // by the other writer
+        std::vector<int> buttons;   // pressed in turn: each but the last writes nothing
+        const char* place;          // "Postpos." and "Filpos." once nothing was written
+        std::string file;           // afterwards
+        Names names;
+        Shown shownAfter;
     } cases[] = {
-        {10050,
-         other + dbtest::recordBytes(withFormula(edited), kEthanolText) + kjema.substr(ethanol.size())},
-        {10049, other + kjema.substr(ethanol.size())},
+        // clang-format off
+        {"overwrite, one put in front", false, inFront, {10050, 10050}, "2",
+         other + stored + removed, renamed, storedShown},
+        {"overwrite with the data sheet, one put in front", true, inFront, {10050, 10050}, "2",
+         other + storedWithSheet + removed, renamed, storedShown},
+        {"delete, one put in front", false, inFront, {10049, 10049}, "2",
+         other + removed, {"BENZEN", "ETANAL", "METANOL", "PROPANOL", "VANN"}, {"METANOL", "2", "2", "kjema047"}},
+        {"store after, one put in front", false, inFront, {10046}, "",
+         other + ethanol + stored + removed, added, {"ETANOL 96", "3", "3", "kjema047"}},
+        {"overwrite, record removed", false, removed, {10050, 10050, 10046}, "1",
+         removed.substr(0, metanol) + stored + removed.substr(metanol), added, storedShown},
+        {"store after, record removed", false, removed, {10046, 10046}, "1",
+         removed.substr(0, metanol) + stored + removed.substr(metanol), added, storedShown},
+        // clang-format on
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(c.what);
         writeDatabase();
         g_dbDeleteWarning = 1; // no question before deleting
         run([&](Dlg& d) {
             ASSERT_EQ(shown(d), kRecord[1]);
+            d.setItemText(10017, "ETANOL 96");
             d.setItemText(10087, "endret");
-            dir.write(folder + "kjema047.dat", other + kjema);
-            d.button(c.button)->simulatePress();
-            EXPECT_EQ(readDb("kjema047.dat"), other + kjema);
-            EXPECT_EQ(d.itemText(10054), "Feil : Databasefilen er endret siden posten ble lest og ble ikke "
-                                         "skrevet: dats\\datfiles\\kjemdb\\kjema047.dat !");
-            EXPECT_EQ(shown(d), (Shown{"ETANOL", "2", "2", "kjema047"}));
-            EXPECT_EQ(d.itemText(10087), "");
-            EXPECT_EQ(comboEntries(d.comboBox(10143)), kNames);
-
-            d.setItemText(10087, "endret");
-            d.button(c.button)->simulatePress();
+            if (c.sheet) {
+                d.button(10058)->simulatePress();
+                ASSERT_NE(g_dataSheetWnd, nullptr);
+                g_dataSheetWnd->setItemText(10065, (g_dataSheetWnd->SectionText(5) + sheetEdit).c_str());
+            }
+            dir.write(folder + "kjema047.dat", c.written);
+            for (std::size_t k = 0; k + 1 < c.buttons.size(); ++k) {
+                d.button(c.buttons[k])->simulatePress();
+                EXPECT_TRUE(readDb("kjema047.dat") == c.written) << "the file was written";
+                EXPECT_EQ(d.itemText(10054), message);
+                EXPECT_EQ(d.itemText(10017), "ETANOL 96");
+                EXPECT_EQ(d.itemText(10087), "endret");
+                if (c.sheet) {
+                    EXPECT_NE(g_dataSheetWnd->SectionText(5).find(sheetEdit), std::string::npos);
+                }
+                EXPECT_EQ(d.itemText(10056), c.place);
+                EXPECT_EQ(d.itemText(10129), c.place);
+                EXPECT_EQ(comboEntries(d.comboBox(10143)), kNames);
+            }
+            d.button(c.buttons.back())->simulatePress();
             EXPECT_EQ(d.itemText(10054), "");
+            EXPECT_EQ(shown(d), c.shownAfter);
+            EXPECT_EQ(comboEntries(d.comboBox(10143)), c.names);
         });
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(readDb("kjema047.dat"), c.stored);
+        EXPECT_EQ(readDb("kjema047.dat"), c.file);
     }
 }
 
@@ -559,8 +608,9 @@ TEST_F(KjemikaliedatabaseTest, AFailedRewriteKeepsTheFileTheListAndTheForm) {
             d.button(224)->simulatePress();
             EXPECT_EQ(shown(d), kRecord[4]) << button;
         });
-        EXPECT_EQ(boxes, (std::vector<std::string>{"FILFEIL\n\nDatabasefilen kunne ikke skrives.\nDen er uendret.",
-                                                   dbform::kUnsavedQuestion}));
+        EXPECT_EQ(boxes,
+                  (std::vector<std::string>{"FILFEIL\n\nDatabasefilen kunne ikke skrives.\nDen er uendret.",
+                                            dbform::kUnsavedQuestion}));
         EXPECT_EQ(readDb("kjema047.dat"), kjema) << button;
         h.clearBoxes();
     }
@@ -959,19 +1009,32 @@ TEST_F(KjemikaliedatabaseTest, UnsavedChangesAreStoredDroppedOrKeptBeforeTheReco
         int reply;
         int saveAfter = 1;
     } cases[] = {
-        {10076, "BENZEN", Form, plat::IdYes},      {10076, "BENZEN", Form, plat::IdNo},
-        {10076, "BENZEN", Form, plat::IdCancel},   {10075, "ETANOL", Sheet, plat::IdYes},
-        {10075, "ETANOL", Sheet, plat::IdNo},      {10075, "ETANOL", Sheet, plat::IdCancel},
-        {170, "ETANOL", Form, plat::IdNo},         {170, "ETANOL", Sheet, plat::IdCancel},
-        {10080, "PROPANOL", Sheet, plat::IdYes},   {10080, "PROPANOL", NewRecord, plat::IdYes},
-        {10080, "PROPANOL", NewRecord, plat::IdNo}, {10080, "PROPANOL", NewRecord, plat::IdCancel},
-        {10127, "VANN", Form, plat::IdYes},        {10127, "VANN", Sheet, plat::IdNo},
-        {10128, "ETANOL", Form, plat::IdCancel},   {10128, "ETANOL", Sheet, plat::IdYes},
-        {221, "VANN", Form, plat::IdYes},          {221, "VANN", Sheet, plat::IdCancel},
-        {221, "VANN", NewRecord, plat::IdYes, 0},  {224, "VANN", Sheet, plat::IdYes},
-        {224, "VANN", Form, plat::IdNo},           {224, "VANN", NewRecord, plat::IdCancel},
-        {2, nullptr, Form, plat::IdYes},           {2, nullptr, Sheet, plat::IdNo},
-        {2, nullptr, NewRecord, plat::IdCancel},   {2, nullptr, Sheet, plat::IdCancel},
+        {10076, "BENZEN", Form, plat::IdYes},
+        {10076, "BENZEN", Form, plat::IdNo},
+        {10076, "BENZEN", Form, plat::IdCancel},
+        {10075, "ETANOL", Sheet, plat::IdYes},
+        {10075, "ETANOL", Sheet, plat::IdNo},
+        {10075, "ETANOL", Sheet, plat::IdCancel},
+        {170, "ETANOL", Form, plat::IdNo},
+        {170, "ETANOL", Sheet, plat::IdCancel},
+        {10080, "PROPANOL", Sheet, plat::IdYes},
+        {10080, "PROPANOL", NewRecord, plat::IdYes},
+        {10080, "PROPANOL", NewRecord, plat::IdNo},
+        {10080, "PROPANOL", NewRecord, plat::IdCancel},
+        {10127, "VANN", Form, plat::IdYes},
+        {10127, "VANN", Sheet, plat::IdNo},
+        {10128, "ETANOL", Form, plat::IdCancel},
+        {10128, "ETANOL", Sheet, plat::IdYes},
+        {221, "VANN", Form, plat::IdYes},
+        {221, "VANN", Sheet, plat::IdCancel},
+        {221, "VANN", NewRecord, plat::IdYes, 0},
+        {224, "VANN", Sheet, plat::IdYes},
+        {224, "VANN", Form, plat::IdNo},
+        {224, "VANN", NewRecord, plat::IdCancel},
+        {2, nullptr, Form, plat::IdYes},
+        {2, nullptr, Sheet, plat::IdNo},
+        {2, nullptr, NewRecord, plat::IdCancel},
+        {2, nullptr, Sheet, plat::IdCancel},
     };
     const char* kEdits[] = {"endret", "SVELGING> drikk vann", "TESTSALT"};
     for (const auto& c : cases) {

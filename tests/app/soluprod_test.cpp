@@ -123,13 +123,12 @@ TEST_F(SoluprodTest, RefusedInputsShowTheirBox) {
         {44, {{kCommonCation, "0.1"}}, Box::MissingKsp},
         {47, {{kAnion, "2Cl-"}, {kKsp, "1.8E-10"}}, Box::BalanceError},
         {44, {{kAnion, "Qq-"}, {kKsp, "1.8E-10"}}, Box::FormulaError},
-        // Results below the number range: a Ksp that underflows to 0, amounts too small to hold.
+        // Results the double cannot hold: a Ksp that underflows to 0, an ion product beyond the
+        // largest double.
         {47,
          {{kFormula, "Bi2S3"}, {kCation, "2Bi+3"}, {kAnion, "3S-2"}, {kMoles, "1E-70"}},
          Box::IllegalNumber},
-        {44,
-         {{kFormula, "HgS"}, {kCation, "Hg+2"}, {kAnion, "S-2"}, {kKsp, "1E-52"}, {kCommonAnion, "0.1"}},
-         Box::IllegalNumber},
+        {44, {{kCationConc, "1E+200"}}, Box::IllegalNumber},
     };
     for (const auto& c : cases) {
         g_language = c.language;
@@ -148,6 +147,29 @@ TEST_F(SoluprodTest, RefusedInputsShowTheirBox) {
         });
         EXPECT_EQ(boxes, std::vector<std::string>{boxText(c.box, c.language)}) << static_cast<int>(c.box);
         EXPECT_EQ(titles, std::vector<std::string>{"ATOLYN"});
+    }
+}
+
+// Silver sulfide beside 0.1 M Ag+, a textbook case whose amounts lie below single precision:
+// the window shows the concentration, amount and mass and no box, in either language.
+TEST_F(SoluprodTest, SmallResultsAreShownWithoutABox) {
+    for (int language : {47, 44}) {
+        g_language = language;
+        h.clearBoxes();
+        run([](Cwm_SOLUPRODDlg& d) {
+            d.setItemText(kFormula, "Ag2S");
+            d.setItemText(kCation, "2Ag+");
+            d.setItemText(kAnion, "S-2");
+            d.setItemText(kKsp, "1.6E-49");
+            d.setItemText(kCommonCation, "0.1");
+            plat::testing::click(d.button(143));
+            EXPECT_EQ(d.itemText(kResultKsp), "1.6E-49");
+            EXPECT_EQ(d.itemText(kResultCation), "0.1");
+            EXPECT_EQ(d.itemText(kResultAnion), "1.6E-47");
+            EXPECT_EQ(d.itemText(kMoles), "1.6E-47");
+            EXPECT_EQ(d.itemText(kMass), "3.96484E-45");
+        });
+        EXPECT_TRUE(boxes.empty()) << language;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -332,62 +333,143 @@ TEST_F(ThreeFiles, EachFileFaultLeavesTheDatabaseFileAsItWas) {
                             "dats\\datfiles\\kjemdb\\kjema047.dat !");
 }
 
-// Another writer changes the file after the record shown was read: an overwrite or a delete
-// at the cursor writes nothing and says so (naming the file), and the record is shown again
-// where the file now holds it (or, when it holds it no more, what now stands at its place);
-// an edit from there reaches the right record.
-TEST_F(ThreeFiles, AnEditOfARecordTheFileNoLongerHoldsThereWritesNothing) {
-    const std::string before = readDb("kjema047.dat");
-    const std::string inFront = dbtest::named("HYDROGEN", "H2", "2.016") + before;
-    std::string changed = before;
-    changed.replace(changed.find("METANOL"), 7, "METYLAL");
+// The name (third line) of every record of a file, in order; the closing line is no record.
+std::vector<std::string> namesIn(const std::string& bytes) {
+    std::vector<std::string> names;
+    for (const std::string& record : records(bytes)) {
+        if (lineCount(record) < 3) continue;
+        std::size_t at = 0;
+        for (int line = 1; line < 3; ++line)
+            at = record.find('\n', at) + 1;
+        names.push_back(record.substr(at, record.find('\r', at) - at));
+    }
+    return names;
+}
+
+// Another writer changes the file after the record shown (METANOL, the second record) was read.
+// Every edit finds that record by its bytes as read, wherever the file now holds it (of two
+// copies, the one nearer its old place; of two as near, the one in front): a new record goes
+// beside it; an overwrite or a delete writes nothing, says so (naming the file) and moves the
+// cursor to the record, so that the same edit then reaches it. When no record has those bytes
+// any more, nothing is written and the record is forgotten: an overwrite or a delete is refused
+// again, while a new record goes in at the cursor.
+TEST_F(ThreeFiles, EditsFindTheShownRecordWhereTheFileNowHoldsIt) {
+    std::map<std::string, std::string> record = {
+        {"ETANOL", dbtest::named("ETANOL", "C2H5OH", "46.069038")},
+        {"METANOL", dbtest::named("METANOL", "CH3OH", "32.04")},
+        {"BENZEN", dbtest::named("BENZEN", "C6H6", "78.11")},
+        {"HYDROGEN", dbtest::named("HYDROGEN", "H2", "2.016")},
+        {"METYLAL", dbtest::named("METYLAL", "CH3OH", "32.04")},
+    };
+    const auto file = [&](const std::vector<std::string>& names) {
+        std::vector<std::string> bytes;
+        for (const std::string& name : names)
+            bytes.push_back(record[name]);
+        return dbtest::fileBytes(bytes);
+    };
+    using Names = std::vector<std::string>;
+    const std::string before = file({"ETANOL", "METANOL", "BENZEN"});
+    ASSERT_EQ(readDb("kjema047.dat"), before);
+    const std::string inFront = file({"HYDROGEN", "ETANOL", "METANOL", "BENZEN"});
+    const std::string behind = file({"ETANOL", "METANOL", "BENZEN", "HYDROGEN"});
+    const std::string removed = file({"ETANOL", "BENZEN"});
+    const std::string changed = file({"ETANOL", "METYLAL", "BENZEN"});
+    const std::string twoCopies = file({"METANOL", "HYDROGEN", "ETANOL", "METANOL", "BENZEN"});
+    const std::string asNear = file({"METANOL", "ETANOL", "METANOL", "BENZEN"});
     // The English files, for the English message.
     for (const char* name : {"kjemb", "kjemc"})
         writeDb(std::string(name) + "044.dat", readDb(std::string(name) + "047.dat"));
-    const char* norwegian = "Feil : Databasefilen er endret siden posten ble lest og ble ikke skrevet: "
-                            "dats\\datfiles\\kjemdb\\kjema047.dat !";
-    const char* english = "Error : The database file has changed since the record was read and was not "
-                          "written: dats\\datfiles\\kjemdb\\kjema044.dat !";
+
+    constexpr int kChanged = kDbStoreChanged;
+    struct Step {
+        char edit;
+        int state;  // of dbexec
+        int cursor; // g_dbRecordIndex afterwards
+    };
     const struct {
         const char* what;
-        char edit;
-        int language;
-        std::string written; // by the other writer
-        Shown shownAgain;
-        const char* message;
+        const std::string& written; // by the other writer
+        std::vector<Step> steps;
+        Names after;
+        int language = 47;
     } cases[] = {
-        {"overwrite, one put in front", kDbOverwrite, 47, inFront, {"METANOL", 3, 3, "kjema047"}, norwegian},
-        {"delete, one put in front", kDbDelete, 44, inFront, {"METANOL", 3, 3, "kjema044"}, english},
-        {"overwrite, record changed", kDbOverwrite, 47, changed, {"METYLAL", 2, 2, "kjema047"}, norwegian},
-        {"delete, record changed", kDbDelete, 47, changed, {"METYLAL", 2, 2, "kjema047"}, norwegian},
+        {"insert after, one put in front",
+         inFront,
+         {{'i', 0, 4}},
+         {"HYDROGEN", "ETANOL", "METANOL", "NY", "BENZEN"}},
+        {"insert after, one put behind",
+         behind,
+         {{'i', 0, 3}},
+         {"ETANOL", "METANOL", "NY", "BENZEN", "HYDROGEN"}},
+        {"insert after, two copies",
+         twoCopies,
+         {{'i', 0, 2}},
+         {"METANOL", "NY", "HYDROGEN", "ETANOL", "METANOL", "BENZEN"}},
+        {"insert after, record removed",
+         removed,
+         {{'i', kChanged, 2}, {'i', 0, 3}},
+         {"ETANOL", "BENZEN", "NY"},
+         44},
+        {"insert before, one put in front",
+         inFront,
+         {{'b', 0, 3}},
+         {"HYDROGEN", "ETANOL", "NY", "METANOL", "BENZEN"}},
+        {"insert before, two copies as near",
+         asNear,
+         {{'b', 0, 1}},
+         {"NY", "METANOL", "ETANOL", "METANOL", "BENZEN"}},
+        {"insert before, record changed",
+         changed,
+         {{'b', kChanged, 2}, {'b', 0, 2}},
+         {"ETANOL", "NY", "METYLAL", "BENZEN"}},
+        {"overwrite, one put in front",
+         inFront,
+         {{'c', kChanged, 3}, {'c', 0, 3}},
+         {"HYDROGEN", "ETANOL", "NY", "BENZEN"}},
+        {"overwrite, one put behind", behind, {{'c', 0, 2}}, {"ETANOL", "NY", "BENZEN", "HYDROGEN"}},
+        {"overwrite, record removed",
+         removed,
+         {{'c', kChanged, 2}, {'c', kChanged, 2}, {'i', 0, 3}},
+         {"ETANOL", "BENZEN", "NY"}},
+        {"overwrite, record changed",
+         changed,
+         {{'c', kChanged, 2}, {'c', kChanged, 2}},
+         {"ETANOL", "METYLAL", "BENZEN"},
+         44},
+        {"delete, one put in front",
+         inFront,
+         {{'d', kChanged, 3}, {'d', 0, 3}},
+         {"HYDROGEN", "ETANOL", "BENZEN"}},
+        {"delete, record removed", removed, {{'d', kChanged, 2}, {'d', kChanged, 2}}, {"ETANOL", "BENZEN"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         g_language = c.language;
-        const std::string file = c.shownAgain.file + ".dat";
-        writeDb(file, before);
-        ASSERT_EQ(goTo(browser, 2), (Shown{"METANOL", 2, 2, c.shownAgain.file}));
-        dir.write(std::string(dbtest::kFolder) + file, c.written);
-        fillForm("metanol endret", "CH3OH");
-        EXPECT_EQ(dbexec("s  ", c.edit), kDbStoreChanged);
-        EXPECT_EQ(readDb(file), c.written);
-        EXPECT_STREQ(g_errText, c.message);
-        EXPECT_EQ(at(browser.current()), c.shownAgain);
-
-        // From the record shown again the edit is made where the file holds it.
-        fillForm("metanol endret", "CH3OH");
-        EXPECT_EQ(dbexec("s  ", c.edit), 0);
-        const std::vector<std::string> was = records(c.written);
-        std::vector<std::string> now = records(readDb(file));
-        const std::size_t place = static_cast<std::size_t>(c.shownAgain.filePosition - 1);
-        ASSERT_EQ(now.size(), was.size() - (c.edit == kDbDelete ? 1 : 0));
-        if (c.edit == kDbOverwrite) {
-            EXPECT_NE(now[place].find("\r\nMETANOL ENDRET\r\n"), std::string::npos);
-            now.erase(now.begin() + static_cast<long>(place));
+        const std::string name = c.language == 44 ? "kjema044.dat" : "kjema047.dat";
+        const std::string message =
+            c.language == 44 ? "Error : The database file has changed since the record was read and was not "
+                               "written: dats\\datfiles\\kjemdb\\" +
+                                   name + " !"
+                             : "Feil : Databasefilen er endret siden posten ble lest og ble ikke skrevet: "
+                               "dats\\datfiles\\kjemdb\\" +
+                                   name + " !";
+        writeDb(name, before);
+        ASSERT_EQ(goTo(browser, 2), (Shown{"METANOL", 2, 2, name.substr(0, 8)}));
+        dir.write(std::string(dbtest::kFolder) + name, c.written);
+        std::string now = c.written;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.edit);
+            fillForm("ny", "");
+            g_errText[0] = '\0';
+            EXPECT_EQ(dbexec("s  ", step.edit), step.state);
+            EXPECT_EQ(g_dbRecordIndex, step.cursor);
+            if (step.state == kChanged) {
+                EXPECT_TRUE(readDb(name) == now) << "the file was written";
+                EXPECT_EQ(g_errText, message);
+            }
+            now = readDb(name);
         }
-        std::vector<std::string> kept = was;
-        kept.erase(kept.begin() + static_cast<long>(place));
-        EXPECT_EQ(now, kept);
+        EXPECT_EQ(namesIn(now), c.after);
     }
 }
 
@@ -414,15 +496,8 @@ TEST_F(ThreeFiles, TwoCopiesStoringAtOnceLoseNoStoredRecord) {
     expected.insert(expected.end(), stored.begin(), stored.end());
     EXPECT_GT(expected.size(), std::size_t(kStores)) << "hardly any record was stored";
     std::vector<std::string> names;
-    for (const std::string& record : records(readDb("kjema047.dat"))) {
-        if (lineCount(record) < 3) continue; // the closing line
-        // The name is the record's third line.
-        std::size_t at = 0;
-        for (int line = 1; line < 3; ++line)
-            at = record.find('\n', at) + 1;
-        const std::string name = record.substr(at, record.find('\r', at) - at);
+    for (const std::string& name : namesIn(readDb("kjema047.dat")))
         if (!name.empty()) names.push_back(name);
-    }
     std::sort(expected.begin(), expected.end());
     std::sort(names.begin(), names.end());
     std::vector<std::string> missing, extra;

@@ -194,70 +194,117 @@ TEST_F(SoluprodModel, ChecksRaiseTheirBoxes) {
     }
 }
 
-// Results outside the number range: the number box and no results, where the solver wrote
-// "INF", a Ksp or concentration fell below the double range (0 or subnormal), or the formula
-// parser could not hold an amount, too large or too small; the inputs stay as typed. Results
-// near the ends of the range show as before.
-TEST_F(SoluprodModel, ResultsOutsideTheRangeShowTheNumberBox) {
-    const Texts agcl{{kFormula, "AgCl"}, {kCation, "Ag+"}, {kAnion, "Cl-"}, {kSolvent, "1"}};
-    const Texts bi2s3{{kFormula, "Bi2S3"}, {kCation, "2Bi+3"}, {kAnion, "3S-2"}};
+// Results at the ends of the range: whatever the double holds is shown, the amounts and masses
+// too where they lie beyond the formula parser's single precision (textbook cases of sparingly
+// soluble sulfides beside a common ion); a Ksp, concentration, amount or mass that the double
+// cannot hold (0 or subnormal from values above 0, or beyond the largest double) shows the
+// number box in either language and no results. The inputs stay as typed.
+TEST_F(SoluprodModel, ResultsTheDoubleHoldsAreShownOthersGiveTheNumberBox) {
+    const Texts agcl{{kFormula, "AgCl"}, {kCation, "Ag+"}, {kAnion, "Cl-"}};
+    const Texts ag2s{{kFormula, "Ag2S"}, {kCation, "2Ag+"}, {kAnion, "S-2"}};
     const Texts hgs{{kFormula, "HgS"}, {kCation, "Hg+2"}, {kAnion, "S-2"}};
+    const Texts bi2s3{{kFormula, "Bi2S3"}, {kCation, "2Bi+3"}, {kAnion, "3S-2"}};
     const auto with = [](Texts base, const Texts& more) {
         for (const auto& [id, t] : more)
             base[id] = t;
         return base;
     };
+    const std::string illegalEnglish = "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
+    const std::string illegalNorwegian =
+        "TALLFEIL\n\nATOLYN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
+    const Texts noResults{{kResultKsp, ""},  {kResultCation, ""}, {kResultAnion, ""}, {kCationMoles, ""},
+                          {kAnionMoles, ""}, {kCationMass, ""},   {kAnionMass, ""}};
     struct {
         const char* name;
-        Texts more;
-        Box box;
-        const char* resultKsp;
+        Texts typed;
+        bool box;
+        Texts shown;
     } cases[] = {
-        {"a cation concentration whose Ksp is beyond the range",
-         {{kCationConc, "1E+200"}},
-         Box::IllegalNumber,
-         ""},
-        {"an anion concentration alike", {{kAnionConc, "1E+200"}}, Box::IllegalNumber, ""},
-        {"an amount that gives such a concentration", {{kMoles, "1E+200"}}, Box::IllegalNumber, ""},
-        {"a Ksp whose amounts the parser cannot hold", {{kKsp, "1E+300"}}, Box::IllegalNumber, ""},
-        {"a Ksp whose masses are beyond the range", {{kKsp, "1E+74"}}, Box::IllegalNumber, ""},
-        // Below the range.
-        {"an amount whose Ksp underflows to 0", with(bi2s3, {{kMoles, "1E-70"}}), Box::IllegalNumber, ""},
-        {"a concentration whose Ksp is subnormal", with(bi2s3, {{kCationConc, "2E-65"}, {kSolvent, "1E+35"}}),
-         Box::IllegalNumber, ""},
-        {"a Ksp whose amounts are too small for the parser", {{kKsp, "1E-100"}}, Box::IllegalNumber, ""},
-        {"a common ion that leaves an amount too small for the parser",
-         with(bi2s3, {{kKsp, "1E-97"}, {kCommonAnion, "0.1"}}), Box::IllegalNumber, ""},
-        {"the same for HgS", with(hgs, {{kKsp, "1E-52"}, {kCommonAnion, "0.1"}}), Box::IllegalNumber, ""},
-        // Large or small but within the range.
-        {"a large Ksp", {{kKsp, "1E+20"}}, Box::None, "1E+20"},
-        {"a large concentration", {{kCationConc, "1E+15"}}, Box::None, "1E+30"},
-        {"a small Ksp", {{kKsp, "1E-60"}}, Box::None, "1E-60"},
-        {"a small Ksp of five ions", with(bi2s3, {{kKsp, "1E-97"}}), Box::None, "1E-97"},
-        {"a concentrated common ion", {{kKsp, "1.77E-10"}, {kCommonCation, "1E+10"}}, Box::None, "1.77E-10"},
+        // Amounts below the parser's range, in double from the concentration, the solvent mass
+        // and the molar mass.
+        {"Ag2S beside 0.1 M Ag+",
+         with(ag2s, {{kKsp, "1.6E-49"}, {kCommonCation, "0.1"}}),
+         false,
+         {{kResultKsp, "1.6E-49"},
+          {kResultCation, "0.1"},
+          {kResultAnion, "1.6E-47"},
+          {kMoles, "1.6E-47"},
+          {kCationMoles, "3.2E-47"},
+          {kAnionMoles, "1.6E-47"},
+          {kMass, "3.96484E-45"},
+          {kCationMass, "3.45177E-45"},
+          {kAnionMass, "5.13074E-46"}}},
+        {"HgS beside 0.1 M S-2",
+         with(hgs, {{kKsp, "1E-52"}, {kCommonAnion, "0.1"}}),
+         false,
+         {{kResultKsp, "1E-52"},
+          {kResultCation, "1E-51"},
+          {kResultAnion, "0.1"},
+          {kMoles, "1E-51"},
+          {kCationMoles, "1E-51"},
+          {kAnionMoles, "1E-51"},
+          {kMass, "2.32656E-49"},
+          {kCationMass, "2.00589E-49"},
+          {kAnionMass, "3.20671E-50"}}},
+        {"Bi2S3 beside 0.1 M S-2",
+         with(bi2s3, {{kKsp, "1E-97"}, {kCommonAnion, "0.1"}}),
+         false,
+         {{kResultKsp, "1E-97"},
+          {kResultCation, "1E-47"},
+          {kResultAnion, "0.1"},
+          {kMoles, "5E-48"},
+          {kCationMoles, "1E-47"},
+          {kAnionMoles, "1.5E-47"},
+          {kMass, "2.57079E-45"},
+          {kCationMass, "2.0898E-45"},
+          {kAnionMass, "4.80996E-46"}}},
+        {"a Ksp whose amounts are below the parser's range",
+         with(agcl, {{kKsp, "1E-100"}}),
+         false,
+         {{kResultCation, "1E-50"}, {kMoles, "1E-50"}, {kMass, "1.43321E-48"}}},
+        // Amounts and masses beyond the parser's range.
+        {"a Ksp whose masses are beyond the parser's range",
+         with(agcl, {{kKsp, "1E+74"}}),
+         false,
+         {{kResultCation, "1E+37"}, {kMoles, "1E+37"}, {kMass, "1.43321E+39"}, {kAnionMass, "3.54533E+38"}}},
+        {"a Ksp whose amounts are beyond the parser's range",
+         with(agcl, {{kKsp, "1E+300"}}),
+         false,
+         {{kResultCation, "1E+150"}, {kMoles, "1E+150"}, {kMass, "1.43321E+152"}}},
+        {"a large concentration", with(agcl, {{kCationConc, "1E+15"}}), false, {{kResultKsp, "1E+30"}}},
+        {"Bi2S3 alone",
+         with(bi2s3, {{kKsp, "1E-97"}}),
+         false,
+         {{kResultKsp, "1E-97"}, {kMoles, "1.56068E-20"}}},
+        {"a concentrated common ion",
+         with(agcl, {{kKsp, "1.77E-10"}, {kCommonCation, "1E+10"}}),
+         false,
+         {{kResultCation, "1E+10"}, {kResultAnion, "1.77E-20"}}},
+        // What the double cannot hold.
+        {"Bi2S3 from 1E-70 mol: a Ksp of about 1E-348", with(bi2s3, {{kMoles, "1E-70"}}), true, noResults},
+        {"a concentration whose Ksp is subnormal", with(bi2s3, {{kCationConc, "2E-65"}}), true, noResults},
+        {"a cation concentration whose ion product is beyond the largest double",
+         with(agcl, {{kCationConc, "1E+200"}}), true, noResults},
+        {"an anion concentration alike", with(agcl, {{kAnionConc, "1E+200"}}), true, noResults},
+        {"an amount that gives such a concentration", with(agcl, {{kMoles, "1E+200"}}), true, noResults},
+        {"masses beyond the largest double", with(agcl, {{kKsp, "1E+14"}, {kSolvent, "1E+300"}}), true,
+         with(noResults, {{kMoles, ""}, {kMass, ""}})},
+        {"amounts below the double's range", with(agcl, {{kKsp, "1E-20"}, {kSolvent, "1E-300"}}), true,
+         with(noResults, {{kMoles, ""}, {kMass, ""}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FieldTexts m = opened();
-        const Texts typed = with(agcl, c.more);
-        for (auto& [id, t] : typed)
+        for (auto& [id, t] : c.typed)
             m[id] = t;
         m[kResultKsp] = "stale";
-        EXPECT_EQ(calculate(m), c.box);
-        EXPECT_EQ(m[kResultKsp], c.resultKsp);
-        for (int id : {kResultCation, kResultAnion, kCationMoles, kAnionMoles, kCationMass, kAnionMass}) {
-            if (c.box != Box::None) {
-                EXPECT_EQ(m[id], "") << id;
-            } else {
-                EXPECT_NE(m[id], "") << id;
-                EXPECT_NE(m[id], "0") << id;
-            }
-        }
-        for (int id : {kKsp, kCationConc, kAnionConc, kCommonCation, kCommonAnion, kMoles, kSolvent}) {
-            if (typed.count(id)) {
-                EXPECT_EQ(m[id], typed.at(id)) << id;
-            }
-        }
+        const Box box = calculate(m);
+        EXPECT_EQ(box, c.box ? Box::IllegalNumber : Box::None);
+        EXPECT_EQ(boxText(box, 44), c.box ? illegalEnglish : "");
+        EXPECT_EQ(boxText(box, 47), c.box ? illegalNorwegian : "");
+        expectTexts(m, c.shown);
+        for (const auto& [id, t] : c.typed)
+            EXPECT_EQ(m[id], t) << id;
     }
 }
 
@@ -287,12 +334,13 @@ TEST_F(SoluprodModel, TypingAnotherValueClearsTheConflictingOnes) {
     EXPECT_EQ(m[kResultAnion], "3.41995E-17");
 
     focusGained(m, kCommonCation);
-    m[kCommonCation] = "1E-10";
+    m[kCommonCation] = "0.1";
     EXPECT_EQ(m[kKsp], "1.6E-49");
     EXPECT_EQ(calculate(m), Box::None);
-    EXPECT_EQ(m[kResultCation], "1E-10");
-    EXPECT_EQ(m[kResultAnion], "1.6E-29");
-    EXPECT_EQ(m[kMoles], "1.6E-29");
+    EXPECT_EQ(m[kResultCation], "0.1");
+    EXPECT_EQ(m[kResultAnion], "1.6E-47");
+    EXPECT_EQ(m[kMoles], "1.6E-47");
+    EXPECT_EQ(m[kMass], "3.96484E-45");
 }
 
 TEST_F(SoluprodModel, PickingACompoundLoadsTheFirstRecordAndCalculates) {

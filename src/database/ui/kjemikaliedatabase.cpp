@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -418,8 +419,10 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
             setItemText(kError, stored.message.c_str());
         }
         if (outcome == StoreOutcome::Changed) {
-            // The record as the file holds it now, and why nothing was written.
-            ShowRecord(m_browser.current());
+            // Nothing was written: the form keeps what was typed, the positions show where the
+            // record now stands, and the error field says why.
+            setItemText(kPosition, std::to_string(g_dbRecordBase + g_dbRecordIndex).c_str());
+            setItemText(kFilePosition, std::to_string(g_dbRecordIndex).c_str());
             setItemText(kError, stored.message.c_str());
         }
         if (outcome != StoreOutcome::Stored) {
@@ -471,6 +474,7 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord(const database::Arrival& arrival) {
     FieldTexts shown;
     showRecord(shown, arrival);
     writeFields(*this, shown);
+    m_shownName = recordName();
     getItemText(kFormFormula, g_dbFormula, kDbFormulaSize);
     if (g_formulaInfoOpen == 1) button(kFormulaInfo)->simulatePress();
     if (g_dataSheetMode == 1) RefreshDataSheet();
@@ -628,7 +632,7 @@ bool Cwm_KjemikaliedatabaseDlg::StoreNew() {
 }
 
 bool Cwm_KjemikaliedatabaseDlg::Overwrite() {
-    const std::string shown = recordName();
+    const std::string shown = m_shownName;
     g_dbPendingOp = 2;
     if (Execute() != StoreOutcome::Stored) return false;
     RemoveName(shown);
@@ -638,7 +642,7 @@ bool Cwm_KjemikaliedatabaseDlg::Overwrite() {
 
 void Cwm_KjemikaliedatabaseDlg::OnDelete() {
     if (g_dbDeleteWarning == 0 && box(this, kDeleteQuestion, Buttons::YesNo) != IdYes) return;
-    const std::string shown = recordName();
+    const std::string shown = m_shownName;
     g_dbPendingOp = 3;
     if (Execute() == StoreOutcome::Stored) RemoveName(shown);
 }

@@ -56,8 +56,8 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
     // One run: the store part when g_dbPendingOp is above 0, then (unless the store was
     // cancelled, only collected the form, or failed) the walk, which shows the record it
     // arrives at: after a store the stored record, else the search or step `walk`. A store
-    // that found the file changed by another writer shows the record as the file now holds
-    // it, with the file's name in the error field.
+    // that found the file changed by another writer leaves the form as typed and says so,
+    // naming the file, in the error field; the positions show where the record now stands.
     dbform::StoreOutcome Execute(Walk walk = Walk::Search);
 
     void OnSearch();
@@ -121,5 +121,8 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
     database::Browser m_browser;
     // The form was cleared for a new record ("Klargjøre ny post") and no record shown since.
     bool m_newRecord = false;
+    // The name of the record last shown, as the name list holds it: the name an overwrite or a
+    // delete takes out of the list (g_dbRecord holds the typed name once a store was tried).
+    std::string m_shownName;
     Unchanged m_unchanged;
 };

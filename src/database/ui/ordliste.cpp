@@ -13,8 +13,7 @@ using namespace plat; // style constants
 constexpr int kWord = 10165;
 constexpr int kExplanation = 10166;
 constexpr int kClear = 100;
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
-constexpr int kList = kListButtons.list;
+using listbox::kRecordEditorIds;
 
 constexpr unsigned kPush = BsPushButton | WsTabStop;
 constexpr unsigned kLabel = SsLeftNoWordWrap | SsNoPrefix;
@@ -27,18 +26,20 @@ const ControlTemplate kControls[] = {
     {kWord, ControlKind::Edit, WsBorder | WsTabStop | EsAutoHScroll, "", 140, 17, 252, 12},
     {kExplanation, ControlKind::Edit,
      WsBorder | WsTabStop | WsVScroll | EsMultiLine | EsAutoVScroll | EsWantReturn, "", 140, 34, 252, 112},
-    {kList, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 8, 7, 124, 206},
+    {kRecordEditorIds.list, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 8, 7, 124,
+     206},
     {101, ControlKind::Button, BsGroupBox, "Editere listeboks", 140, 152, 166, 61},
     {105, ControlKind::Button, BsGroupBox, "Legge til nytt ord", 145, 163, 80, 42},
-    {kListButtons.before, ControlKind::Button, kPush, "F\xF8r", 150, 180, 34, 14},
-    {kListButtons.after, ControlKind::Button, kPush, "Etter", 186, 180, 34, 14},
-    {kListButtons.replace, ControlKind::Button, kPush, "Erstatte", 230, 180, 34, 14},
-    {kListButtons.remove, ControlKind::Button, kPush, "Fjerne", 266, 180, 34, 14},
+    {kRecordEditorIds.before, ControlKind::Button, kPush, "F\xF8r", 150, 180, 34, 14},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", 186, 180, 34, 14},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", 230, 180, 34, 14},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", 266, 180, 34, 14},
     {kClear, ControlKind::Button, kPush, "Fjerne tekstfeltinnhold", 312, 163, 80, 14},
     {2, ControlKind::Button, kPush, "Lukk", 312, 199, 80, 14},
     {104, ControlKind::Static, kLabel | WsDisabled, "Ordliste", 8, 7, 60, 8, true},
     {103, ControlKind::Static, kLabel | WsDisabled, "Innhold", 140, 26, 60, 8, true},
-    {kListButtons.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 312, 181, 40, 14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskr", 312, 181, 40, 14,
+     true},
     {1, ControlKind::Button, BsDefPushButton | WsDisabled, "OK", 354, 181, 38, 14, true},
 };
 
@@ -65,13 +66,13 @@ void Cwm_ORDLISTEBaseDlg::InitLook() {
 // Dialog
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_ORDLISTEDlg, Cwm_ORDLISTEBaseDlg)
-    plat::onNotify(plat::LbnDblClk, kList, &Cwm_ORDLISTEDlg::OnShowEntry),
-        LISTBOX_BUTTON_ENTRIES(Cwm_ORDLISTEDlg, kListButtons),
+    plat::onNotify(plat::LbnDblClk, kRecordEditorIds.list, &Cwm_ORDLISTEDlg::OnShowEntry),
+        LISTBOX_BUTTON_ENTRIES(Cwm_ORDLISTEDlg, kRecordEditorIds),
         plat::onCommand(kClear, &Cwm_ORDLISTEDlg::OnClearFields),
 PLAT_END_MESSAGE_MAP()
 
 Cwm_ORDLISTEDlg::Cwm_ORDLISTEDlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, glossary::listDescription(g_language), kListButtons) {}
+    : ListEditorDlg(templateName, parent, glossary::listDescription(g_language), kRecordEditorIds) {}
 
 int Cwm_ORDLISTEDlg::UserInitDialog() {
     LoadList();
@@ -89,10 +90,10 @@ int Cwm_ORDLISTEDlg::UserInitDialog() {
 }
 
 void Cwm_ORDLISTEDlg::OnShowEntry() {
-    const int sel = listBox(kList)->curSel();
+    const int sel = listBox(kRecordEditorIds.list)->curSel();
     if (sel < 0) return;
     std::string word;
-    listBox(kList)->getText(sel, word);
+    listBox(kRecordEditorIds.list)->getText(sel, word);
     glossary::Entry entry;
     if (!glossary::findEntry(editor().desc(), word, entry)) return;
     setItemText(kWord, entry.word.c_str());
@@ -101,7 +102,7 @@ void Cwm_ORDLISTEDlg::OnShowEntry() {
 
 bool Cwm_ORDLISTEDlg::BeforeEdit(listfile::EditOp op) {
     if (op != listfile::EditOp::Delete) return true;
-    if (listBox(kList)->count() == 0) return false;
+    if (listBox(kRecordEditorIds.list)->count() == 0) return false;
     MendFields();
     return true;
 }

@@ -17,7 +17,7 @@ using plat::ControlTemplate;
 constexpr int kName = 10167;
 constexpr int kFormula = 10165;
 constexpr int kErase = 10176;
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
+using listbox::kRecordEditorIds;
 
 // The name is read as the key with 251 characters at most; the formula with 251 for the check
 // and 219 for the file.
@@ -33,19 +33,19 @@ const ControlTemplate kControls[] = {
     {112, ControlKind::Static, plat::SsLeft, "Formel :", 8, 25, 36, 8},
     {kFormula, ControlKind::Edit, kField, "", 46, 23, 208, 12},
     {kErase, ControlKind::Button, kPush, "Fjerne tekstfeltinnhold", 46, 39, 100, 13},
-    {kListButtons.list, ControlKind::ListBox,
+    {kRecordEditorIds.list, ControlKind::ListBox,
      plat::WsBorder | plat::WsTabStop | plat::WsVScroll | plat::LbsNotify, "", 8, 58, 142, 106},
     {109, ControlKind::Button, plat::BsGroupBox, "Editere listeboks", 158, 54, 96, 72},
     {110, ControlKind::Button, plat::BsGroupBox, "Legge til nytt navn", 164, 64, 84, 30},
-    {kListButtons.before, ControlKind::Button, kPush, "F\xF8r", 169, 76, 35, 13},
-    {kListButtons.after, ControlKind::Button, kPush, "Etter", 208, 76, 35, 13},
-    {kListButtons.replace, ControlKind::Button, kPush, "Erstatte", 164, 103, 40, 13},
-    {kListButtons.remove, ControlKind::Button, kPush, "Slette", 208, 103, 40, 13},
+    {kRecordEditorIds.before, ControlKind::Button, kPush, "F\xF8r", 169, 76, 35, 13},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", 208, 76, 35, 13},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", 164, 103, 40, 13},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Slette", 208, 103, 40, 13},
     {2, ControlKind::Button, kPush, "Lukk", 208, 150, 46, 14},
     {1, ControlKind::Button, plat::BsDefPushButton | plat::WsDisabled, "OK", 158, 150, 40, 14, true},
     {10166, ControlKind::Edit, plat::WsBorder | plat::WsDisabled, "", 158, 134, 40, 12, true},
-    {kListButtons.writer, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 208, 134, 40,
-     14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, plat::BsPushButton | plat::WsDisabled, "filskr", 208, 134,
+     40, 14, true},
 };
 
 } // namespace
@@ -84,12 +84,12 @@ void Cwm_MOLCLC2BaseDlg::InitLook() {
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_MOLCLC2Dlg, Cwm_MOLCLC2BaseDlg)
     plat::onCommand(kErase, &Cwm_MOLCLC2Dlg::OnEraseText),
-        plat::onNotify(plat::LbnDblClk, kListButtons.list, &Cwm_MOLCLC2Dlg::OnListDblClk),
-        LISTBOX_BUTTON_ENTRIES(Cwm_MOLCLC2Dlg, kListButtons),
+        plat::onNotify(plat::LbnDblClk, kRecordEditorIds.list, &Cwm_MOLCLC2Dlg::OnListDblClk),
+        LISTBOX_BUTTON_ENTRIES(Cwm_MOLCLC2Dlg, kRecordEditorIds),
 PLAT_END_MESSAGE_MAP()
 
 Cwm_MOLCLC2Dlg::Cwm_MOLCLC2Dlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, formulaListSpec(), kListButtons) {}
+    : ListEditorDlg(templateName, parent, formulaListSpec(), kRecordEditorIds) {}
 
 int Cwm_MOLCLC2Dlg::UserInitDialog() {
     LoadList();
@@ -137,7 +137,7 @@ void Cwm_MOLCLC2Dlg::OnEraseText() {
 }
 
 void Cwm_MOLCLC2Dlg::OnListDblClk() {
-    const int sel = listBox(kListButtons.list)->curSel();
+    const int sel = listBox(kRecordEditorIds.list)->curSel();
     std::vector<std::string> fields;
     if (sel < 0 || !editor().show(sel, fields)) return;
     setItemText(kName, fields[kFormulaNameLine - 1].c_str());

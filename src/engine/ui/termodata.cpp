@@ -24,7 +24,7 @@ constexpr int kFirstValue = 10168; // to 10171: enthalpy, Gibbs energy, entropy,
 constexpr int kValueCount = 4;
 constexpr int kErase = 10176;
 constexpr int kCalToJoule = 10279;
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
+using listbox::kRecordEditorIds;
 
 // Field limits: the formula is first read with 35 characters (to replace a leading "\" in the
 // field), then with 251 like the names; a value with 37 for the checks and the conversion and
@@ -76,16 +76,17 @@ const ControlTemplate kControls[] = {
     {kCalToJoule, ControlKind::Button, kPush, "Cal --> J", 8, 172, 56, 14},
     {kErase, ControlKind::Button, kPush, "Fjerne teksfeltinnhold", 70, 172, 96, 14},
 
-    {kListButtons.list, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 222, 8, 132,
-     98},
+    {kRecordEditorIds.list, ControlKind::ListBox, WsBorder | WsTabStop | WsVScroll | LbsNotify, "", 222, 8,
+     132, 98},
     {125, ControlKind::Button, BsGroupBox, "Editere listeboks", 222, 108, 132, 58},
     {133, ControlKind::Button, BsGroupBox, "Legge til ny formel", 228, 118, 120, 27},
-    {kListButtons.before, ControlKind::Button, kPush, "F\xF8r", 234, 128, 52, 13},
-    {kListButtons.after, ControlKind::Button, BsDefPushButton | WsTabStop, "Etter", 290, 128, 52, 13},
-    {kListButtons.replace, ControlKind::Button, kPush, "Erstatte", 234, 148, 52, 13},
-    {kListButtons.remove, ControlKind::Button, kPush, "Fjerne", 290, 148, 52, 13},
+    {kRecordEditorIds.before, ControlKind::Button, kPush, "F\xF8r", 234, 128, 52, 13},
+    {kRecordEditorIds.after, ControlKind::Button, BsDefPushButton | WsTabStop, "Etter", 290, 128, 52, 13},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", 234, 148, 52, 13},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", 290, 148, 52, 13},
     {2, ControlKind::Button, kPush, "Lukk", 302, 172, 52, 14},
-    {kListButtons.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskriv", 222, 172, 40, 14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskriv", 222, 172, 40, 14,
+     true},
     {1, ControlKind::Button, BsPushButton | WsDisabled, "OK", 266, 172, 30, 14, true},
 };
 
@@ -119,14 +120,14 @@ void Cwm_TERMODATABaseDlg::InitLook() {
 // Dialog
 
 PLAT_BEGIN_MESSAGE_MAP(Cwm_TERMODATADlg, Cwm_TERMODATABaseDlg)
-    plat::onNotify(plat::LbnDblClk, kListButtons.list, &Cwm_TERMODATADlg::OnListDblClk),
+    plat::onNotify(plat::LbnDblClk, kRecordEditorIds.list, &Cwm_TERMODATADlg::OnListDblClk),
         plat::onCommand(kErase, &Cwm_TERMODATADlg::OnEraseText),
         plat::onCommand(kCalToJoule, &Cwm_TERMODATADlg::OnCalToJoule),
-        LISTBOX_BUTTON_ENTRIES(Cwm_TERMODATADlg, kListButtons),
+        LISTBOX_BUTTON_ENTRIES(Cwm_TERMODATADlg, kRecordEditorIds),
 PLAT_END_MESSAGE_MAP()
 
 Cwm_TERMODATADlg::Cwm_TERMODATADlg(const char* templateName, plat::Window* parent)
-    : ListEditorDlg(templateName, parent, thermoListDescription(), kListButtons) {}
+    : ListEditorDlg(templateName, parent, thermoListDescription(), kRecordEditorIds) {}
 
 int Cwm_TERMODATADlg::UserInitDialog() {
     LoadList();
@@ -168,7 +169,7 @@ bool Cwm_TERMODATADlg::ReadEntry(listfile::EditOp op, std::string& key, std::vec
     if (!check.ok()) return false;
 
     // The fields show the key and the values as they are stored, once the list takes them.
-    plat::ListBoxCtl* list = listBox(kListButtons.list);
+    plat::ListBoxCtl* list = listBox(kRecordEditorIds.list);
     const int sel = list->curSel();
     const listfile::AddCheck protocol = listfile::checkAdd(editor().entries(), sel >= 0 ? 1 : 0, sel,
                                                            check.key, op, editor().desc().caseSensitiveKeys);

@@ -16,10 +16,8 @@ using plat::ControlKind;
 using plat::ControlTemplate;
 using namespace plat; // style constants
 
-constexpr listbox::ButtonIds kListButtons = listbox::kRecordEditorIds;
-static_assert(kListButtons.list == kList);
-constexpr int kBefore = kListButtons.before, kAfter = kListButtons.after, kReplace = kListButtons.replace;
-constexpr int kDelete = kListButtons.remove, kWriter = kListButtons.writer;
+using listbox::kRecordEditorIds;
+static_assert(kRecordEditorIds.list == kList);
 constexpr int kErase = 10176;
 
 // Hidden fields that "Fjerne tekstfeltinnhold" also empties.
@@ -91,17 +89,17 @@ const ControlTemplate kControls[] = {
      kRight - kButton1 + 14, 72},
     {kAddGroup, ControlKind::Button, BsGroupBox, "Legge til ny formel", kButton1 - 4, kListTop + 6,
      kRight - kButton1 + 2, 32},
-    {kBefore, ControlKind::Button, BsDefPushButton | WsTabStop, "F\xF8r", kButton1, kListTop + 18, kButtonW,
-     14},
-    {kAfter, ControlKind::Button, kPush, "Etter", kButton2, kListTop + 18, kButtonW, 14},
-    {kReplace, ControlKind::Button, kPush, "Erstatte", kButton1, kListTop + 48, kButtonW, 14},
-    {kDelete, ControlKind::Button, kPush, "Fjerne", kButton2, kListTop + 48, kButtonW, 14},
+    {kRecordEditorIds.before, ControlKind::Button, BsDefPushButton | WsTabStop, "F\xF8r", kButton1,
+     kListTop + 18, kButtonW, 14},
+    {kRecordEditorIds.after, ControlKind::Button, kPush, "Etter", kButton2, kListTop + 18, kButtonW, 14},
+    {kRecordEditorIds.replace, ControlKind::Button, kPush, "Erstatte", kButton1, kListTop + 48, kButtonW, 14},
+    {kRecordEditorIds.remove, ControlKind::Button, kPush, "Fjerne", kButton2, kListTop + 48, kButtonW, 14},
     {2, ControlKind::Button, kPush, "Lukk", kButton2, kListTop + kListH - 14, kButtonW, 14},
 
     // Hidden and without behaviour: the writer button that the edit buttons' states steer, a
     // button left unused, two fields and OK.
-    {kWriter, ControlKind::Button, BsPushButton | WsDisabled, "filskr", kButton1, kListTop + kListH - 14, 40,
-     14, true},
+    {kRecordEditorIds.writer, ControlKind::Button, BsPushButton | WsDisabled, "filskr", kButton1,
+     kListTop + kListH - 14, 40, 14, true},
     {10245, ControlKind::Button, BsPushButton | WsDisabled, "ubrukt sjekk balanse", kButton1, kListTop + 70,
      70, 14, true},
     {kHidden1, ControlKind::Edit, WsBorder | WsDisabled, "", kButton1, kListTop + 70, 40, 12, true},
@@ -132,8 +130,8 @@ constexpr int kGroupIds[] = {kExpressionGroup, kEditGroup, kAddGroup};
 // clang-format off
 const plat::DialogTemplate Template_SOLUDATA{"SOLUDATA", "L\xD8SELIGHETSPRODUKT - L\xD8SELIGHETSDATA", 0, 0,
                                              kRight + 8, kListTop + kListH + 8, "Helv", 8,
-                                             WsCaption | WsSysMenu | DsModalFrame, kBefore, kControls,
-                                             static_cast<int>(std::size(kControls))};
+                                             WsCaption | WsSysMenu | DsModalFrame, kRecordEditorIds.before,
+                                             kControls, static_cast<int>(std::size(kControls))};
 // clang-format on
 
 // ---------------------------------------------------------------------------------------------
@@ -157,12 +155,12 @@ void Cwm_SOLUPROClicked100BaseDlg::InitLook() {
 PLAT_BEGIN_MESSAGE_MAP(Cwm_SOLUPROClicked100Dlg, Cwm_SOLUPROClicked100BaseDlg)
     plat::onNotify(plat::LbnDblClk, kList, &Cwm_SOLUPROClicked100Dlg::OnListDblClk),
         plat::onCommand(kErase, &Cwm_SOLUPROClicked100Dlg::OnEraseText),
-        LISTBOX_BUTTON_ENTRIES(Cwm_SOLUPROClicked100Dlg, kListButtons),
+        LISTBOX_BUTTON_ENTRIES(Cwm_SOLUPROClicked100Dlg, kRecordEditorIds),
 PLAT_END_MESSAGE_MAP()
 
 Cwm_SOLUPROClicked100Dlg::Cwm_SOLUPROClicked100Dlg(const char* templateName, plat::Window* parent)
     : ListEditorDlg(templateName, parent, solution::solutionListDescription(solution::kSolprodFile),
-                    kListButtons) {}
+                    kRecordEditorIds) {}
 
 int Cwm_SOLUPROClicked100Dlg::UserInitDialog() {
     LoadList();
