@@ -166,6 +166,13 @@ bool findRecord(const ListDescription& desc, std::string_view key, std::vector<s
     return findRecordOf(desc, key, 0, fields);
 }
 
+namespace {
+
+// The writer's line copy over record numbers (RecordScanner::Step::record). The records in
+// `drop` (sorted) are left out, each with its record line. When `insert`, the new lines go in
+// at `target`: in a line list before line `target` (at the end past the last line); in a
+// record file after record line `target`, followed by a fresh record line (target -1: a
+// record line, the new lines and another record line in front of the whole file).
 std::vector<std::string> copyLines(const std::vector<std::string>& lines, const ListDescription& desc,
                                    const std::vector<int>& drop, bool insert, int target,
                                    const std::vector<std::string>& newLines) {
@@ -210,6 +217,8 @@ std::vector<std::string> copyLines(const std::vector<std::string>& lines, const 
     }
     return out;
 }
+
+} // namespace
 
 int selectionAfter(EditOp op, int sel, int count) {
     switch (op) {

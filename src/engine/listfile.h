@@ -128,15 +128,6 @@ std::vector<std::string> readEntries(const ListDescription& desc, bool* existed 
                                      int* recordLines = nullptr);
 bool findRecord(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields);
 
-// The writer's line copy over record numbers (RecordScanner::Step::record). The records in
-// `drop` (sorted) are left out, each with its record line. When `insert`, the new lines go in
-// at `target`: in a line list before line `target` (at the end past the last line); in a
-// record file after record line `target`, followed by a fresh record line (target -1: a
-// record line, the new lines and another record line in front of the whole file).
-std::vector<std::string> copyLines(const std::vector<std::string>& lines, const ListDescription& desc,
-                                   const std::vector<int>& drop, bool insert, int target,
-                                   const std::vector<std::string>& newLines);
-
 // The entry to select after an edit at entry `sel` of a list of `count` entries (-1 for none).
 int selectionAfter(EditOp op, int sel, int count);
 
@@ -209,8 +200,11 @@ class ListEditor {
     // The key as the list keeps it: on one line, and in a record file never with a leading "\".
     std::string listedKey(const std::string& typedKey) const;
     WriteStatus write(EditOp op, int sel, const std::vector<std::string>& newLines);
-    // Reads the file for a write; false (and lastRewrite_ ReadFailed) when it cannot be read.
-    // Needs the file's lock, held by the caller until the rewrite is over.
+    // Reads the file for a write. False when it may not be written or cannot be read, with
+    // lastRewrite_ telling why: LockFailed (another copy held the lock past the wait),
+    // OpenFailed (the lock refused otherwise, as for a path that may not be written through)
+    // or ReadFailed (the file exists but cannot be read). Needs the file's lock, held by the
+    // caller until the rewrite is over.
     bool readForWrite(const base::FileLock& lock, std::vector<std::string>& lines);
     // True when entry `index` of the list is entry `index` of the fresh map, with the same key.
     bool inStep(const RecordMap& fresh, int index) const;
