@@ -75,7 +75,8 @@ class PhraseList {
     EditStatus remove(const std::vector<bool>& selected);
     // Inserts `text` (its first 251 characters, line breaks as blanks, also when empty) before
     // or after the one selected phrase and rewrites the file; into an empty list it goes
-    // without a selection. `inserted` receives the new phrase's index.
+    // without a selection, unless the file holds phrases by then (NeedsOneSelected, with the
+    // file's phrases as the list). `inserted` receives the new phrase's index.
     EditStatus insert(Where where, const std::vector<bool>& selected, const std::string& text,
                       int* inserted = nullptr);
     // Rewrites the file as it stands.

@@ -166,6 +166,13 @@ bool findRecord(const ListDescription& desc, std::string_view key, std::vector<s
     return findRecordOf(desc, key, 0, fields);
 }
 
+namespace {
+
+// The writer's line copy over record numbers (RecordScanner::Step::record). The records in
+// `drop` (sorted) are left out, each with its record line. When `insert`, the new lines go in
+// at `target`: in a line list before line `target` (at the end past the last line); in a
+// record file after record line `target`, followed by a fresh record line (target -1: a
+// record line, the new lines and another record line in front of the whole file).
 std::vector<std::string> copyLines(const std::vector<std::string>& lines, const ListDescription& desc,
                                    const std::vector<int>& drop, bool insert, int target,
                                    const std::vector<std::string>& newLines) {
@@ -210,6 +217,8 @@ std::vector<std::string> copyLines(const std::vector<std::string>& lines, const 
     }
     return out;
 }
+
+} // namespace
 
 int selectionAfter(EditOp op, int sel, int count) {
     switch (op) {
@@ -304,9 +313,13 @@ std::string ListEditor::listedKey(const std::string& typedKey) const {
 }
 
 WriteStatus ListEditor::refusal(EditOp op, const std::string& typedKey) const {
+    return refusalAmong(entries_, selection_, op, listedKey(typedKey));
+}
+
+WriteStatus ListEditor::refusalAmong(const std::vector<std::string>& entries, int sel, EditOp op,
+                                     const std::string& key) const {
     if (op == EditOp::Delete) return WriteStatus::Ok;
-    const std::string key = listedKey(typedKey);
-    switch (checkAdd(entries_, selection_ >= 0 ? 1 : 0, selection_, key, op, desc_.caseSensitiveKeys)) {
+    switch (checkAdd(entries, sel >= 0 ? 1 : 0, sel, key, op, desc_.caseSensitiveKeys)) {
     case AddCheck::MissingHighlight:
         return WriteStatus::MissingHighlight;
     case AddCheck::Duplicate:
@@ -323,12 +336,13 @@ WriteStatus ListEditor::add(EditOp op, const std::string& typedKey, const std::v
     if (const WriteStatus refused = refusal(op, typedKey); refused != WriteStatus::Ok) return refused;
     std::vector<std::string> lines = fields;
     if (beforeWrite && !beforeWrite(lines)) return WriteStatus::NothingToWrite;
-    if (desc_.layout == Layout::LineList) return write(op, selection_, {listedKey(typedKey)});
-    return write(op, selection_, lines);
+    const std::string key = listedKey(typedKey);
+    if (desc_.layout == Layout::LineList) return write(op, selection_, key, {key});
+    return write(op, selection_, key, lines);
 }
 
 WriteStatus ListEditor::remove() {
-    return write(EditOp::Delete, selection_, {});
+    return write(EditOp::Delete, selection_, {}, {});
 }
 
 bool ListEditor::readForWrite(const base::FileLock& lock, std::vector<std::string>& lines) {
@@ -363,7 +377,8 @@ WriteStatus ListEditor::rewrite(const std::vector<std::string>& lines) {
     return lastRewrite_ == base::RewriteStatus::Ok ? WriteStatus::Ok : WriteStatus::RewriteFailed;
 }
 
-WriteStatus ListEditor::write(EditOp op, int sel, const std::vector<std::string>& newLines) {
+WriteStatus ListEditor::write(EditOp op, int sel, const std::string& key,
+                              const std::vector<std::string>& newLines) {
     const base::FileLock lock(desc_.path);
     std::vector<std::string> lines;
     if (!readForWrite(lock, lines)) return WriteStatus::RewriteFailed;
@@ -373,6 +388,16 @@ WriteStatus ListEditor::write(EditOp op, int sel, const std::vector<std::string>
     // only while that record still carries the entry's key.
     const RecordMap fresh = mapRecords(lines, desc_);
     if (chosen && !inStep(fresh, sel)) return outOfStep(fresh);
+    // The list's checks once more, on the entries the file holds now: another copy of the
+    // program may have stored the key, or filled a list that was empty, since this list was
+    // read. The chosen entry is in step, so it stays chosen among the file's entries.
+    std::vector<std::string> freshKeys = fresh.keys();
+    if (const WriteStatus refused = refusalAmong(freshKeys, chosen ? sel : -1, op, key);
+        refused != WriteStatus::Ok) {
+        entries_ = std::move(freshKeys);
+        select(chosen ? sel : -1);
+        return refused;
+    }
     const int record = chosen ? fresh.entries[sel].record : 0;
     // A list that keeps a blank record replaces its last record by one of empty fields.
     const bool blankRecord = desc_.keepsBlankRecord && desc_.layout == Layout::RecordFile &&

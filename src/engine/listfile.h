@@ -128,15 +128,6 @@ std::vector<std::string> readEntries(const ListDescription& desc, bool* existed 
                                      int* recordLines = nullptr);
 bool findRecord(const ListDescription& desc, std::string_view key, std::vector<std::string>& fields);
 
-// The writer's line copy over record numbers (RecordScanner::Step::record). The records in
-// `drop` (sorted) are left out, each with its record line. When `insert`, the new lines go in
-// at `target`: in a line list before line `target` (at the end past the last line); in a
-// record file after record line `target`, followed by a fresh record line (target -1: a
-// record line, the new lines and another record line in front of the whole file).
-std::vector<std::string> copyLines(const std::vector<std::string>& lines, const ListDescription& desc,
-                                   const std::vector<int>& drop, bool insert, int target,
-                                   const std::vector<std::string>& newLines);
-
 // The entry to select after an edit at entry `sel` of a list of `count` entries (-1 for none).
 int selectionAfter(EditOp op, int sel, int count);
 
@@ -154,7 +145,8 @@ std::string duplicationText(int language, std::string_view englishNoun, std::str
 
 // ListOutOfStep: the chosen entry's record in the file no longer carries the entry's key (the
 // file was changed by something else since the list was read): nothing is written and the
-// entries are read again.
+// entries are read again. MissingHighlight and Duplicate come from the list's checks, on the
+// loaded list or on the file as the write reads it (see ListEditor::add).
 enum class WriteStatus { Ok, MissingHighlight, Duplicate, NothingToWrite, RewriteFailed, ListOutOfStep };
 
 // The list side of an editor: the entries and the selection as the list box holds them, the
@@ -183,17 +175,23 @@ class ListEditor {
     // (line lists). False when nothing matches.
     bool show(int index, std::vector<std::string>& fields) const;
 
-    // Runs once the add protocol's checks have passed, just before the rewrite: it may change
-    // the record's lines, and false from it stops the edit (nothing is written).
+    // Runs once the add protocol's checks on the loaded list have passed, before the file is
+    // locked and read (it may ask the user): it may change the record's lines, and false from
+    // it stops the edit (nothing is written).
     using BeforeWrite = std::function<bool(std::vector<std::string>& fields)>;
-    // The add protocol after the editor's own checks: the highlight and duplicate checks,
-    // `beforeWrite` when given (NothingToWrite when it refuses), then the rewrite. `fields` are
-    // the new record's field lines (record files; the key is among them) or ignored (line
-    // lists, where the key is the line).
+    // The add protocol after the editor's own checks: the highlight and duplicate checks on
+    // the loaded list, `beforeWrite` when given (NothingToWrite when it refuses), then the
+    // write. The write runs the same checks again on the entries of the file as it reads it
+    // under the lock, so that a key another copy of the program stored meanwhile is refused
+    // too (and an empty list that another copy filled needs a selection): nothing is then
+    // written, the entries become the file's and the selection stays where it was (it is in
+    // step with the file). `fields` are the new record's field lines (record files; the key
+    // is among them) or ignored (line lists, where the key is the line).
     WriteStatus add(EditOp op, const std::string& key, const std::vector<std::string>& fields = {},
                     const BeforeWrite& beforeWrite = {});
-    // The highlight and duplicate checks of add alone, at the current selection: the status
-    // add would refuse with, or Ok when they pass (also for Delete, which has none).
+    // The highlight and duplicate checks of add alone, on the loaded list at the current
+    // selection: the status add would refuse with before reading the file, or Ok when they
+    // pass (also for Delete, which has none).
     WriteStatus refusal(EditOp op, const std::string& key) const;
 
     // Deletes the selected entry and its line or record; asks nothing.
@@ -208,9 +206,18 @@ class ListEditor {
   private:
     // The key as the list keeps it: on one line, and in a record file never with a leading "\".
     std::string listedKey(const std::string& typedKey) const;
-    WriteStatus write(EditOp op, int sel, const std::vector<std::string>& newLines);
-    // Reads the file for a write; false (and lastRewrite_ ReadFailed) when it cannot be read.
-    // Needs the file's lock, held by the caller until the rewrite is over.
+    // The highlight and duplicate checks among `entries` with entry `sel` (-1: none) chosen;
+    // `key` as the list keeps it.
+    WriteStatus refusalAmong(const std::vector<std::string>& entries, int sel, EditOp op,
+                             const std::string& key) const;
+    // The edit at entry `sel` under the file's lock; an add (`key` as the list keeps it) is
+    // checked on the file's entries first.
+    WriteStatus write(EditOp op, int sel, const std::string& key, const std::vector<std::string>& newLines);
+    // Reads the file for a write. False when it may not be written or cannot be read, with
+    // lastRewrite_ telling why: LockFailed (another copy held the lock past the wait),
+    // OpenFailed (the lock refused otherwise, as for a path that may not be written through)
+    // or ReadFailed (the file exists but cannot be read). Needs the file's lock, held by the
+    // caller until the rewrite is over.
     bool readForWrite(const base::FileLock& lock, std::vector<std::string>& lines);
     // True when entry `index` of the list is entry `index` of the fresh map, with the same key.
     bool inStep(const RecordMap& fresh, int index) const;

@@ -50,15 +50,22 @@ void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listf
     list->setCurSel(editor.selection());
 }
 
-void showEntries(plat::ListBoxCtl* list, const std::vector<std::string>& entries) {
-    if (!list) return;
+namespace {
+
+bool showsEntries(plat::ListBoxCtl* list, const std::vector<std::string>& entries) {
     bool same = list->count() == static_cast<int>(entries.size());
     std::string text;
     for (int i = 0; same && i < list->count(); ++i) {
         list->getText(i, text);
         same = text == entries[i];
     }
-    if (same) return;
+    return same;
+}
+
+} // namespace
+
+void showEntries(plat::ListBoxCtl* list, const std::vector<std::string>& entries) {
+    if (!list || showsEntries(list, entries)) return;
     list->resetContent();
     for (const std::string& e : entries)
         list->addString(e.c_str());
@@ -68,7 +75,8 @@ void followEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, list
                 const std::string& key, listfile::WriteStatus status) {
     if (status == listfile::WriteStatus::Ok)
         applyEdit(list, editor, op, sel, key);
-    else if (status == listfile::WriteStatus::ListOutOfStep)
+    else if (list &&
+             (status == listfile::WriteStatus::ListOutOfStep || !showsEntries(list, editor.entries())))
         fill(list, editor);
 }
 

@@ -36,7 +36,8 @@ void applyEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listf
                const std::string& key);
 
 // Brings the list box in line with the editor after an edit: a written edit by the same index
-// operations (applyEdit), a list the editor read again (ListOutOfStep) by filling it anew.
+// operations (applyEdit), a list the editor read again (ListOutOfStep, or an add refused by
+// the checks on the file as it is now) by filling it anew with the editor's selection.
 void followEdit(plat::ListBoxCtl* list, const listfile::ListEditor& editor, listfile::EditOp op, int sel,
                 const std::string& key, listfile::WriteStatus status);
 

@@ -451,6 +451,31 @@ TEST_F(DataSheetTest, RemovingAndInsertingRewriteTheListFile) {
     EXPECT_EQ(h.boxes.size(), 2u);
 }
 
+// Another copy of the program stored a phrase in a list that was empty when this window read
+// it: inserting now needs a selected phrase, as the file holds phrases. Nothing is written,
+// the list shows the file, and a phrase chosen there takes the new one after it.
+TEST_F(DataSheetTest, AnEmptyListThatAnotherCopyFilledNeedsASelection) {
+    withSheet([&](Db&, Cwm_DatabladDlg& s) {
+        Cwm_PLAKATDlg& p = quickEdit(s);
+        plat::ListBoxCtl* list = p.listBox(10091);
+        p.button(10095)->simulatePress(); // storage: an empty file
+        ASSERT_EQ(list->count(), 0);
+        write("lagring.dat", {"Oppbevares kj\xF8lig. "});
+        p.setItemText(10147, "Oppbevares tett lukket. ");
+        p.button(10149)->simulatePress();
+        EXPECT_EQ(h.boxes, std::vector<std::string>{kPhraseNeedsSelection});
+        EXPECT_EQ(read("lagring.dat"), "Oppbevares kj\xF8lig. \r\n");
+        EXPECT_EQ(testsupport::listEntries(list), std::vector<std::string>{"Oppbevares kj\xF8lig. "});
+
+        clickItem(list, 0);
+        p.button(10149)->simulatePress();
+        const std::vector<std::string> both = {"Oppbevares kj\xF8lig. ", "Oppbevares tett lukket. "};
+        EXPECT_EQ(testsupport::listEntries(list), both);
+        EXPECT_EQ(read("lagring.dat"), testsupport::crlfLines(both));
+    });
+    EXPECT_EQ(h.boxes.size(), 1u);
+}
+
 TEST_F(DataSheetTest, AFailedRewriteKeepsThePhraseFileAndTheList) {
     const std::string risk = read("rsetn.dat");
     withSheet([&](Db&, Cwm_DatabladDlg& s) {

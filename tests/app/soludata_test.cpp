@@ -235,6 +235,47 @@ TEST_F(SoludataTest, RefusedStoresShowTheirBoxesAndChangeNothing) {
     }
 }
 
+// Another copy of the program stored a record after this window read its list. The list's
+// checks run on the file as it is when the store writes: a formula the other copy stored is
+// refused as a duplicate, and a list that was empty now needs a selection. Nothing is
+// written, the list shows the file (the selected entry stays selected), the fields stay as
+// typed.
+TEST_F(SoludataTest, TheChecksSeeWhatAnotherCopyStored) {
+    SolprodRecord other = kAg2SO4;
+    other.ksp = "1.5E-5";
+    const struct {
+        int language;
+        Records loaded;
+        Records changed;
+        int sel;
+        int button;
+        std::string box;
+        int selAfter;
+    } cases[] = {
+        {47, kThree, {kAgCl, kBaSO4, kCaF2, other}, 1, kAfter, duplicationText(47), 1},
+        {44, kThree, {kAgCl, other, kBaSO4, kCaF2}, 0, kReplace, duplicationText(44), 0},
+        {47, {}, {other}, -1, kBefore, testsupport::kHighlightNorwegian, -1},
+    };
+    for (const auto& c : cases) {
+        g_language = c.language;
+        h.clearBoxes();
+        dir.write(kSolprodFile, solprodFile(c.loaded));
+        run([&](Cwm_SOLUPROClicked100Dlg& d) {
+            plat::ListBoxCtl* list = d.listBox(kList);
+            list->setCurSel(c.sel);
+            type(d, kAg2SO4, "1.2 E-5");
+            dir.write(kSolprodFile, solprodFile(c.changed));
+            plat::testing::click(d.button(c.button));
+            EXPECT_EQ(listEntries(list), formulasOf(c.changed));
+            EXPECT_EQ(list->curSel(), c.selAfter);
+            EXPECT_EQ(d.itemText(kKsp), "1.2 E-5");
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << c.language << " " << c.button;
+        EXPECT_EQ(dir.read(kSolprodFile), solprodFile(c.changed));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+    }
+}
+
 // A "\" that begins the formula becomes a blank in the field, the list and the file; at the
 // start of another field it is a blank in the file only. Ksp and temperature are stored and
 // shown without blanks; a formula over 35 characters is cut alike in the list and the file.

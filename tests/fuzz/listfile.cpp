@@ -1,8 +1,9 @@
 // The list-file editor over arbitrary files and edit sequences. After every edit the list
 // and the file agree; an edit in step with the file changes the chosen record and no other
 // (every other record's lines stay as they were, in order) and the list changes by the same
-// index operation; an edit the editor refuses leaves the file as it was. Now and then the
-// file is changed behind the editor's back, as another program would.
+// index operation; an edit the editor refuses leaves the file as it was (and the list as it
+// was, or as the file now holds it). Now and then the file is changed behind the editor's
+// back, as another program would.
 //
 // Input: byte 0 chooses the layout, what the lines before the first record line are, the
 // key line, the field count and the line limit; byte 1 the number of edits (1-8); then three
@@ -169,8 +170,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         if (status != WriteStatus::Ok) {
-            check(after == before || status == WriteStatus::Ok);
-            check(editor.entries() == entriesBefore);
+            check(after == before);
+            // Refused by the checks on the file as it is now: the list takes the file's entries.
+            if (editor.entries() != entriesBefore) {
+                check(!inStep &&
+                      (status == WriteStatus::Duplicate || status == WriteStatus::MissingHighlight));
+                check(editor.entries() == fresh);
+                inStep = true;
+            }
             continue;
         }
         // Written: the list and the file agree.

@@ -894,6 +894,55 @@ TEST(ListRecordMap, AnEditRefusesWhenTheChosenRecordMoved) {
     }
 }
 
+// Something else (another copy of the program) changed the file after the list was read, so
+// that the new entry no longer passes the list's checks on the file as it is now: it is
+// refused as the loaded list would refuse it, nothing is written, and the list takes the file's
+// entries. The chosen entry, still in step, stays chosen. A list that takes any key stores it.
+TEST(ListRecordMap, TheChecksRunOnTheFileAsItIsNow) {
+    const std::string two = crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\"});
+    const std::string withNaX = crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\", "NaX", "x", "\\"});
+    const struct {
+        const char* name;
+        std::string loaded; // the file as the list was read
+        std::string changed;
+        int sel;
+        EditOp op;
+        std::string key;
+        bool refusesDuplicates;
+        WriteStatus status;
+        int selection; // afterwards
+        std::string after;
+    } cases[] = {
+        {"the key added behind", two, withNaX, 0, EditOp::After, "NaX", true, WriteStatus::Duplicate, 0, ""},
+        {"the key added, in other letter case", two, withNaX, 1, EditOp::Before, "nax", true,
+         WriteStatus::Duplicate, 1, ""},
+        {"the key added, and a replace under it", two, withNaX, 1, EditOp::Replace, "NaX", true,
+         WriteStatus::Duplicate, 1, ""},
+        {"a record put in an empty list", crlf({"\\"}), crlf({"\\", "K1", "v1", "\\"}), -1, EditOp::After,
+         "NaX", true, WriteStatus::MissingHighlight, -1, ""},
+        {"the key added to a list that takes any", two, withNaX, 1, EditOp::After, "NaX", false,
+         WriteStatus::Ok, 2,
+         crlf({"\\", "K1", "v1", "\\", "K2", "v2", "\\", "NaX", "n", "\\", "NaX", "x", "\\"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write(kRecHost, c.loaded);
+        ListDescription desc = recordList();
+        desc.refusesDuplicates = c.refusesDuplicates;
+        ListEditor ed(desc);
+        ed.load();
+        ed.select(c.sel);
+        ASSERT_EQ(ed.refusal(c.op, c.key), WriteStatus::Ok); // the loaded list lets it pass
+        dir.write(kRecHost, c.changed);
+        EXPECT_EQ(ed.add(c.op, c.key, {c.key, "n"}), c.status);
+        EXPECT_EQ(dir.read(kRecHost), c.status == WriteStatus::Ok ? c.after : c.changed);
+        EXPECT_EQ(ed.entries(), listfile::readEntries(desc));
+        EXPECT_EQ(ed.selection(), c.selection);
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+    }
+}
+
 // A file edited by hand can hold two records of one key. Each entry shows the record it
 // stands for, and "replace" at the later entry (under a key of its own, as the duplicate check
 // asks) changes that record alone.

@@ -214,6 +214,9 @@ void Cwm_PLAKATDlg::OnInsertPhrase(int id) {
         m_phrases.insert(id == kBefore ? Where::Before : Where::After, Selection(), text, &at);
     if (status == EditStatus::NeedsOneSelected) {
         box(this, kPhraseNeedsSelection);
+        // The phrases the file held when the insert read it, where another copy of the
+        // program filled a list that was empty here.
+        listbox::showEntries(listBox(kList), m_phrases.phrases());
         return;
     }
     if (!Edited(status)) return;
