@@ -129,7 +129,7 @@ void BM_ReadDatabaseFile(benchmark::State& state, double megabytes) {
         malloc_trim(0);
         const Resident before = resident();
         state.ResumeTiming();
-        std::shared_ptr<const dbfile::File> file = dbfile::reread(db.lastFile);
+        std::shared_ptr<const dbfile::File> file = dbfile::open(db.lastFile); // the cache was emptied
         state.PauseTiming();
         if (!file || file->bytes().size() != size) state.SkipWithError("the file was not read");
         const Resident after = resident();

@@ -26,11 +26,11 @@ std::string seedLanguage(const fs::path& settings, int language) {
     const base::FileLock lock(settings.string());
     if (!lock.mayWrite()) return "cannot write the language into " + settings.string();
     std::vector<std::string> lines;
-    if (base::readLines(settings.string(), lines) == base::ReadStatus::Failed)
+    if (base::readLines(lock, lines) == base::ReadStatus::Failed)
         return "cannot read the settings file " + settings.string();
     if (lines.size() < kLanguageLine) lines.resize(kLanguageLine);
     lines[kLanguageLine - 1] = std::to_string(language);
-    if (base::rewriteLines(settings.string(), lines) != base::RewriteStatus::Ok)
+    if (base::rewriteLines(lock, lines) != base::RewriteStatus::Ok)
         return "cannot write the language into " + settings.string();
     return {};
 }

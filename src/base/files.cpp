@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <strings.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -102,10 +103,11 @@ bool removeFile(std::string_view programPath) {
     return ::unlink(p.c_str()) == 0 || errno == ENOENT;
 }
 
-int openRegularFile(const std::string& hostPath) {
-    // Opened without blocking, so that a FIFO without a writer does not hold the open; the
-    // type is checked on what was opened, not on a name that may change in between.
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+namespace {
+
+// Keeps a descriptor opened without blocking when it is a regular file (and makes it block
+// again); closes it otherwise, with errno EINVAL.
+int keepRegular(int fd) {
     if (fd < 0) return -1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -118,8 +120,35 @@ int openRegularFile(const std::string& hostPath) {
     return fd;
 }
 
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+} // namespace
+
+int openRegularFile(const std::string& hostPath) {
+    // Opened without blocking, so that a FIFO without a writer does not hold the open; the
+    // type is checked on what was opened, not on a name that may change in between.
+    return keepRegular(::open(hostPath.c_str(), kReadFlags));
+}
+
+int openRegularFile(const FileLock& lock) {
+    // The lock resolved every link on the way, the file's own included: what stands at the
+    // name now is read only when it is no link.
+    if (lock.folder() < 0) {
+        errno = EACCES;
+        return -1;
+    }
+    return keepRegular(::openat(lock.folder(), lock.name().c_str(), kReadFlags | O_NOFOLLOW));
+}
+
 LineReader::LineReader(std::string_view programPath) {
-    const int fd = openRegularFile(hostPath(programPath));
+    open(openRegularFile(hostPath(programPath)));
+}
+
+LineReader::LineReader(const FileLock& lock) {
+    open(openRegularFile(lock));
+}
+
+void LineReader::open(int fd) {
     if (fd < 0) {
         // Only a file that is not there counts as missing; any other failure means a file
         // exists that cannot be read.
@@ -181,14 +210,27 @@ std::vector<std::string> readAllLines(std::string_view programPath, bool* existe
     return lines;
 }
 
-ReadStatus readLines(std::string_view programPath, std::vector<std::string>& lines) {
+namespace {
+
+ReadStatus readAll(LineReader& r, std::vector<std::string>& lines) {
     lines.clear();
-    LineReader r(programPath);
     std::string line;
     while (r.readLine(line))
         lines.push_back(line);
     if (r.failed()) return ReadStatus::Failed;
     return r.isOpen() ? ReadStatus::Ok : ReadStatus::Missing;
+}
+
+} // namespace
+
+ReadStatus readLines(std::string_view programPath, std::vector<std::string>& lines) {
+    LineReader r(programPath);
+    return readAll(r, lines);
+}
+
+ReadStatus readLines(const FileLock& lock, std::vector<std::string>& lines) {
+    LineReader r(lock);
+    return readAll(r, lines);
 }
 
 namespace {
@@ -576,7 +618,16 @@ std::string uniqueEnding() {
 
 } // namespace
 
-SafeRewrite::SafeRewrite(std::string_view targetProgramPath) : lock_(targetProgramPath) {
+SafeRewrite::SafeRewrite(std::string_view targetProgramPath)
+    : own_(std::in_place, targetProgramPath), lock_(*own_) {
+    start();
+}
+
+SafeRewrite::SafeRewrite(const FileLock& lock) : lock_(lock) {
+    start();
+}
+
+void SafeRewrite::start() {
     if (!lock_.mayWrite()) {
         status_ = lock_.busy() ? RewriteStatus::LockFailed : RewriteStatus::OpenFailed;
         return;
@@ -682,11 +733,24 @@ RewriteStatus SafeRewrite::commit() {
     return status_;
 }
 
-RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines) {
-    SafeRewrite rw(programPath);
+namespace {
+
+RewriteStatus writeAll(SafeRewrite& rw, const std::vector<std::string>& lines) {
     for (const auto& l : lines)
         rw.writeLine(l);
     return rw.commit();
+}
+
+} // namespace
+
+RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines) {
+    SafeRewrite rw(programPath);
+    return writeAll(rw, lines);
+}
+
+RewriteStatus rewriteLines(const FileLock& lock, const std::vector<std::string>& lines) {
+    SafeRewrite rw(lock);
+    return writeAll(rw, lines);
 }
 
 namespace testing {

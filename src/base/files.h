@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,19 @@ bool makeFolders(std::string_view programPath);
 // (ENOENT or ENOTDIR when there is no file).
 int openRegularFile(const std::string& hostPath);
 
+class FileLock;
+// The same for the file a writer's lock resolved (see FileLock), so that a writer reads the
+// very file it is about to replace, through no path resolved a second time.
+int openRegularFile(const FileLock& lock);
+
 // A text file opened for reading only, when it is a regular file (anything else counts as
 // a file that cannot be read). Lines are read whole, whatever their length; the line feed
 // and a trailing carriage return are dropped.
 class LineReader {
   public:
     explicit LineReader(std::string_view programPath);
+    // The file a writer's lock resolved.
+    explicit LineReader(const FileLock& lock);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -57,6 +65,8 @@ class LineReader {
     bool readLine(char* buffer, size_t size);
 
   private:
+    void open(int fd);
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };
@@ -69,6 +79,8 @@ std::vector<std::string> readAllLines(std::string_view programPath, bool* existe
 // opened or read to its end, so `lines` must not be taken for its contents.
 enum class ReadStatus { Ok, Missing, Failed };
 ReadStatus readLines(std::string_view programPath, std::vector<std::string>& lines);
+// The same for the file a writer's lock resolved.
+ReadStatus readLines(const FileLock& lock, std::vector<std::string>& lines);
 
 // ReadFailed: the file to be rewritten exists but could not be read (left unchanged).
 // LockFailed: another copy of the program kept the file's folder locked for longer than a
@@ -144,6 +156,9 @@ class FileLock {
 class SafeRewrite {
   public:
     explicit SafeRewrite(std::string_view targetProgramPath);
+    // Rewrites the file a writer's lock resolved, under that lock, which the writer holds
+    // until the rewrite is over: the file read under the lock is the file replaced.
+    explicit SafeRewrite(const FileLock& lock);
     ~SafeRewrite();
     SafeRewrite(const SafeRewrite&) = delete;
     SafeRewrite& operator=(const SafeRewrite&) = delete;
@@ -160,7 +175,10 @@ class SafeRewrite {
     RewriteStatus commit();
 
   private:
-    FileLock lock_; // also names the file rewritten
+    void start();
+
+    std::optional<FileLock> own_; // the rewrite's own lock, when the writer holds none
+    const FileLock& lock_;        // also names the file rewritten
     std::string temp_;
     std::FILE* file_ = nullptr;
     bool replaces_ = false; // an existing file is replaced: its owner, group and bits are kept
@@ -176,6 +194,7 @@ inline constexpr std::string_view kTempFileName = "tmp.dat";
 
 // Writes `lines`, each ending in CR LF, over the file through SafeRewrite.
 RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines);
+RewriteStatus rewriteLines(const FileLock& lock, const std::vector<std::string>& lines);
 
 namespace testing {
 // Makes the next safe rewrite fail at the given step, once. Tests use it to show that

@@ -153,7 +153,7 @@ int placeOfLoaded(const dbfile::File& file, int shown) {
     return place;
 }
 
-int rewriteFile(const char* fileName, const dbfile::File& file, char edit) {
+int rewriteFile(const char* fileName, const base::FileLock& lock, const dbfile::File& file, char edit) {
     const int count = file.recordCount();
     int mark = g_dbMarkRecord;
     const std::string_view bytes = file.bytes();
@@ -183,7 +183,7 @@ int rewriteFile(const char* fileName, const dbfile::File& file, char edit) {
         }
     }
 
-    base::SafeRewrite out(fileName);
+    base::SafeRewrite out(lock);
     int index = mark;
     if (insert) {
         index = std::clamp(mark, 1, count + 1);
@@ -276,10 +276,10 @@ int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recor
         lock.emplace(fileName);
         if (!lock->mayWrite()) return kDbScanNoWrite;
     }
-    const auto file = edit == kDbSearch ? dbfile::open(fileName) : dbfile::reread(fileName);
+    const auto file = edit == kDbSearch ? dbfile::open(fileName) : dbfile::reread(fileName, *lock);
     if (!file) return kDbScanNoFile;
     recordCount = file->recordCount();
-    if (edit != kDbSearch) return rewriteFile(fileName, *file, edit);
+    if (edit != kDbSearch) return rewriteFile(fileName, *lock, *file, edit);
 
     for (int record = 0; record < recordCount; ++record) {
         const int index = record + 1;

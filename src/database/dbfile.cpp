@@ -178,9 +178,9 @@ std::shared_ptr<const File> File::adopt(Bytes data, std::size_t size) {
 
 namespace {
 
-std::shared_ptr<const File> load(std::string_view programPath, bool fromCache) {
-    const std::string host = base::hostPath(programPath);
-    const int fd = base::openRegularFile(host);
+// Reads the file open at `fd` (and closes it), or takes the cached copy of `host` when
+// `fromCache` and the file has not changed.
+std::shared_ptr<const File> load(const std::string& host, int fd, bool fromCache) {
     if (fd < 0) return nullptr;
     struct stat st;
     if (::fstat(fd, &st) != 0 || st.st_size >= 0xFFFFFFFFLL) {
@@ -207,11 +207,12 @@ std::shared_ptr<const File> load(std::string_view programPath, bool fromCache) {
 } // namespace
 
 std::shared_ptr<const File> open(std::string_view programPath) {
-    return load(programPath, true);
+    const std::string host = base::hostPath(programPath);
+    return load(host, base::openRegularFile(host), true);
 }
 
-std::shared_ptr<const File> reread(std::string_view programPath) {
-    return load(programPath, false);
+std::shared_ptr<const File> reread(std::string_view programPath, const base::FileLock& lock) {
+    return load(base::hostPath(programPath), base::openRegularFile(lock), false);
 }
 
 void forget(std::string_view programPath) {

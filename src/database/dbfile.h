@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace base {
+class FileLock;
+}
+
 namespace dbfile {
 
 // Memory for the bytes of a file. A file of 2 MB and more asks for pages of 2 MB where its bytes
@@ -76,9 +80,9 @@ class RecordLines {
 // be read (missing, not a regular file, or 4 GB and more).
 std::shared_ptr<const File> open(std::string_view programPath);
 // The file as it is now, read anew whatever the cache holds (an edit must not trust a copy
-// that a change of the same size within the same clock tick leaves looking current); the
-// cache keeps this copy.
-std::shared_ptr<const File> reread(std::string_view programPath);
+// that a change of the same size within the same clock tick leaves looking current), where
+// the writer's lock on it resolved its path; the cache keeps this copy.
+std::shared_ptr<const File> reread(std::string_view programPath, const base::FileLock& lock);
 
 // Drops the cached copy of one file (after the program rewrote it) or of all files.
 void forget(std::string_view programPath);

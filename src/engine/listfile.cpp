@@ -356,7 +356,7 @@ bool ListEditor::readForWrite(const base::FileLock& lock, std::vector<std::strin
     }
     // The new contents are built from a fresh, complete read of the file. A file that exists
     // but cannot be read is never replaced: only a missing file starts out empty.
-    if (base::readLines(desc_.path, lines) != base::ReadStatus::Failed) return true;
+    if (base::readLines(lock, lines) != base::ReadStatus::Failed) return true;
     lastRewrite_ = base::RewriteStatus::ReadFailed;
     return false;
 }
@@ -372,8 +372,8 @@ WriteStatus ListEditor::outOfStep(const RecordMap& fresh) {
     return WriteStatus::ListOutOfStep;
 }
 
-WriteStatus ListEditor::rewrite(const std::vector<std::string>& lines) {
-    lastRewrite_ = base::rewriteLines(desc_.path, lines);
+WriteStatus ListEditor::rewrite(const base::FileLock& lock, const std::vector<std::string>& lines) {
+    lastRewrite_ = base::rewriteLines(lock, lines);
     return lastRewrite_ == base::RewriteStatus::Ok ? WriteStatus::Ok : WriteStatus::RewriteFailed;
 }
 
@@ -406,7 +406,7 @@ WriteStatus ListEditor::write(EditOp op, int sel, const std::string& key,
     const std::vector<std::string> blank(size_t(desc_.fieldCount > 0 ? desc_.fieldCount : 0));
     const std::vector<std::string> edited =
         copyLines(lines, desc_, place.drop, place.insert, place.target, blankRecord ? blank : newLines);
-    const WriteStatus status = rewrite(edited);
+    const WriteStatus status = rewrite(lock, edited);
     if (status != WriteStatus::Ok) return status;
     entries_ = mapRecords(edited, desc_).keys();
     const int next = blankRecord ? 0 : selectionAfter(op, sel, int(fresh.entries.size()));
@@ -426,7 +426,7 @@ WriteStatus ListEditor::removeEntries(const std::vector<int>& chosen) {
     }
     std::sort(records.begin(), records.end());
     const std::vector<std::string> edited = copyLines(lines, desc_, records, false, 0, {});
-    const WriteStatus status = rewrite(edited);
+    const WriteStatus status = rewrite(lock, edited);
     if (status != WriteStatus::Ok) return status;
     entries_ = mapRecords(edited, desc_).keys();
     selection_ = -1;

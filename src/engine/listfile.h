@@ -223,7 +223,8 @@ class ListEditor {
     bool inStep(const RecordMap& fresh, int index) const;
     // Takes the fresh map's entries after a refused edit, with no selection.
     WriteStatus outOfStep(const RecordMap& fresh);
-    WriteStatus rewrite(const std::vector<std::string>& lines);
+    // Replaces the file the lock resolved, the one readForWrite read.
+    WriteStatus rewrite(const base::FileLock& lock, const std::vector<std::string>& lines);
 
     ListDescription desc_;
     std::vector<std::string> entries_;

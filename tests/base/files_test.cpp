@@ -767,6 +767,28 @@ TEST(SafeRewrite, PassesOnlyFolderLinksTheUserMayTrust) {
     }
 }
 
+// A writer resolves the file's path once, when it takes the lock: the file it reads under the
+// lock is the file it replaces, even when a link on the way is pointed elsewhere meanwhile.
+TEST(FileLock, TheFileReadUnderTheLockIsTheFileReplaced) {
+    namespace fs = std::filesystem;
+    TempWorkDir dir;
+    dir.write("one/list.dat", "first\r\n");
+    dir.write("two/list.dat", "second\r\n");
+    fs::create_directories("dats");
+    fs::create_symlink("../one", "dats/lists");
+    const base::FileLock lock("dats\\lists\\list.dat");
+    ASSERT_TRUE(lock.mayWrite());
+    fs::remove("dats/lists");
+    fs::create_symlink("../two", "dats/lists");
+    std::vector<std::string> lines;
+    EXPECT_EQ(base::readLines(lock, lines), base::ReadStatus::Ok);
+    EXPECT_EQ(lines, std::vector<std::string>{"first"});
+    lines.push_back("added");
+    EXPECT_EQ(base::rewriteLines(lock, lines), RewriteStatus::Ok);
+    EXPECT_EQ(dir.read("one/list.dat"), "first\r\nadded\r\n");
+    EXPECT_EQ(dir.read("two/list.dat"), "second\r\n");
+}
+
 // A file without any write permission bit stays as it is for every user, root included, who
 // may write any file.
 TEST(SafeRewrite, AFileWithoutWriteBitsStaysReadOnlyAlsoForRoot) {
