@@ -27,7 +27,8 @@ int resmsgbox(plat::Window* owner, int stringId, const char* name, unsigned styl
     if (stringId != 0) {
         char buffer[kTextBuffer];
         if (plat::loadString(stringId, buffer, kTextBuffer) <= 0) {
-            plat::messageBox(owner, "Cannot load string.", "ATOLYN", plat::MbSystemModal | plat::MbIconHand);
+            plat::messageBox(owner, "Cannot load string.", "ATOLYN", plat::MbSystemModal | plat::MbIconHand,
+                             plat::Language::English);
             return 0;
         }
         text = buffer;
@@ -38,5 +39,6 @@ int resmsgbox(plat::Window* owner, int stringId, const char* name, unsigned styl
         text += ' ';
         text += name;
     }
-    return plat::messageBox(owner, text.c_str(), "ATOLYN", style);
+    // The string table is English in both languages, and so are the box's buttons.
+    return plat::messageBox(owner, text.c_str(), "ATOLYN", style, plat::Language::English);
 }

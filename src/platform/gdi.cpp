@@ -33,6 +33,15 @@ std::string fromQ(const QString& s) {
     return base::utf8ToCp1252(s.toStdString());
 }
 
+QString withoutMnemonic(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 int copyOut(const std::string& s, char* buffer, int cap) {
     if (!buffer || cap <= 0) return 0;
     int n = std::min(static_cast<int>(s.size()), cap - 1);

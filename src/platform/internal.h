@@ -30,6 +30,8 @@ inline QColor toQColor(Rgb c) {
 inline Rgb fromQColor(const QColor& c) {
     return rgb(c.red(), c.green(), c.blue());
 }
+// A button's or label's text as it shows: without its mnemonic mark ("&&" shows one "&").
+QString withoutMnemonic(const QString& text);
 // Copies at most cap-1 bytes and a zero; returns the bytes copied.
 int copyOut(const std::string& s, char* buffer, int cap);
 
@@ -135,6 +137,7 @@ QFont qfontForTemplate(const char* face, int points);
 void setUpFileDialog(QFileDialog& dlg, const std::string& filter);
 
 // Deferred message boxes (asked for inside a paint or focus change).
-void deferMessageBox(Window* owner, const std::string& text, const std::string& title, unsigned style);
+void deferMessageBox(Window* owner, const std::string& text, const std::string& title, unsigned style,
+                     Language language);
 
 } // namespace plat

@@ -8,11 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,8 +53,45 @@ class NoEscapeFilter : public QObject {
     }
 };
 
-int showQtBox(Window* owner, const std::string& text, const std::string& title, unsigned style) {
-    QMessageBox box(owner && owner->widget() ? owner->widget() : nullptr);
+// A box's buttons, in the order they show: the Qt button, the answer it gives.
+struct BoxButton {
+    QMessageBox::StandardButton qt;
+    int id;
+};
+std::vector<BoxButton> boxButtons(unsigned style) {
+    switch (style & MbTypeMask) {
+    case MbOkCancel:
+        return {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}};
+    case MbYesNoCancel:
+        return {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
+    case MbYesNo:
+        return {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
+    default:
+        return {{QMessageBox::Ok, IdOk}};
+    }
+}
+
+// The text of a box's button in a language, with its mnemonic mark. Set on the button
+// itself: Qt's own button texts follow Qt's translations (or the desktop's theme), not the
+// language of the box's text.
+QString buttonText(int id, Language language) {
+    const bool norwegian = language == Language::Norwegian;
+    switch (id) {
+    case IdYes:
+        return norwegian ? QStringLiteral("&Ja") : QStringLiteral("&Yes");
+    case IdNo:
+        return norwegian ? QStringLiteral("&Nei") : QStringLiteral("&No");
+    case IdCancel:
+        return norwegian ? QStringLiteral("Avbryt") : QStringLiteral("Cancel");
+    default:
+        return QStringLiteral("OK");
+    }
+}
+
+// Sets up the box the user sees and returns its buttons with their answers, in order.
+std::vector<std::pair<QAbstractButton*, int>> setUpBox(QMessageBox& box, const std::string& text,
+                                                       const std::string& title, unsigned style,
+                                                       Language language, NoEscapeFilter& noEscape) {
     box.setTextFormat(Qt::PlainText);
     box.setText(toQ(text));
     box.setWindowTitle(toQ(title));
@@ -77,33 +112,16 @@ int showQtBox(Window* owner, const std::string& text, const std::string& title, 
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    std::map<QAbstractButton*, int> ids;
-    auto add = [&](QMessageBox::StandardButton b, int id) { ids[box.addButton(b)] = id; };
-    NoEscapeFilter noEscape;
-    switch (style & MbTypeMask) {
-    case MbOkCancel:
-        add(QMessageBox::Ok, IdOk);
-        add(QMessageBox::Cancel, IdCancel);
-        break;
-    case MbYesNoCancel:
-        add(QMessageBox::Yes, IdYes);
-        add(QMessageBox::No, IdNo);
-        add(QMessageBox::Cancel, IdCancel);
-        break;
-    case MbYesNo:
-        add(QMessageBox::Yes, IdYes);
-        add(QMessageBox::No, IdNo);
-        box.installEventFilter(&noEscape);
-        break;
-    default:
-        add(QMessageBox::Ok, IdOk);
-        break;
+    std::vector<std::pair<QAbstractButton*, int>> buttons;
+    const int def = defaultAnswer(style);
+    for (const BoxButton& b : boxButtons(style)) {
+        QPushButton* button = box.addButton(b.qt);
+        button->setText(buttonText(b.id, language));
+        buttons.emplace_back(button, b.id);
+        if (b.id == def) box.setDefaultButton(button);
+        if (b.id == IdCancel || ((style & MbTypeMask) == MbOk)) box.setEscapeButton(button);
     }
-    int def = defaultAnswer(style);
-    for (auto& [b, id] : ids) {
-        if (id == def) box.setDefaultButton(static_cast<QPushButton*>(b));
-        if (id == IdCancel || ((style & MbTypeMask) == MbOk)) box.setEscapeButton(b);
-    }
+    if ((style & MbTypeMask) == MbYesNo) box.installEventFilter(&noEscape);
     // At least as wide as the title bar needs to show the title: room for the title in the
     // window frame's (often bold) font and for the frame's icon and buttons beside it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -113,30 +131,47 @@ int showQtBox(Window* owner, const std::string& text, const std::string& title, 
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    return buttons;
+}
+
+int showBox(QMessageBox& box, const std::vector<std::pair<QAbstractButton*, int>>& buttons, Window* owner,
+            unsigned style) {
+    // The box gets its owner only now: the owner cannot go while the box is open, as it can
+    // while a test answers it.
+    box.setParent(owner && owner->widget() ? owner->widget() : nullptr, box.windowFlags());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    auto it = ids.find(box.clickedButton());
-    return it == ids.end() ? (((style & MbTypeMask) == MbYesNo) ? def : IdCancel) : it->second;
+    for (const auto& [button, id] : buttons)
+        if (button == box.clickedButton()) return id;
+    return ((style & MbTypeMask) == MbYesNo) ? defaultAnswer(style) : IdCancel;
 }
 
 } // namespace
 
-void deferMessageBox(Window* owner, const std::string& text, const std::string& title, unsigned style) {
-    QTimer::singleShot(0, qApp, [owner, text, title, style] {
-        messageBox(isLive(owner) && owner->isWindow() ? owner : nullptr, text.c_str(), title.c_str(), style);
+void deferMessageBox(Window* owner, const std::string& text, const std::string& title, unsigned style,
+                     Language language) {
+    QTimer::singleShot(0, qApp, [owner, text, title, style, language] {
+        messageBox(isLive(owner) && owner->isWindow() ? owner : nullptr, text.c_str(), title.c_str(), style,
+                   language);
     });
 }
 
-int messageBox(Window* owner, const char* text, const char* title, unsigned style) {
+int messageBox(Window* owner, const char* text, const char* title, unsigned style, Language textLanguage) {
     initialize();
     Layer& L = layer();
     std::string t = text ? text : "", ti = title ? title : "";
     if (L.paintDepth > 0 || L.focusDepth > 0) {
         // Not inside a paint or a focus change: shown right after it.
-        deferMessageBox(owner, t, ti, style);
+        deferMessageBox(owner, t, ti, style, textLanguage);
         return IdOk;
     }
-    testing::MessageBoxCall call{t, ti, style, owner, false};
+    // The box is made also when a test answers it, so that the test sees what it would show.
+    NoEscapeFilter noEscape;
+    QMessageBox box;
+    const auto buttons = setUpBox(box, t, ti, style, textLanguage, noEscape);
+    testing::MessageBoxCall call{t, ti, style, owner, false, {}};
+    for (const auto& b : buttons)
+        call.buttons.push_back(fromQ(withoutMnemonic(b.first->text())));
     L.msgCalls.push_back(call);
     // The box becomes the active window; its owner is active again after it.
     Window* own = owner ? owner->topLevel() : L.active;
@@ -150,7 +185,7 @@ int messageBox(Window* owner, const char* text, const char* title, unsigned styl
     } else if (headless()) {
         result = defaultAnswer(style);
     } else {
-        result = showQtBox(own, t, ti, style);
+        result = showBox(box, buttons, own, style);
     }
     if (own && isLive(own)) --modalBlockCount(own);
     Window* back =
@@ -325,8 +360,8 @@ bool openFileDialog(Window* owner, const char* title, const char* filter, const 
         const std::string bytes = s(call);
         if (!bytes.empty()) selected = QFile::decodeName(QByteArray::fromStdString(bytes));
     } else if (!headless()) {
-        QString dir =
-            call.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(base::hostPath(call.initialDir));
+        QString dir = call.initialDir.empty() ? QDir::currentPath()
+                                              : QString::fromStdString(base::hostPath(call.initialDir));
         QFileDialog dlg(own ? own->widget() : nullptr, toQ(call.title), dir);
         setUpFileDialog(dlg, call.filter);
         if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
@@ -435,27 +470,35 @@ std::unique_ptr<PrintJob> printDialog(Window* owner) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Qt's translations
+// The program's language
 
-std::string useQtTranslations(const char* locale) {
-    if (!QCoreApplication::instance()) return {};
-    static QTranslator* installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
+namespace {
+Language g_programLanguage = Language::English;
+QTranslator* g_qtTranslator = nullptr; // Qt's translations in the program's language, when installed
+} // namespace
+
+bool setProgramLanguage(Language language) {
+    initialize();
+    if (language == g_programLanguage && (language == Language::English || g_qtTranslator)) return true;
+    g_programLanguage = language;
+    if (g_qtTranslator) {
+        QCoreApplication::removeTranslator(g_qtTranslator);
+        delete g_qtTranslator;
+        g_qtTranslator = nullptr;
     }
-    const QLocale loc = locale ? QLocale(QString::fromLatin1(locale)) : QLocale::system();
+    if (language == Language::English) return true; // Qt's own texts
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto translator = std::make_unique<QTranslator>();
-    bool loaded = translator->load(loc, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
-    if (!loaded && loc.language() == QLocale::NorwegianBokmal)
-        loaded = translator->load(QStringLiteral("qtbase_nn"), folder);
-    if (!loaded) return {};
-    const QString name = QFileInfo(translator->filePath()).completeBaseName(); // qtbase_nn
-    installed = translator.release();
-    QCoreApplication::installTranslator(installed);
-    return name.mid(name.indexOf(QLatin1Char('_')) + 1).toStdString();
+    if (!translator->load(QStringLiteral("qtbase_nb"), folder) &&
+        !translator->load(QStringLiteral("qtbase_nn"), folder))
+        return false;
+    g_qtTranslator = translator.release();
+    QCoreApplication::installTranslator(g_qtTranslator);
+    return true;
+}
+
+Language programLanguage() {
+    return g_programLanguage;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -8,13 +8,29 @@
 
 namespace plat {
 
+// The two languages the layer's own texts come in: the buttons of message boxes, and Qt's own
+// dialogs (open file, print) and menus (an edit's context menu).
+enum class Language { English, Norwegian };
+
+// The program's language, which the layer's own texts follow whatever the desktop's language
+// is: the program sets it when it has read its language, and again whenever that changes.
+// Qt's texts come from the translations Qt keeps in its translations folder: for Norwegian its
+// Bokmål ones, or its Nynorsk ones where it has no Bokmål; for English Qt's own texts.
+// English until set. Returns false when Qt's translations for the language are missing (Qt's
+// texts then stay English); the buttons of message boxes speak the language all the same.
+bool setProgramLanguage(Language language);
+Language programLanguage();
+
 // A message box titled as the caller says (Windows-1252 texts), with the stop, question,
 // exclamation or information icon and OK, OK/Cancel, Yes/No or Yes/No/Cancel buttons (the
-// first is the default). Returns IdOk, IdCancel, IdYes or IdNo. The owner (or, when null,
-// the active window) is deactivated while the box is open and re-activated after it.
-// Asked for inside a paint or a focus change, the box is shown right after that event
+// first is the default). Returns IdOk, IdCancel, IdYes or IdNo. The buttons speak the
+// language of the text: the program's, unless the text has a language of its own ("Ja",
+// "Nei", "Avbryt", "OK" in Norwegian; "Yes", "No", "Cancel", "OK" in English). The owner (or,
+// when null, the active window) is deactivated while the box is open and re-activated after
+// it. Asked for inside a paint or a focus change, the box is shown right after that event
 // instead of nesting in it, and IdOk is returned at once.
-int messageBox(Window* owner, const char* text, const char* title, unsigned style);
+int messageBox(Window* owner, const char* text, const char* title, unsigned style,
+               Language textLanguage = programLanguage());
 
 // The string table: the program fills it at start; loadString copies at most cap-1 bytes
 // and a zero and returns the length, 0 when the string is missing.
@@ -56,13 +72,6 @@ class PrintJob {
 std::unique_ptr<PrintJob> printDialog(Window* owner);
 // A job that prints into a PDF file (host path), A4 at the given resolution.
 std::unique_ptr<PrintJob> pdfPrintJob(const char* hostPath, int dpi = 1200);
-
-// Qt's own texts (the buttons of message boxes, the open-file and print dialogs) in the
-// language of a locale ("nb_NO"; null: the desktop's), from the translations Qt keeps in its
-// translations folder. Norwegian Bokmål, which Qt has none for, gets the nearest it has:
-// Nynorsk. Returns the language loaded ("nn"), or "" when Qt has none for the locale (its
-// texts are then English). The program's own texts are not touched.
-std::string useQtTranslations(const char* locale = nullptr);
 
 // Opens a web page ("http://...") or a mail link ("mailto:...") with the desktop's handler.
 bool openLink(const char* url);

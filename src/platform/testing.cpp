@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QTreeView>
 
 namespace plat::testing {
 
@@ -63,6 +65,22 @@ std::vector<std::string> fileDialogFilterItems(const char* filter) {
         items.push_back(fromQ(shown->itemText(i)) + "\t" + fromQ(patterns));
     }
     return items;
+}
+std::vector<std::string> fileDialogTexts() {
+    QFileDialog dlg;
+    setUpFileDialog(dlg, "");
+    std::vector<std::string> texts;
+    auto add = [&](const QString& text) {
+        if (!text.isEmpty()) texts.push_back(withoutMnemonic(text).toStdString());
+    };
+    for (const QLabel* label : dlg.findChildren<QLabel*>())
+        add(label->text());
+    for (const QPushButton* button : dlg.findChildren<QPushButton*>())
+        add(button->text());
+    if (const auto* files = dlg.findChild<QTreeView*>(QStringLiteral("treeView")))
+        for (int column = 0; files->model() && column < files->model()->columnCount(); ++column)
+            add(files->model()->headerData(column, Qt::Horizontal).toString());
+    return texts;
 }
 void setPrintResponder(std::function<std::unique_ptr<PrintJob>()> r) {
     layer().printResponder = std::move(r);

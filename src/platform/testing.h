@@ -26,6 +26,8 @@ struct MessageBoxCall {
     unsigned style = 0;
     Window* owner = nullptr;
     bool deferred = false; // asked for inside a paint or focus change, shown after it
+    // The texts of its buttons as the box shows them, in the style's order ("Ja", "Nei", "Avbryt").
+    std::vector<std::string> buttons;
 };
 // Answers message boxes (return IdOk, IdYes, ...). Without one, the default button answers.
 void setMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder);
@@ -52,6 +54,11 @@ const std::vector<FileDialogCall>& fileDialogs();
 // The filter items the real open-file dialog lists for `filter`, each as it shows it and with
 // the patterns it matches ("*.pdb *.PDB"), separated by a tab.
 std::vector<std::string> fileDialogFilterItems(const char* filter);
+
+// The texts Qt's own open-file dialog shows, as the layer sets it up: its labels, its buttons
+// and the headings of its file list ("Look in:", "Open", "Size"), UTF-8, mnemonic marks
+// removed. They speak the program's language.
+std::vector<std::string> fileDialogTexts();
 
 // Answers the print dialog: the job to print on, or null for Cancel.
 void setPrintResponder(std::function<std::unique_ptr<PrintJob>()> responder);

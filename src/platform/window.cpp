@@ -881,8 +881,6 @@ void initialize() {
     QApplication::setPalette(classicPalette());
     QApplication::setFont(qfontForTemplate("Helv", 8));
     QApplication::setDoubleClickInterval(QApplication::doubleClickInterval());
-    // Qt's own dialogs and buttons speak the desktop's language.
-    useQtTranslations();
     static LayerFilter filter;
     qApp->installEventFilter(&filter);
     QObject::connect(qApp, &QApplication::focusChanged, qApp, &onQtFocusChanged);

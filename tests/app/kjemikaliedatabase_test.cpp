@@ -24,6 +24,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +129,7 @@ class KjemikaliedatabaseTest : public ::testing::Test {
             [this, answers, n = std::make_shared<std::size_t>(0)](const plat::testing::MessageBoxCall& box) {
                 h.boxes.push_back(box.text);
                 h.titles.push_back(box.title);
+                h.buttons.push_back(box.buttons);
                 return *n < answers.size() ? answers[(*n)++] : plat::IdOk;
             });
     }
@@ -1081,6 +1083,32 @@ TEST_F(KjemikaliedatabaseTest, UnsavedChangesAreStoredDroppedOrKeptBeforeTheReco
         if (c.edit == NewRecord && c.reply == plat::IdYes) {
             EXPECT_EQ(file.find("TESTSALT") > file.find("METANOL"), c.saveAfter == 1);
         }
+        h.clearBoxes();
+    }
+}
+
+// The window's texts are Norwegian in both languages, and so are the buttons of its questions,
+// also while the program (Qt's own texts, the other boxes) speaks English.
+TEST_F(KjemikaliedatabaseTest, QuestionsHaveNorwegianButtonsInBothLanguages) {
+    const std::pair<int, plat::Language> languages[] = {{44, plat::Language::English},
+                                                        {47, plat::Language::Norwegian}};
+    for (const auto& [language, program] : languages) {
+        SCOPED_TRACE(language);
+        g_language = language;
+        plat::setProgramLanguage(program);
+        if (language == 44) // the English files: the fixture's under their names
+            for (const std::string file : {"kjema", "kjemb", "kjemc"})
+                dir.write(folder + file + "044.dat", readDb(file + "047.dat"));
+        answer({plat::IdNo, plat::IdCancel});
+        run([&](Dlg& d) {
+            d.button(10076)->simulatePress(); // METANOL
+            d.button(10049)->simulatePress(); // "Slette": asked, and kept
+            d.setItemText(10087, "endret");
+            d.button(10076)->simulatePress(); // asked about the edit, and stays
+            EXPECT_EQ(d.itemText(10017), "METANOL");
+        });
+        EXPECT_EQ(boxes, (std::vector<std::string>{dbform::kDeleteQuestion, dbform::kUnsavedQuestion}));
+        EXPECT_EQ(h.buttons, (std::vector<std::vector<std::string>>{{"Ja", "Nei"}, {"Ja", "Nei", "Avbryt"}}));
         h.clearBoxes();
     }
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -40,6 +41,7 @@ class ShellTest : public ::testing::Test {
     void SetUp() override {
         plat::testing::reset();
         savedLanguage = g_language;
+        savedProgramLanguage = plat::programLanguage();
         savedStart = g_startModule;
         // The tools a test opens: modal runs are ended at once, boxes of missing templates noted.
         plat::testing::setModalHook([this](plat::Dialog& d) {
@@ -59,6 +61,7 @@ class ShellTest : public ::testing::Test {
         closeFrame();
         plat::testing::reset();
         g_language = savedLanguage;
+        plat::setProgramLanguage(savedProgramLanguage);
         g_startModule = savedStart;
         g_autoStartPending = 1;
         g_menuPending = 0;
@@ -101,6 +104,7 @@ class ShellTest : public ::testing::Test {
     std::function<bool(plat::Dialog&)> onModal;
     std::function<void()> onToolBox;
     int savedLanguage = 47, savedStart = 0;
+    plat::Language savedProgramLanguage = plat::Language::English;
 };
 
 using Tools = std::vector<std::string>;
@@ -173,7 +177,7 @@ TEST_F(ShellTest, StartUpToolOpensWhenThePointerFirstMovesOverTheForm) {
     EXPECT_EQ(g_autoStartPending, 0);
 }
 
-TEST_F(ShellTest, CaptionsAndMenuFollowTheLanguage) {
+TEST_F(ShellTest, CaptionsMenuAndQtsTextsFollowTheLanguage) {
     const std::vector<std::pair<int, std::string>> english = {
         {10157, "   Periodic Table"},  {10162, "Molecular Calculator"}, {10161, "       Balance"},
         {10160, "  Thermochemistry"},  {10282, "Electrochemistry"},     {10239, "  Solubility Product"},
@@ -192,12 +196,18 @@ TEST_F(ShellTest, CaptionsAndMenuFollowTheLanguage) {
         int language;
         const std::vector<std::pair<int, std::string>>* captions;
         int menu;
-    } cases[] = {{44, &english, IDR_MENU_ENGLISH},
-                 {47, &norwegian, IDR_MENU_NORWEGIAN},
-                 {45, &norwegian, IDR_MENU_NORWEGIAN}};
+        plat::Language program; // the language of Qt's own texts and of the boxes' buttons
+        const char* lookIn;     // a text of Qt's open-file dialog in it
+    } cases[] = {{47, &norwegian, IDR_MENU_NORWEGIAN, plat::Language::Norwegian, "Leit i:"},
+                 {44, &english, IDR_MENU_ENGLISH, plat::Language::English, "Look in:"},
+                 {45, &norwegian, IDR_MENU_NORWEGIAN, plat::Language::Norwegian, "Leit i:"}};
     for (const Case& c : cases) {
         start(c.language, 0);
         EXPECT_EQ(g_language, c.language);
+        EXPECT_TRUE(plat::programLanguage() == c.program) << c.language;
+        const std::vector<std::string> qtTexts = plat::testing::fileDialogTexts();
+        EXPECT_TRUE(std::find(qtTexts.begin(), qtTexts.end(), c.lookIn) != qtTexts.end())
+            << c.language << " " << c.lookIn;
         for (const auto& [id, text] : *c.captions)
             EXPECT_EQ(form->itemText(id), text) << c.language << " " << id;
         EXPECT_TRUE(form->item(106)->isVisible()) << c.language;

@@ -1,13 +1,17 @@
 // Strings, cursors and the pointer, the file and print dialogs, links, registered messages.
 #include "fixture.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sys/wait.h>
 
-#include <QCoreApplication>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 using namespace plattest;
@@ -231,23 +235,73 @@ TEST_F(PlatTest, MultiLineEditsSetTabStopsEveryEightAverageCharacters) {
     d->destroy();
 }
 
-// Qt's own buttons and dialogs speak the desktop's language, from Qt's translations; for
-// Norwegian Bokmål, which Qt has none for, Nynorsk. The program's own texts are not Qt's.
-TEST_F(PlatTest, QtsOwnTextsFollowTheDesktopsLanguage) {
+// Qt's own texts and the buttons of message boxes speak the program's language, whatever the
+// desktop's (the next test runs this one on a desktop of each language); a box whose text has
+// a language of its own has buttons in that language. Qt's Norwegian texts are its Nynorsk
+// ones, Qt having no Bokmål; the buttons are Bokmål.
+TEST_F(PlatTest, QtsOwnTextsAndBoxButtonsSpeakTheProgramsLanguage) {
+    std::printf("desktop: %s\n", QLocale::system().name().toStdString().c_str());
+    using plat::Language;
     struct Case {
-        const char* locale;
-        const char* loaded; // the language of the translations loaded
-        const char* yes;    // the Yes button of a question
+        Language program;
+        unsigned style;
+        std::optional<Language> text; // the text's own language
+        std::vector<std::string> buttons;
     };
     const Case cases[] = {
-        {"nb_NO", "nn", "&Ja"}, {"no_NO", "nn", "&Ja"},  {"nn_NO", "nn", "&Ja"},
-        {"de_DE", "de", "&Ja"}, {"fr_FR", "fr", "&Oui"}, {"C", "", "&Yes"},
+        {Language::English, plat::MbYesNoCancel | plat::MbIconQuestion, {}, {"Yes", "No", "Cancel"}},
+        {Language::Norwegian, plat::MbYesNoCancel | plat::MbIconQuestion, {}, {"Ja", "Nei", "Avbryt"}},
+        {Language::English, plat::MbYesNo, Language::Norwegian, {"Ja", "Nei"}},
+        {Language::Norwegian, plat::MbYesNo, Language::English, {"Yes", "No"}},
+        {Language::Norwegian, plat::MbOkCancel, {}, {"OK", "Avbryt"}},
+        {Language::English, plat::MbOk | plat::MbIconHand, {}, {"OK"}},
     };
+    // What Qt's open-file dialog shows in each language, and what it must not.
+    const std::vector<std::string> english = {"Look in:", "File name:", "Open", "Size"};
+    const std::vector<std::string> nynorsk = {"Leit i:", "Filnamn:", "Opna", "Storleik"};
+    struct Restore {
+        ~Restore() { plat::setProgramLanguage(Language::English); }
+    } restore;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.locale);
-        EXPECT_EQ(plat::useQtTranslations(c.locale), c.loaded)
+        const bool norwegian = c.program == Language::Norwegian;
+        SCOPED_TRACE(::testing::Message() << "program " << (norwegian ? "Norwegian" : "English")
+                                          << ", buttons " << c.buttons.front());
+        EXPECT_TRUE(plat::setProgramLanguage(c.program))
             << "Qt's translations are missing: install qt6-translations-l10n (scripts/install-deps.sh)";
-        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), c.yes);
+        EXPECT_TRUE(plat::programLanguage() == c.program);
+        if (c.text)
+            plat::messageBox(nullptr, "Q", "ATOLYN", c.style, *c.text);
+        else
+            plat::messageBox(nullptr, "Q", "ATOLYN", c.style);
+        ASSERT_FALSE(plat::testing::messageBoxes().empty());
+        EXPECT_EQ(plat::testing::messageBoxes().back().buttons, c.buttons);
+        const std::vector<std::string> shown = plat::testing::fileDialogTexts();
+        auto shows = [&](const std::string& t) {
+            return std::find(shown.begin(), shown.end(), t) != shown.end();
+        };
+        for (const std::string& t : norwegian ? nynorsk : english)
+            EXPECT_TRUE(shows(t)) << t;
+        for (const std::string& t : norwegian ? english : nynorsk)
+            EXPECT_FALSE(shows(t)) << t;
     }
-    plat::useQtTranslations(); // the desktop's again
+}
+
+// The test above on an English and on a Norwegian desktop: this executable again, running it
+// alone with the desktop's language set as a user's session sets it.
+TEST_F(PlatTest, QtsOwnTextsAndBoxButtonsIgnoreTheDesktopsLanguage) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (const char* desktop : {"en_US", "nb_NO"}) {
+        SCOPED_TRACE(desktop);
+        const std::string command =
+            "env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u GTEST_TOTAL_SHARDS "
+            "-u GTEST_SHARD_INDEX LANG=" +
+            std::string(desktop) + ".UTF-8 '" + self +
+            "' --gtest_filter=PlatTest.QtsOwnTextsAndBoxButtonsSpeakTheProgramsLanguage "
+            ">run.log 2>&1";
+        const int status = std::system(command.c_str());
+        const std::string log = dir_.read("run.log");
+        EXPECT_NE(log.find(std::string("desktop: ") + desktop), std::string::npos) << log;
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+        EXPECT_NE(log.find("[  PASSED  ] 1 test."), std::string::npos) << log;
+    }
 }

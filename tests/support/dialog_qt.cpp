@@ -9,6 +9,7 @@ DialogHarness::DialogHarness() {
     plat::testing::setMessageBoxResponder([this](const plat::testing::MessageBoxCall& box) {
         boxes.push_back(box.text);
         titles.push_back(box.title);
+        buttons.push_back(box.buttons);
         return plat::IdOk;
     });
 }
@@ -16,11 +17,13 @@ DialogHarness::DialogHarness() {
 DialogHarness::~DialogHarness() {
     base::testing::injectFileFault(base::testing::FileFault::None);
     plat::testing::reset();
+    plat::setProgramLanguage(language_);
 }
 
 void DialogHarness::clearBoxes() {
     boxes.clear();
     titles.clear();
+    buttons.clear();
 }
 
 void registerStandIn(const char* name, const char* caption, const ControlTexts& buttons) {

@@ -1,6 +1,6 @@
 // A harness for the tests of a dialog module: a fresh working folder, the program's shared
-// state put back afterwards, message boxes recorded (and answered OK), and a modal run of the
-// module with a driver function.
+// state (and the layer's program language) put back afterwards, message boxes recorded (and
+// answered OK), and a modal run of the module with a driver function.
 //
 //   class BalansereTest : public ::testing::Test {
 //     protected:
@@ -96,11 +96,13 @@ class DialogHarness {
     void clearBoxes();
 
     TempWorkDir dir;
-    std::vector<std::string> boxes;  // texts of the message boxes shown, in order
-    std::vector<std::string> titles; // and their titles
+    std::vector<std::string> boxes;                // texts of the message boxes shown, in order
+    std::vector<std::string> titles;               // and their titles
+    std::vector<std::vector<std::string>> buttons; // and their buttons' texts
 
   private:
     GlobalsScope globals_;
+    plat::Language language_ = plat::programLanguage();
 };
 
 // A stand-in for the dialog of another tool (the one that opens the window under test): a

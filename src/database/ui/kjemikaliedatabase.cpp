@@ -330,8 +330,9 @@ Answer answerOf(int result) {
     }
 }
 
+// The window's texts are Norwegian in both languages, and so are its boxes' buttons.
 int box(plat::Window* owner, const char* text, Buttons buttons = Buttons::Ok) {
-    return plat::messageBox(owner, text, "ATOLYN", styleOf(buttons));
+    return plat::messageBox(owner, text, "ATOLYN", styleOf(buttons), plat::Language::Norwegian);
 }
 
 std::string recordName() {

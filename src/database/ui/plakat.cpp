@@ -131,8 +131,9 @@ PLAT_END_MESSAGE_MAP()
 
 namespace {
 
+// The window's texts are Norwegian in both languages, and so are its boxes' buttons.
 void box(plat::Window* owner, const char* text) {
-    plat::messageBox(owner, text, "ATOLYN", plat::MbOk);
+    plat::messageBox(owner, text, "ATOLYN", plat::MbOk, plat::Language::Norwegian);
 }
 
 } // namespace

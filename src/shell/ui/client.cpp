@@ -241,6 +241,8 @@ int Cwm_NONAMEClientDlg::UserInitDialog() {
     // The only read of the settings file in a run.
     g_startModule = 0;
     loadsettings();
+    // Qt's own dialogs and the buttons of message boxes speak the language just read.
+    plat::setProgramLanguage(lang::english() ? plat::Language::English : plat::Language::Norwegian);
     // With a start-up tool, the pointer goes over the form so that a cursor-set message comes.
     if (g_startModule != 0) plat::setCursorPos(200, 200);
     if (plat::Control* db = item(106)) db->show(true);
