@@ -205,7 +205,7 @@ TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
         fs::create_directories("home");
         if (c.victimExists) {
             dir.write(c.victim, "private\n");
-            ASSERT_EQ(::chmod(c.victim, 0600), 0);
+            ASSERT_EQ(::chmod(c.victim, 0640), 0);
         }
         if (c.kind == Planted::Link) fs::create_symlink(dir.path() + "/" + c.victim, c.planted);
         if (c.kind == Planted::Fifo) {
@@ -223,7 +223,7 @@ TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
             EXPECT_EQ(dir.read(c.victim), "private\n");
             struct stat st;
             ASSERT_EQ(::stat(c.victim, &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, 0600u);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
         } else if (c.victim) {
             EXPECT_FALSE(dir.exists(c.victim));
         }

@@ -2,6 +2,8 @@
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <unistd.h>
 
 using testsupport::noTempFileLeft;
 using testsupport::TempWorkDir;
@@ -45,4 +47,24 @@ TEST(NoTempFileLeft, KnowsTheWritersTemporaryNames) {
         dir.write(c.file, "");
         EXPECT_EQ(static_cast<bool>(noTempFileLeft(dir)), !c.left) << c.file;
     }
+}
+
+// A body run in a child process that throws ends only its child, as a failure: nothing of it
+// unwinds into the test in the child, whose working folder would then be removed under the
+// parent, nor runs the rest of the suite there.
+TEST(ChildProcesses, AChildThatThrowsEndsAloneAsAFailure) {
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "kept\r\n");
+    const auto throwing = []() -> bool { throw std::runtime_error("a failure in the child"); };
+    EXPECT_FALSE(testsupport::runAsUser(::geteuid(), ::getegid(), throwing));
+    std::vector<std::string> reported;
+    EXPECT_FALSE(testsupport::runCopiesAtOnce(
+        2,
+        [](int copy) -> std::vector<std::string> {
+            if (copy == 1) throw std::runtime_error("a failure in the second copy");
+            return {"stored"};
+        },
+        reported));
+    EXPECT_EQ(reported, std::vector<std::string>{"stored"});
+    EXPECT_EQ(dir.read("dats/list.dat"), "kept\r\n");
 }
