@@ -47,7 +47,8 @@ bool holdsDataTree(const fs::path& folder) {
 }
 
 bool holdsTrustedDataTree(const fs::path& folder) {
-    return holdsDataTree(folder) && base::isTrustedFolder((folder / "dats").string());
+    // The folder's "dats" is found in any letter case as a writer's path is resolved.
+    return base::isTrustedFolder((folder / "dats").string());
 }
 
 std::string fillDataFolder(const fs::path& folder, const fs::path& shipped, int language) {

@@ -34,14 +34,18 @@ bool isDirectory(const std::string& path) {
     return ::stat(path.empty() ? "." : path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The entry of `dir` whose name equals `name` ignoring ASCII case; `name` itself when
-// it exists exactly or nothing matches.
-std::string matchComponent(const std::string& dir, const std::string& name) {
-    std::string exact = dir.empty() ? name : dir + "/" + name;
+// The entry of the folder `dir` whose name equals `name` ignoring ASCII case; `name` itself
+// when it exists exactly or nothing matches.
+std::string matchEntry(int dir, const std::string& name) {
     struct stat st;
-    if (::lstat(exact.c_str(), &st) == 0) return name;
-    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return name;
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return name;
+    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return name;
+    DIR* d = ::fdopendir(listing);
+    if (!d) {
+        ::close(listing);
+        return name;
+    }
     std::string found = name;
     while (dirent* e = ::readdir(d)) {
         if (::strcasecmp(e->d_name, name.c_str()) == 0) {
@@ -50,6 +54,17 @@ std::string matchComponent(const std::string& dir, const std::string& name) {
         }
     }
     ::closedir(d);
+    return found;
+}
+
+// The same for a folder named by its host path ("" for the working folder).
+std::string matchComponent(const std::string& dir, const std::string& name) {
+    struct stat st;
+    if (::lstat((dir.empty() ? name : dir + "/" + name).c_str(), &st) == 0) return name;
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return name;
+    std::string found = matchEntry(fd, name);
+    ::close(fd);
     return found;
 }
 
@@ -312,29 +327,6 @@ std::vector<std::string> components(std::string_view path, std::string_view sepa
         start = end + 1;
     }
     return parts;
-}
-
-// The entry of the folder `dir` whose name equals `name` ignoring ASCII case; `name` itself
-// when it exists exactly or nothing matches.
-std::string matchEntry(int dir, const std::string& name) {
-    struct stat st;
-    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return name;
-    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return name;
-    DIR* d = ::fdopendir(listing);
-    if (!d) {
-        ::close(listing);
-        return name;
-    }
-    std::string found = name;
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = e->d_name;
-            break;
-        }
-    }
-    ::closedir(d);
-    return found;
 }
 
 // Resolves a program path for a writer, one component at a time from the working folder (or

@@ -1,6 +1,7 @@
 // The program's first start on the homes and folders users have: a network home (NFS) whose
 // file system grants a write lock only on a descriptor open for writing, a mount without a
 // lock service, and a start in a shared folder where another user made a data tree.
+#include "program_run.h"
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
@@ -9,39 +10,24 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string shellQuoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
-// Runs a shell command; its exit code, or -1 when it did not end normally.
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string settingsLine3(const std::string& settings) {
-    size_t start = 0;
-    for (int line = 1; line < 3; ++line)
-        start = settings.find('\n', start) + 1;
-    return settings.substr(start, settings.find('\r', start) - start);
-}
+using testsupport::runCommand;
+using testsupport::settingsLine3;
+using testsupport::shellQuoted;
 
 // Starts the program in `folder` with a fresh home, Norwegian locale and `environment`
 // (assignments for env), rendering its main window; the exit code. Its output goes to LOG.
 int startIn(const fs::path& folder, const fs::path& home, const std::string& environment,
             const fs::path& log) {
-    return run("cd " + shellQuoted(folder) +
-               " && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_DATA_HOME HOME=" + shellQuoted(home) +
-               " LANG=nb_NO.UTF-8 QT_QPA_PLATFORM=offscreen " + environment + " " +
-               shellQuoted(ATOLYN_PROGRAM) + " --render CLIENT " + shellQuoted(home.string() + ".png") +
-               " >" + shellQuoted(log) + " 2>&1");
+    return runCommand(
+        "cd " + shellQuoted(folder) +
+        " && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u XDG_DATA_HOME HOME=" + shellQuoted(home) +
+        " LANG=nb_NO.UTF-8 QT_QPA_PLATFORM=offscreen " + environment + " " + shellQuoted(ATOLYN_PROGRAM) +
+        " --render CLIENT " + shellQuoted(home.string() + ".png") + " >" + shellQuoted(log) + " 2>&1");
 }
 
 // The preloaded lock service; under the sanitizers their runtime no longer comes first.
@@ -63,8 +49,8 @@ TEST(FirstStart, FillsTheDataFolderWhereTheFileSystemGrantsNoLock) {
         SCOPED_TRACE(mode);
         // The preloaded service refuses what such a file system refuses: an exclusive lock on
         // a folder, which cannot be opened for writing.
-        EXPECT_NE(run("env " + lockService(mode) + " flock -xn " + shellQuoted(root / "work") +
-                      " true 2>/dev/null"),
+        EXPECT_NE(runCommand("env " + lockService(mode) + " flock -xn " + shellQuoted(root / "work") +
+                             " true 2>/dev/null"),
                   0);
         const fs::path home = root / (std::string("home-") + mode);
         EXPECT_EQ(startIn(root / "work", home, lockService(mode), root / "start.log"), 0)
@@ -97,8 +83,8 @@ TEST(FirstStart, RunsOnlyOnADataTreeTheUserMayTrust) {
         fs::create_directory(shared);
         ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
         fs::copy(ATOLYN_DATA_DIR, shared / "DATS", fs::copy_options::recursive);
-        ASSERT_EQ(run("chown -R " + std::to_string(c.owner) + ":" + std::to_string(c.owner) + " " +
-                      shellQuoted(shared / "DATS")),
+        ASSERT_EQ(runCommand("chown -R " + std::to_string(c.owner) + ":" + std::to_string(c.owner) + " " +
+                             shellQuoted(shared / "DATS")),
                   0);
         const std::string before = dir.read(fs::relative(shared, root).string() + "/DATS/settpar.dat");
         const fs::path home = root / (std::string("home-") + std::to_string(c.owner));

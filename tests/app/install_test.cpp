@@ -2,42 +2,26 @@
 // desktop entry and the icon under a prefix; the program, with its prefix moved elsewhere,
 // starts on its installed data in a fresh data folder whose language follows the locale, and
 // without its installed data it stops with a message rather than reach for the source tree.
+#include "program_run.h"
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
-// Runs a shell command; its exit code, or -1 when it did not end normally.
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string settingsLine3(const std::string& settings) {
-    size_t start = 0;
-    for (int line = 1; line < 3; ++line)
-        start = settings.find('\n', start) + 1;
-    const size_t end = settings.find('\r', start);
-    return settings.substr(start, end - start);
-}
+using testsupport::runCommand;
+using testsupport::settingsLine3;
+using testsupport::shellQuoted;
 
 TEST(Install, InstalledProgramRunsOnItsOwnDataWhereverItsPrefixLies) {
     testsupport::TempWorkDir dir;
     const fs::path root = dir.path();
-    ASSERT_EQ(run(quoted(ATOLYN_CMAKE) + " --install " + quoted(ATOLYN_BUILD_DIR) + " --prefix " +
-                  quoted(root / "first") + " >install.log 2>&1"),
+    ASSERT_EQ(runCommand(shellQuoted(ATOLYN_CMAKE) + " --install " + shellQuoted(ATOLYN_BUILD_DIR) +
+                         " --prefix " + shellQuoted(root / "first") + " >install.log 2>&1"),
               0)
         << dir.read("install.log");
     for (const char* file :
@@ -46,7 +30,8 @@ TEST(Install, InstalledProgramRunsOnItsOwnDataWhereverItsPrefixLies) {
           "share/icons/hicolor/16x16/apps/atolyn.png", "share/icons/hicolor/256x256/apps/atolyn.png"})
         EXPECT_TRUE(fs::is_regular_file(root / "first" / file)) << file;
     const std::string desktop = dir.read("first/share/applications/atolyn.desktop");
-    for (const char* line : {"\nExec=atolyn\n", "\nIcon=atolyn\n", "\nCategories=Education;Science;Chemistry;\n"})
+    for (const char* line :
+         {"\nExec=atolyn\n", "\nIcon=atolyn\n", "\nCategories=Education;Science;Chemistry;\n"})
         EXPECT_NE(desktop.find(line), std::string::npos) << line;
 
     // Moved after installing: nothing may lead to where it was installed. A mark in the
@@ -55,11 +40,12 @@ TEST(Install, InstalledProgramRunsOnItsOwnDataWhereverItsPrefixLies) {
     dir.write("moved/share/atolyn/dats/installed-copy.txt", "");
     fs::create_directory(root / "work"); // a current folder without data
     const auto start = [&](const std::string& home, const std::string& locale) {
-        return run("cd " + quoted(root / "work") +
-                   " && env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE -u XDG_DATA_HOME HOME=" +
-                   quoted(root / home) + " " + locale + " QT_QPA_PLATFORM=offscreen " +
-                   quoted(root / "moved/bin/atolyn") + " --render CLIENT " + quoted(root / (home + ".png")) +
-                   " >" + quoted(root / (home + ".log")) + " 2>&1");
+        return runCommand("cd " + shellQuoted(root / "work") +
+                          " && env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE -u XDG_DATA_HOME HOME=" +
+                          shellQuoted(root / home) + " " + locale + " QT_QPA_PLATFORM=offscreen " +
+                          shellQuoted(root / "moved/bin/atolyn") + " --render CLIENT " +
+                          shellQuoted(root / (home + ".png")) + " >" + shellQuoted(root / (home + ".log")) +
+                          " 2>&1");
     };
     const struct {
         const char* home;

@@ -266,93 +266,29 @@ TEST(SafeRewrite, TheTemporaryFileIsPrivateAndRemoved) {
 // user's file-creation mask.
 TEST(SafeRewrite, KeepsTheFilesPermissionsAndGroupWhoeverWrites) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
-    constexpr unsigned kOwner = 4242, kLabMate = 4243, kStranger = 4244, kLab = 4300;
+    constexpr unsigned kOwner = 4242, kMate = 4243, kOther = 4244, kLab = 4300;
+    struct File {
+        unsigned owner, group, mode; // mode 0: no file
+    };
     const struct {
         const char* name;
         unsigned folderMode;
-        bool exists;
-        unsigned owner, group, mode; // the file before
-        unsigned writer;             // 0: root
+        File before;
+        unsigned writer; // 0: root
         std::vector<unsigned> writerGroups;
         mode_t umask;
-        unsigned expectedOwner, expectedGroup, expectedMode; // the file after
+        File after;
     } cases[] = {
-        {"lab mate in a group folder",
-         02770,
-         true,
-         kOwner,
-         kLab,
-         0660,
-         kLabMate,
-         {kLab},
-         022,
-         kLabMate,
-         kLab,
-         0660},
-        {"lab mate, folder without set-group-id",
-         0770,
-         true,
-         kOwner,
-         kLab,
-         0660,
-         kLabMate,
-         {kLab},
-         022,
-         kLabMate,
-         kLab,
-         0660},
-        {"lab mate, file with set-id bits",
-         02770,
-         true,
-         kOwner,
-         kLab,
-         06660,
-         kLabMate,
-         {kLab},
-         077,
-         kLabMate,
-         kLab,
-         0660},
-        {"owner no longer in the file's group",
-         0755,
-         true,
-         kOwner,
-         kLab,
-         0660,
-         kOwner,
-         {},
-         022,
-         kOwner,
-         kOwner,
-         0600},
-        {"another user writing through others' bits",
-         0777,
-         true,
-         kOwner,
-         kLab,
-         0646,
-         kStranger,
-         {},
-         022,
-         kStranger,
-         kStranger,
-         0666},
-        {"root edits a user's private file",
-         0755,
-         true,
-         kOwner,
-         kOwner,
-         0600,
-         0,
-         {},
-         022,
-         kOwner,
-         kOwner,
-         0600},
-        {"root edits a group's file", 02770, true, kOwner, kLab, 0640, 0, {}, 022, kOwner, kLab, 0640},
-        {"owner, open to all", 0755, true, kOwner, kOwner, 0666, kOwner, {}, 077, kOwner, kOwner, 0666},
-        {"new file", 0755, false, 0, 0, 0, kOwner, {}, 022, kOwner, kOwner, 0644},
-        {"new file, strict mask", 0755, false, 0, 0, 0, kOwner, {}, 077, kOwner, kOwner, 0600},
+        {"lab mate in a group folder", 02770, {kOwner, kLab, 0660}, kMate, {kLab}, 022, {kMate, kLab, 0660}},
+        {"lab mate, no set-group-id", 0770, {kOwner, kLab, 0660}, kMate, {kLab}, 022, {kMate, kLab, 0660}},
+        {"lab mate, set-id bits", 02770, {kOwner, kLab, 06660}, kMate, {kLab}, 077, {kMate, kLab, 0660}},
+        {"owner not in its group", 0755, {kOwner, kLab, 0660}, kOwner, {}, 022, {kOwner, kOwner, 0600}},
+        {"by others' bits", 0777, {kOwner, kLab, 0646}, kOther, {}, 022, {kOther, kOther, 0666}},
+        {"root, a user's private file", 0755, {kOwner, kOwner, 0600}, 0, {}, 022, {kOwner, kOwner, 0600}},
+        {"root, a group's file", 02770, {kOwner, kLab, 0640}, 0, {}, 022, {kOwner, kLab, 0640}},
+        {"owner, open to all", 0755, {kOwner, kOwner, 0666}, kOwner, {}, 077, {kOwner, kOwner, 0666}},
+        {"new file", 0755, {}, kOwner, {}, 022, {kOwner, kOwner, 0644}},
+        {"new file, strict mask", 0755, {}, kOwner, {}, 077, {kOwner, kOwner, 0600}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,10 +297,10 @@ TEST(SafeRewrite, KeepsTheFilesPermissionsAndGroupWhoeverWrites) {
         dir.write("dats/keep.dat", "");
         ASSERT_EQ(::chown("dats", kOwner, kLab), 0);
         ASSERT_EQ(::chmod("dats", c.folderMode), 0);
-        if (c.exists) {
+        if (c.before.mode) {
             dir.write("dats/list.dat", "old\r\n");
-            ASSERT_EQ(::chown("dats/list.dat", c.owner, c.group), 0);
-            ASSERT_EQ(::chmod("dats/list.dat", c.mode), 0);
+            ASSERT_EQ(::chown("dats/list.dat", c.before.owner, c.before.group), 0);
+            ASSERT_EQ(::chmod("dats/list.dat", c.before.mode), 0);
         }
         const auto edit = [&c] {
             ::umask(c.umask);
@@ -376,10 +312,9 @@ TEST(SafeRewrite, KeepsTheFilesPermissionsAndGroupWhoeverWrites) {
         EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
         struct stat st;
         ASSERT_EQ(::stat("dats/list.dat", &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.expectedMode);
-        EXPECT_EQ(st.st_uid, c.expectedOwner);
-        const unsigned group = c.exists || !(c.folderMode & S_ISGID) ? c.expectedGroup : kLab;
-        EXPECT_EQ(st.st_gid, group);
+        EXPECT_EQ(st.st_mode & 07777, c.after.mode);
+        EXPECT_EQ(st.st_uid, c.after.owner);
+        EXPECT_EQ(st.st_gid, c.after.group);
     }
 }
 
