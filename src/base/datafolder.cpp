@@ -23,7 +23,7 @@ constexpr size_t kLanguageLine = 3;
 std::string seedLanguage(const fs::path& settings, int language) {
     // Two copies started at once may both fill the folder: each reads and rewrites the file
     // under its lock.
-    const base::FileLock lock(settings.string());
+    const base::FileLock lock(base::HostPath{settings.string()});
     if (!lock.mayWrite()) return "cannot write the language into " + settings.string();
     std::vector<std::string> lines;
     if (base::readLines(lock, lines) == base::ReadStatus::Failed)
@@ -47,8 +47,12 @@ bool holdsDataTree(const fs::path& folder) {
 }
 
 bool holdsTrustedDataTree(const fs::path& folder) {
-    // The folder's "dats" is found in any letter case as a writer's path is resolved.
-    return base::isTrustedFolder((folder / "dats").string());
+    // The folder itself must be one whose entries no one else may change: else another user
+    // could rename the tree away mid-session and put one of his own in its place. Its "dats" is
+    // then found in any letter case as a program path's names are (the user's or root's first).
+    const base::HostPath here{folder.string()};
+    return base::isTrustedFolder(here, true) &&
+           base::isTrustedFolder(base::HostPath{(folder / base::entryIn(here, "dats")).string()});
 }
 
 std::string fillDataFolder(const fs::path& folder, const fs::path& shipped, int language) {

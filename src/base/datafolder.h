@@ -9,9 +9,11 @@
 // True when `folder` holds an entry "dats" (in any letter case) that is a folder.
 bool holdsDataTree(const std::filesystem::path& folder);
 
-// True when `folder` holds a data tree the user may trust: "dats" (in any letter case) is the
-// user's own folder or root's, reached through no link another user planted, and no one else
-// may write it. A tree another user made, in a shared folder such as /tmp, is not one.
+// True when `folder` holds a data tree the user may trust: the folder is the user's own or
+// root's and no one else may change its entries (no one else may write it, or it is sticky, as
+// /tmp is), and its "dats" (in any letter case, the user's or root's first) is the user's own
+// folder or root's, reached through no link another user planted, and no one else may write it.
+// A tree another user made, or any tree in a folder another user owns, is not one.
 bool holdsTrustedDataTree(const std::filesystem::path& folder);
 
 // Makes `folder` hold the data tree: when it has none yet, the folder is created, the

@@ -1,6 +1,10 @@
-// Files of the program: paths as the program writes them ("dats\datfiles\x.dat"), line
-// reading, and the safe rewrite that every data-file edit goes through.
+// Files of the program: reading them line by line, and the safe rewrite that every data-file
+// edit goes through. Paths and the writer's walk are in base/folderwalk.h, the writers' lock in
+// base/filelock.h.
 #pragma once
+#include "base/filelock.h"
+#include "base/folderwalk.h"
+
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -10,26 +14,10 @@
 
 namespace base {
 
-// Maps a program path to a host path relative to the working folder: "\" becomes "/",
-// and each component is matched against the existing entries without regard to letter
-// case ("DATS\x" and "dats\X" name one file). Components that do not exist yet are kept
-// as written, so the result also names a file about to be created.
-std::string hostPath(std::string_view programPath);
-
 bool fileExists(std::string_view programPath);
-
-// True when a program path names a place inside the working folder: not absolute (no
-// leading "\" or "/", no drive letter) and without a ".." component. A path read from a
-// data file must pass this before anything is read or written there.
-bool staysInWorkingFolder(std::string_view programPath);
 
 // Removes a file; false if it could not be removed (a missing file counts as removed).
 bool removeFile(std::string_view programPath);
-
-// Makes the folder a program path names, with the folders above it that are missing, for a
-// writer: links on the way are passed only as a FileLock passes them. True when the folder
-// exists afterwards and may be written through.
-bool makeFolders(std::string_view programPath);
 
 // Opens the file at a host path for reading only, when it is a regular file. Nothing waits
 // on a FIFO or a device that stands at its name: such a file, like a folder, is refused
@@ -37,7 +25,6 @@ bool makeFolders(std::string_view programPath);
 // (ENOENT or ENOTDIR when there is no file).
 int openRegularFile(const std::string& hostPath);
 
-class FileLock;
 // The same for the file a writer's lock resolved (see FileLock), so that a writer reads the
 // very file it is about to replace, through no path resolved a second time.
 int openRegularFile(const FileLock& lock);
@@ -84,62 +71,22 @@ ReadStatus readLines(const FileLock& lock, std::vector<std::string>& lines);
 
 // ReadFailed: the file to be rewritten exists but could not be read (left unchanged).
 // LockFailed: another copy of the program kept the file's folder locked for longer than a
-// writer waits (left unchanged).
-enum class RewriteStatus { Ok, OpenFailed, WriteFailed, CloseFailed, RenameFailed, ReadFailed, LockFailed };
-
-// The lock file a writer takes in the folder of the file it rewrites. It stays in the folder
-// between writes; only those who may write the folder may open it.
-inline constexpr std::string_view kLockFileName = ".atolyn.lock";
-
-// True when a writer may pass the folder a host path names, and it is a folder the user may
-// trust with data: reached through no link a writer may not follow, the user's own or root's,
-// and writable by no one else.
-bool isTrustedFolder(const std::string& hostPath);
-
-// The lock a writer holds across its whole read, change and rename of a data file, so that two
-// copies of the program, or two users, that edit files of one folder take turns and neither
-// loses what the other stored. It is a write lock on the folder's lock file (kLockFileName),
-// which a network home (NFS) grants as a local disk does; the file is opened for reading and
-// writing and no one who may not write the folder may open it, so no one else can hold the
-// writers off. A writer waits in the kernel's queue for a short, bounded time, then gives up
-// (busy()) and refuses. Where no lock can be had at all (a file system without locks, a lock
-// file the user may not open) the writer goes on without one, as a single copy would. Within
-// this process the lock is shared: a second FileLock on the same folder (the rewrite under a
-// writer that already holds it) is granted at once and the folder stays locked until the last
-// one is released.
-//
-// The lock also resolves the file's path once for the writer: each folder on the way is
-// opened in turn, and a link (a folder on the way or the file itself) is followed only when
-// the user made it or root did, or it lies in a folder no one but the user or root may write;
-// a link another user planted is never passed.
-class FileLock {
-  public:
-    explicit FileLock(std::string_view programPath);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-    // The lock is held.
-    bool locked() const { return held_ != nullptr; }
-    // Not locked because another holder kept the lock past the wait.
-    bool busy() const { return busy_; }
-    // True when a writer may go on: the path was resolved and the lock is held, or this file
-    // system grants no lock at all. False when another holder kept the lock past the wait
-    // (busy()) or the file's path may not be written through.
-    bool mayWrite() const { return folder_ >= 0 && !busy_; }
-    // The folder that holds the file, as a descriptor for the *at calls (-1 when the path may
-    // not be written through), and the file's name in it.
-    int folder() const { return folder_; }
-    const std::string& name() const { return name_; }
-
-    struct Held;
-
-  private:
-    int folder_ = -1;
-    std::string name_;
-    Held* held_ = nullptr;
-    bool busy_ = false;
+// writer waits (left unchanged). LockRefused: the folder's lock file can be neither used nor
+// replaced (FileLock::refusal() tells which and whose it is; left unchanged).
+enum class RewriteStatus {
+    Ok,
+    OpenFailed,
+    WriteFailed,
+    CloseFailed,
+    RenameFailed,
+    ReadFailed,
+    LockFailed,
+    LockRefused
 };
+
+// Why a writer whose lock does not let it write (!lock.mayWrite()) is refused: LockFailed,
+// LockRefused, or OpenFailed when the path may not be written through.
+RewriteStatus refusalOf(const FileLock& lock);
 
 // Rewrites a file without ever losing it: the new contents go to a temporary file in the same
 // folder, every write and the close are checked, and only then is the temporary file renamed
@@ -189,7 +136,8 @@ class SafeRewrite {
     bool committed_ = false;
 };
 
-// The name every temporary file of the rewrite begins with, followed by "." and six characters.
+// The name every temporary file of a writer begins with (the rewrite's new contents, a lock file
+// about to replace an unusable one), followed by "." and six characters.
 inline constexpr std::string_view kTempFileName = "tmp.dat";
 
 // Writes `lines`, each ending in CR LF, over the file through SafeRewrite.
@@ -203,14 +151,6 @@ namespace testing {
 // as an existing file without read permission does.
 enum class FileFault { None, Open, Write, Close, Rename, Read };
 void injectFileFault(FileFault fault);
-// How long a FileLock waits for another holder, in milliseconds (tests shorten it).
-void setLockWait(int milliseconds);
-int lockWait();
-// How the file system answers lock requests: as a local disk (Granted), as a network home
-// that grants a write lock only on a descriptor open for writing (WriteLocksNeedWriteAccess,
-// EBADF otherwise), or as one without a lock service (NoLocks, ENOLCK for every request).
-enum class LockService { Granted, WriteLocksNeedWriteAccess, NoLocks };
-void setLockService(LockService service);
 // Every fsync of the rewrite (the new file's and its folder's) goes through `sync` while set
 // (empty: fsync itself); tests observe the syncs or slow them down as a busy disk does.
 void setSyncCall(std::function<int(int fd)> sync);

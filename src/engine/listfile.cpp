@@ -350,8 +350,9 @@ bool ListEditor::readForWrite(const base::FileLock& lock, std::vector<std::strin
     lastRewrite_ = base::RewriteStatus::Ok;
     // Another copy of the program that is rewriting the file is waited for; one that holds
     // the file too long makes the edit fail, and nothing is written.
+    lastRefusal_ = lock.refusal();
     if (!lock.mayWrite()) {
-        lastRewrite_ = lock.busy() ? base::RewriteStatus::LockFailed : base::RewriteStatus::OpenFailed;
+        lastRewrite_ = base::refusalOf(lock);
         return false;
     }
     // The new contents are built from a fresh, complete read of the file. A file that exists

@@ -202,6 +202,8 @@ class ListEditor {
     WriteStatus removeEntries(const std::vector<int>& chosen);
 
     base::RewriteStatus lastRewrite() const { return lastRewrite_; }
+    // The lock file that refused the last write, when lastRewrite() is LockRefused.
+    const base::LockRefusal& lastRefusal() const { return lastRefusal_; }
 
   private:
     // The key as the list keeps it: on one line, and in a record file never with a leading "\".
@@ -215,6 +217,7 @@ class ListEditor {
     WriteStatus write(EditOp op, int sel, const std::string& key, const std::vector<std::string>& newLines);
     // Reads the file for a write. False when it may not be written or cannot be read, with
     // lastRewrite_ telling why: LockFailed (another copy held the lock past the wait),
+    // LockRefused (the folder's lock file can be neither used nor replaced: lastRefusal_),
     // OpenFailed (the lock refused otherwise, as for a path that may not be written through)
     // or ReadFailed (the file exists but cannot be read). Needs the file's lock, held by the
     // caller until the rewrite is over.
@@ -231,6 +234,7 @@ class ListEditor {
     int selection_ = -1;
     bool unreadable_ = false;
     base::RewriteStatus lastRewrite_ = base::RewriteStatus::Ok;
+    base::LockRefusal lastRefusal_;
 };
 
 } // namespace listfile

@@ -38,9 +38,11 @@ TEST(DataFolder, IsFilledOnceAndNeverOverwritten) {
 }
 
 // The program adopts the data tree of the folder it starts in only when the user may trust it:
-// the user's own or root's, and writable by no one else. A tree another user made in a shared
-// folder (a terminal in /tmp) is not adopted, nor one others may change, nor one reached
-// through a link another user planted.
+// the user's own or root's, and writable by no one else, in a folder that is the user's or
+// root's and whose entries no one else may change. A tree another user made in a shared folder
+// (a terminal in /tmp) is not adopted, nor one others may change, nor one reached through a link
+// another user planted, nor the user's own tree in a shared folder another user owns, who could
+// put a tree of his in its place.
 TEST(DataFolder, AdoptsOnlyATreeTheUserMayTrust) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs to give files to other users";
     constexpr unsigned kUser = 4242, kOther = 4243;
@@ -51,6 +53,8 @@ TEST(DataFolder, AdoptsOnlyATreeTheUserMayTrust) {
         unsigned mode;
         unsigned linkOwner; // 0: the tree is a folder; else a link of this user to mine/dats
         bool trusted;
+        unsigned sharedOwner = 0; // the shared folder's
+        unsigned sharedMode = 01777;
     } cases[] = {
         {"another user's tree", "DATS", kOther, 0755, 0, false},
         {"the user's own tree", "dats", kUser, 0755, 0, true},
@@ -59,13 +63,18 @@ TEST(DataFolder, AdoptsOnlyATreeTheUserMayTrust) {
         {"the user's tree the group may write", "dats", kUser, 0775, 0, false},
         {"another user's link to the user's tree", "dats", kUser, 0755, kOther, false},
         {"the user's own link to the user's tree", "dats", kUser, 0755, kUser, true},
+        {"the user's tree in another user's shared folder", "dats", kUser, 0755, 0, false, kOther},
+        {"the user's tree in another user's closed folder", "dats", kUser, 0755, 0, false, kOther, 0755},
+        {"the user's tree in the user's shared folder", "dats", kUser, 0755, 0, true, kUser},
+        {"the user's tree in a folder others may write", "dats", kUser, 0755, 0, false, kUser, 0777},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempWorkDir dir;
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         fs::create_directories("shared");
-        ASSERT_EQ(::chmod("shared", 01777), 0);
+        ASSERT_EQ(::chown("shared", c.sharedOwner, c.sharedOwner), 0);
+        ASSERT_EQ(::chmod("shared", c.sharedMode), 0);
         const std::string tree = c.linkOwner ? "mine/dats" : std::string("shared/") + c.entry;
         dir.write(tree + "/settpar.dat", "\r\n\r\n47\r\n");
         ASSERT_EQ(::chown(tree.c_str(), c.owner, c.owner), 0);
@@ -101,6 +110,11 @@ TEST(DataFolder, FirstFillTakesTheGivenLanguage) {
     dir.write("bare/datfiles/x.dat", "");
     EXPECT_EQ(fillDataFolder("fromBare", "bare", 44), "");
     EXPECT_EQ(dir.read("fromBare/dats/settpar.dat"), "\r\n\r\n44\r\n");
+
+    // The user's own folders are named as the system names them: a "\\" belongs to the name.
+    EXPECT_EQ(fillDataFolder(dir.path() + "/my\\data/atolyn", "shipped", 44), "");
+    EXPECT_EQ(dir.read("my\\data/atolyn/dats/settpar.dat"),
+              "XXXXXXXXXX\r\niLANGATOLYN=\r\n44\r\ncMMMODATOLYN=\r\n3\r\n");
 }
 
 TEST(DataFolder, LanguageFollowsTheLocale) {

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/text.h"
+#include "support/locks.h"
 #include "support/workdir.h"
 
 #include <cerrno>
@@ -17,18 +18,6 @@ using base::RewriteStatus;
 using base::testing::FileFault;
 using testsupport::crlf;
 using testsupport::TempWorkDir;
-
-TEST(HostPath, MatchesComponentsWithoutRegardToCase) {
-    TempWorkDir dir;
-    dir.write("dats/datfiles/atomdata/balequ.dat", "x\r\n");
-    EXPECT_EQ(base::hostPath("DATS\\datfiles\\ATOMDATA\\balequ.dat"), "dats/datfiles/atomdata/balequ.dat");
-    EXPECT_EQ(base::hostPath("dats\\datfiles\\atomdata\\BALEQU.DAT"), "dats/datfiles/atomdata/balequ.dat");
-    // A file not there yet keeps its written name in the existing folder.
-    EXPECT_EQ(base::hostPath("DATS\\datfiles\\atomdata\\tmp.dat"), "dats/datfiles/atomdata/tmp.dat");
-    EXPECT_EQ(base::hostPath("new\\Folder\\x.dat"), "new/Folder/x.dat");
-    EXPECT_TRUE(base::fileExists("DATS\\DATFILES\\atomdata\\balequ.dat"));
-    EXPECT_FALSE(base::fileExists("dats\\datfiles"));
-}
 
 TEST(LineReader, DropsCarriageReturnAndReadsLongLinesWhole) {
     TempWorkDir dir;
@@ -178,7 +167,8 @@ TEST(SafeRewrite, KeepsLinksAndPermissionBits) {
 // Another user who can write the data folder places a link, a file or a FIFO at a name a
 // writer uses beside the list: the temporary file's name as the program once gave it, or the
 // folder's lock file. The edit must go to the list alone: the file behind a link keeps its
-// bytes and its mode, no file is created where a dangling link points, and nothing waits.
+// bytes and its mode, no file is created where a dangling link points, and nothing waits. A
+// link or FIFO at the lock file's name is replaced by a lock file.
 TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
     namespace fs = std::filesystem;
     enum class Planted { Link, File, Fifo };
@@ -217,8 +207,14 @@ TEST(SafeRewrite, NeverWritesThroughSomethingPlacedAtTheTemporaryName) {
         ::alarm(0);
         EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
         EXPECT_FALSE(fs::is_symlink("dats/list.dat"));
-        EXPECT_EQ(fs::is_symlink(c.planted), c.kind == Planted::Link);
-        EXPECT_EQ(fs::is_fifo(c.planted), c.kind == Planted::Fifo);
+        // What stands at the lock file's name is replaced by a lock file; anything else stays.
+        const bool atLockFile = c.planted == lock;
+        EXPECT_EQ(fs::is_symlink(c.planted), c.kind == Planted::Link && !atLockFile);
+        EXPECT_EQ(fs::is_fifo(c.planted), c.kind == Planted::Fifo && !atLockFile);
+        if (atLockFile) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.planted)));
+            EXPECT_EQ(fs::file_size(c.planted), 0u);
+        }
         if (c.victimExists) {
             EXPECT_EQ(dir.read(c.victim), "private\n");
             struct stat st;
@@ -379,351 +375,6 @@ TEST(LineReader, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo) {
     EXPECT_TRUE(fs::is_fifo("dats/fifo.dat"));
 }
 
-TEST(StaysInWorkingFolder, RefusesAbsolutePathsAndClimbingOut) {
-    const struct {
-        const char* path;
-        bool inside;
-    } cases[] = {
-        {"dats\\datfiles\\kjemdb\\kjem047.dat", true},
-        {"DATS/x.dat", true},
-        {"kjem047.dat", true},
-        {"dats\\.\\x.dat", true},
-        {"dats\\..x\\x..dat", true},
-        {"", false},
-        {"\\etc\\passwd", false},
-        {"/etc/passwd", false},
-        {"C:\\data\\x.dat", false},
-        {"..\\..\\x", false},
-        {"dats\\..\\..\\x.dat", false},
-        {"dats/../x.dat", false},
-        {"dats\\..", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(base::staysInWorkingFolder(c.path), c.inside) << c.path;
-}
-
-namespace {
-
-// Another process that takes something (a lock, as a second copy of the program or another
-// user would) and keeps it until release() is called. `take` runs in a child process, as
-// `user` when that is not 0, and tells whether it got what it wanted.
-class OtherProcessHolding {
-  public:
-    explicit OtherProcessHolding(const std::function<bool()>& take, unsigned user = 0) {
-        int taken[2], go[2];
-        if (::pipe(taken) != 0 || ::pipe(go) != 0) return;
-        std::fflush(nullptr);
-        child_ = ::fork();
-        if (child_ == 0) {
-            ::close(go[1]);
-            ::close(taken[0]);
-            const bool dropped =
-                user == 0 || (::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0);
-            bool got = false;
-            try {
-                got = dropped && take();
-            } catch (...) {
-            }
-            const char c = got ? 'y' : 'n';
-            char ignored;
-            if (::write(taken[1], &c, 1) != 1 || ::read(go[0], &ignored, 1) < 0) ::_exit(1);
-            ::_exit(0);
-        }
-        ::close(taken[1]);
-        ::close(go[0]);
-        release_ = go[1];
-        char c = 'n';
-        took_ = ::read(taken[0], &c, 1) == 1 && c == 'y';
-        ::close(taken[0]);
-    }
-    ~OtherProcessHolding() { release(); }
-    bool took() const { return took_; }
-    void release() {
-        if (child_ <= 0) return;
-        ::close(release_);
-        int status = 0;
-        ::waitpid(child_, &status, 0);
-        child_ = 0;
-    }
-
-  private:
-    pid_t child_ = 0;
-    int release_ = -1;
-    bool took_ = false;
-};
-
-// A second copy of the program holding the lock of `programPath`'s folder.
-OtherProcessHolding otherCopyHolding(const char* programPath) {
-    return OtherProcessHolding([programPath] {
-        static std::optional<base::FileLock> lock; // kept until the child ends
-        lock.emplace(programPath);
-        return lock->locked();
-    });
-}
-
-// Shortens the writers' wait for a lock for one test, and puts it back however the test ends.
-class LockWaitFor {
-  public:
-    explicit LockWaitFor(int milliseconds) : saved_(base::testing::lockWait()) {
-        base::testing::setLockWait(milliseconds);
-    }
-    ~LockWaitFor() { base::testing::setLockWait(saved_); }
-
-  private:
-    int saved_;
-};
-
-class LockServiceFor {
-  public:
-    explicit LockServiceFor(base::testing::LockService service) { base::testing::setLockService(service); }
-    ~LockServiceFor() { base::testing::setLockService(base::testing::LockService::Granted); }
-};
-
-} // namespace
-
-// While another copy of the program rewrites a file of the folder, a writer here waits; when
-// the other keeps the lock past the wait, the rewrite is refused and the file stays as it was.
-// Within one process the lock is shared, so a writer's own rewrite goes through.
-TEST(FileLock, AnotherCopysLockMakesTheWriterWaitThenRefuse) {
-    TempWorkDir dir;
-    dir.write("dats/list.dat", "old\r\n");
-    const LockWaitFor wait(200);
-    {
-        OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
-        ASSERT_TRUE(other.took());
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
-        EXPECT_EQ(base::rewriteLines("dats\\other.dat", {"new"}), RewriteStatus::LockFailed);
-        EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
-        EXPECT_FALSE(dir.exists("dats/other.dat"));
-        other.release();
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
-    }
-    {
-        const base::FileLock mine("dats\\list.dat");
-        ASSERT_TRUE(mine.locked());
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"mine"}), RewriteStatus::Ok);
-        EXPECT_EQ(dir.read("dats/list.dat"), "mine\r\n");
-        OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
-        EXPECT_FALSE(other.took()); // still held here after the rewrite released its share
-    }
-    OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
-    EXPECT_TRUE(other.took()); // and free once the last holder is gone
-}
-
-// Where the file system grants no lock of the kind asked for, writers still write: a network
-// home (NFS) grants a write lock only on a descriptor open for writing, which the lock file
-// is, so the lock holds there as on a local disk; without any lock service the writer goes on
-// unlocked, as a single copy of the program would, instead of refusing every edit.
-TEST(FileLock, WritersGoOnWhereTheFileSystemGrantsNoLock) {
-    using base::testing::LockService;
-    const struct {
-        const char* name;
-        LockService service;
-        bool locked;
-    } cases[] = {
-        {"network home", LockService::WriteLocksNeedWriteAccess, true},
-        {"no lock service", LockService::NoLocks, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        dir.write("dats/list.dat", "old\r\n");
-        const LockServiceFor service(c.service);
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
-        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
-        const base::FileLock lock("dats\\list.dat");
-        EXPECT_TRUE(lock.mayWrite());
-        EXPECT_EQ(lock.locked(), c.locked);
-        EXPECT_FALSE(lock.busy());
-    }
-    // On the network home another copy's lock still makes the writer wait and refuse.
-    TempWorkDir dir;
-    dir.write("dats/list.dat", "old\r\n");
-    const LockServiceFor service(LockService::WriteLocksNeedWriteAccess);
-    const LockWaitFor wait(200);
-    OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
-    ASSERT_TRUE(other.took());
-    EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
-    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
-}
-
-// Another user who may read the data folder, but not write it, takes every lock they can
-// there: the folder itself, and a read lock on any file they may open. None holds the user's
-// writers off, since the lock file is open to the folder's writers alone.
-TEST(FileLock, NoOtherUserCanHoldTheWritersOff) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs users of its own";
-    constexpr unsigned kUser = 4242, kOther = 4244;
-    TempWorkDir dir;
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    dir.write("dats/list.dat", "old\r\n");
-    ASSERT_EQ(::chown("dats", kUser, kUser), 0);
-    ASSERT_EQ(::chmod("dats", 0755), 0);
-    ASSERT_EQ(::chown("dats/list.dat", kUser, kUser), 0);
-    ASSERT_EQ(::chmod("dats/list.dat", 0644), 0);
-    const auto edit = [](const char* text) {
-        return [text] { return base::rewriteLines("dats\\list.dat", {text}) == RewriteStatus::Ok; };
-    };
-    // The first edit makes the folder's lock file, open to the user alone.
-    ASSERT_TRUE(testsupport::runAsUser(kUser, kUser, edit("first")));
-    const std::string lockFile = "dats/" + std::string(base::kLockFileName);
-    struct stat st;
-    ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, kUser);
-    EXPECT_EQ(st.st_mode & 077, 0u);
-
-    const LockWaitFor wait(500);
-    OtherProcessHolding other(
-        [lockFile] {
-            // Whatever they take stays taken until the child ends.
-            const int folder = ::open("dats", O_RDONLY | O_DIRECTORY);
-            const bool folderLocked = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
-            const int list = ::open("dats/list.dat", O_RDONLY);
-            struct flock read {};
-            read.l_type = F_RDLCK;
-            read.l_whence = SEEK_SET;
-            const bool listLocked = list >= 0 && ::fcntl(list, F_SETLK, &read) == 0;
-            const bool lockFileClosed = ::open(lockFile.c_str(), O_RDONLY) < 0 && errno == EACCES;
-            return folderLocked && listLocked && lockFileClosed;
-        },
-        kOther);
-    ASSERT_TRUE(other.took());
-    EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, edit("second")));
-    EXPECT_EQ(dir.read("dats/list.dat"), "second\r\n");
-}
-
-// A link another user placed at a data file's name is not followed by a writer: in a shared,
-// sticky folder (or a folder of the user's that others may write) the rewrite is refused and
-// the file the link points to keeps its bytes. Links the user made, and links in a folder of
-// the user's own that no one else may write, keep working.
-TEST(SafeRewrite, FollowsOnlyLinksTheUserMayTrust) {
-    namespace fs = std::filesystem;
-    if (::geteuid() != 0) GTEST_SKIP() << "needs to give files to other users";
-    constexpr uid_t kUser = 4242, kPlanter = 4243;
-    const struct {
-        const char* name;
-        uid_t folderOwner;
-        unsigned folderMode;
-        uid_t linkOwner;
-        bool targetExists;
-        bool followed;
-    } cases[] = {
-        {"another user's link in a shared sticky folder", 0, 01777, kPlanter, true, false},
-        {"another user's dangling link in a shared folder", 0, 01777, kPlanter, false, false},
-        {"another user's link in the user's group-writable folder", kUser, 0775, kPlanter, true, false},
-        {"the user's own link in a shared folder", 0, 01777, kUser, true, true},
-        {"a link in the user's own closed folder", kUser, 0755, kPlanter, true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-        fs::create_directories("dats/htmfiles");
-        fs::create_directories("home");
-        ASSERT_EQ(::chown("home", kUser, kUser), 0);
-        if (c.targetExists) {
-            dir.write("home/notes.txt", "private\n");
-            ASSERT_EQ(::chown("home/notes.txt", kUser, kUser), 0);
-        }
-        fs::create_symlink(dir.path() + "/home/notes.txt", "dats/htmfiles/water.htm");
-        ASSERT_EQ(::lchown("dats/htmfiles/water.htm", c.linkOwner, c.linkOwner), 0);
-        ASSERT_EQ(::chown("dats/htmfiles", c.folderOwner, c.folderOwner), 0);
-        ASSERT_EQ(::chmod("dats/htmfiles", c.folderMode), 0);
-        const RewriteStatus expected = c.followed ? RewriteStatus::Ok : RewriteStatus::OpenFailed;
-        EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, [expected] {
-            return base::rewriteLines("dats\\htmfiles\\water.htm", {"page"}) == expected;
-        }));
-        EXPECT_TRUE(fs::is_symlink("dats/htmfiles/water.htm"));
-        if (c.followed) {
-            EXPECT_EQ(dir.read("home/notes.txt"), "page\r\n");
-        } else if (c.targetExists) {
-            EXPECT_EQ(dir.read("home/notes.txt"), "private\n");
-        } else {
-            EXPECT_FALSE(dir.exists("home/notes.txt"));
-        }
-        EXPECT_EQ(testsupport::entriesOf("dats/htmfiles"), std::vector<std::string>{"water.htm"});
-    }
-}
-
-// On the way to a data file a writer passes a folder link only as it follows a link at the
-// file itself: a link another user planted in a shared, sticky data folder (at a folder the
-// program makes when it is missing, or deeper down) is never written through, and no file is
-// made where it leads. The user's own folder links, and links in the user's own closed folder,
-// keep working.
-TEST(SafeRewrite, PassesOnlyFolderLinksTheUserMayTrust) {
-    namespace fs = std::filesystem;
-    if (::geteuid() != 0) GTEST_SKIP() << "needs to give files to other users";
-    constexpr uid_t kUser = 4242, kPlanter = 4243;
-    const struct {
-        const char* name;
-        const char* shared; // the folder another user may write
-        uid_t sharedOwner;
-        unsigned sharedMode;
-        const char* link; // the folder link in it, to the user's folder home/site
-        uid_t linkOwner;
-        const char* file;   // the program path written through the link
-        const char* folder; // the folder the writer makes first
-        bool followed;
-    } cases[] = {
-        {"another user's link at a missing folder", "dats", 0, 01777, "dats/HTMFILES", kPlanter,
-         "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", false},
-        {"another user's link deeper on the way", "dats/datfiles", 0, 01777, "dats/datfiles/atomdata",
-         kPlanter, "dats\\datfiles\\atomdata\\index.htm", "dats\\datfiles\\atomdata", false},
-        {"another user's link in the user's group-writable folder", "dats", kUser, 0775, "dats/HTMFILES",
-         kPlanter, "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", false},
-        {"the user's own link in a shared folder", "dats", 0, 01777, "dats/HTMFILES", kUser,
-         "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", true},
-        {"a link in the user's own closed folder", "dats", kUser, 0755, "dats/HTMFILES", kPlanter,
-         "dats\\HTMFILES\\index.htm", "dats\\HTMFILES", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempWorkDir dir;
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-        fs::create_directories(c.shared);
-        dir.write("home/site/index.htm", "private\n");
-        for (const char* mine : {"home", "home/site", "home/site/index.htm"}) {
-            ASSERT_EQ(::chown(mine, kUser, kUser), 0);
-        }
-        fs::create_symlink(dir.path() + "/home/site", c.link);
-        ASSERT_EQ(::lchown(c.link, c.linkOwner, c.linkOwner), 0);
-        ASSERT_EQ(::chown(c.shared, c.sharedOwner, c.sharedOwner), 0);
-        ASSERT_EQ(::chmod(c.shared, c.sharedMode), 0);
-        const bool followed = c.followed;
-        const char* file = c.file;
-        const char* folder = c.folder;
-        EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, [=] {
-            const RewriteStatus expected = followed ? RewriteStatus::Ok : RewriteStatus::OpenFailed;
-            return base::makeFolders(folder) == followed && base::rewriteLines(file, {"page"}) == expected &&
-                   base::rewriteLines(std::string(folder) + "\\index1.htm", {"page"}) == expected;
-        }));
-        EXPECT_TRUE(fs::is_symlink(c.link));
-        EXPECT_EQ(dir.read("home/site/index.htm"), c.followed ? "page\r\n" : "private\n");
-        EXPECT_EQ(dir.exists("home/site/index1.htm"), c.followed);
-    }
-}
-
-// A writer resolves the file's path once, when it takes the lock: the file it reads under the
-// lock is the file it replaces, even when a link on the way is pointed elsewhere meanwhile.
-TEST(FileLock, TheFileReadUnderTheLockIsTheFileReplaced) {
-    namespace fs = std::filesystem;
-    TempWorkDir dir;
-    dir.write("one/list.dat", "first\r\n");
-    dir.write("two/list.dat", "second\r\n");
-    fs::create_directories("dats");
-    fs::create_symlink("../one", "dats/lists");
-    const base::FileLock lock("dats\\lists\\list.dat");
-    ASSERT_TRUE(lock.mayWrite());
-    fs::remove("dats/lists");
-    fs::create_symlink("../two", "dats/lists");
-    std::vector<std::string> lines;
-    EXPECT_EQ(base::readLines(lock, lines), base::ReadStatus::Ok);
-    EXPECT_EQ(lines, std::vector<std::string>{"first"});
-    lines.push_back("added");
-    EXPECT_EQ(base::rewriteLines(lock, lines), RewriteStatus::Ok);
-    EXPECT_EQ(dir.read("one/list.dat"), "first\r\nadded\r\n");
-    EXPECT_EQ(dir.read("two/list.dat"), "second\r\n");
-}
-
 // A file without any write permission bit stays as it is for every user, root included, who
 // may write any file.
 TEST(SafeRewrite, AFileWithoutWriteBitsStaysReadOnlyAlsoForRoot) {
@@ -757,15 +408,12 @@ TEST(SafeRewrite, SyncsTheFolderAfterTheRenameAndCommitsOnce) {
     };
     std::vector<Sync> syncs;
     std::string watched;
-    base::testing::setSyncCall([&](int fd) {
+    const testsupport::SyncCallFor observe([&](int fd) {
         struct stat st;
         if (::fstat(fd, &st) != 0) return -1;
         syncs.push_back({S_ISDIR(st.st_mode), st.st_ino, dir.read(watched)});
         return ::fsync(fd);
     });
-    struct Restore {
-        ~Restore() { base::testing::setSyncCall({}); }
-    } restore;
     const struct {
         const char* path;
         const char* file;   // the file rewritten

@@ -3,15 +3,16 @@
 // service. The edit is stored in both, instead of failing for want of a lock.
 #include "base/files.h"
 #include "engine/listfile.h"
+#include "support/locks.h"
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
 
-using base::testing::LockService;
 using listfile::EditOp;
 using listfile::ListDescription;
 using listfile::ListEditor;
 using listfile::WriteStatus;
+using testsupport::LockService;
 using testsupport::TempWorkDir;
 
 TEST(ListEditorLockService, AnEditIsStoredWhereTheFileSystemGrantsNoLock) {
@@ -26,10 +27,7 @@ TEST(ListEditorLockService, AnEditIsStoredWhereTheFileSystemGrantsNoLock) {
         SCOPED_TRACE(c.name);
         TempWorkDir dir;
         dir.write("dats/datfiles/atomdata/balequ.dat", testsupport::crlf({"N2+H2>NH3"}));
-        base::testing::setLockService(c.service);
-        struct Restore {
-            ~Restore() { base::testing::setLockService(LockService::Granted); }
-        } restore;
+        const testsupport::LockServiceFor service(c.service);
         ListDescription desc;
         desc.path = "dats\\datfiles\\atomdata\\balequ.dat";
         ListEditor ed(desc);

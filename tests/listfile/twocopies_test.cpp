@@ -3,6 +3,7 @@
 // nothing a copy was told is stored may be lost.
 #include "base/files.h"
 #include "engine/listfile.h"
+#include "support/locks.h"
 #include "support/workdir.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ using listfile::Layout;
 using listfile::ListDescription;
 using listfile::ListEditor;
 using listfile::WriteStatus;
+using testsupport::DiskScope;
+using testsupport::kBusyDisk;
+using testsupport::kLocalDisk;
 using testsupport::TempWorkDir;
 
 namespace {
@@ -55,42 +59,9 @@ std::vector<std::string> appendAll(const Copy& c) {
     return failures;
 }
 
-// A disk as fast as this machine's, and a busy one on which every fsync takes 25 ms longer:
-// a copy saving back to back there holds the lock most of the time, and the other copy must
-// still get its turn within the wait. There the wait is a third of the program's, so that a
-// waiter that only looks now and then, instead of queueing, is seen to miss its turn.
-struct Disk {
-    const char* name;
-    int syncDelayMs;
-    int lockWaitMs;
-};
-constexpr Disk kLocalDisk = {"local disk", 0, 3000};
-constexpr Disk kBusyDisk = {"busy disk", 25, 1000};
-
-// Slows every fsync of the writers by the disk's delay for one test.
-class DiskScope {
-  public:
-    explicit DiskScope(const Disk& disk) : savedWait_(base::testing::lockWait()) {
-        base::testing::setLockWait(disk.lockWaitMs);
-        if (disk.syncDelayMs == 0) return;
-        const auto delay = std::chrono::milliseconds(disk.syncDelayMs);
-        base::testing::setSyncCall([delay](int fd) {
-            std::this_thread::sleep_for(delay);
-            return ::fsync(fd);
-        });
-    }
-    ~DiskScope() {
-        base::testing::setSyncCall({});
-        base::testing::setLockWait(savedWait_);
-    }
-
-  private:
-    int savedWait_;
-};
-
 // Each copy edits its own list of one folder, at the same time. Each file must end up with its
 // own entries, all of them, and nothing of the other.
-void editTwoListsAtOnce(const Disk& disk) {
+void editTwoListsAtOnce(const testsupport::Disk& disk) {
     {
         SCOPED_TRACE(disk.name);
         TempWorkDir dir;
@@ -135,7 +106,7 @@ void editTwoListsAtOnce(const Disk& disk) {
 // Two copies of the program add to the same list at once, each after its first entry, which
 // the other never moves. An edit may be refused while the list is out of step with the file,
 // but every edit a copy was told is stored must be in the file afterwards, once.
-void addToOneListAtOnce(const Disk& disk) {
+void addToOneListAtOnce(const testsupport::Disk& disk) {
     {
         SCOPED_TRACE(disk.name);
         TempWorkDir dir;

@@ -122,17 +122,20 @@ namespace {
 
 } // namespace
 
+bool becomeUser(unsigned user, unsigned group, const std::vector<unsigned>& groups) {
+    // A developer who is not root runs as themselves: there is nothing to give up.
+    if (::geteuid() == user && ::getegid() == group && groups.empty()) return true;
+    const std::vector<gid_t> supplementary(groups.begin(), groups.end());
+    return ::setgroups(supplementary.size(), supplementary.data()) == 0 && ::setgid(group) == 0 &&
+           ::setuid(user) == 0 && ::geteuid() == user;
+}
+
 bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body,
                const std::vector<unsigned>& groups) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) return false;
-    if (child == 0) {
-        const std::vector<gid_t> supplementary(groups.begin(), groups.end());
-        const bool dropped = ::setgroups(supplementary.size(), supplementary.data()) == 0 &&
-                             ::setgid(group) == 0 && ::setuid(user) == 0;
-        endChild([&] { return dropped && ::geteuid() == user && body(); });
-    }
+    if (child == 0) endChild([&] { return becomeUser(user, group, groups) && body(); });
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;

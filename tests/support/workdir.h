@@ -50,8 +50,14 @@ std::vector<std::string> entriesOf(const std::string& folder);
 // modes stay as they are); otherwise it runs here. True when `body` returned true.
 bool runAsOrdinaryUser(const TempWorkDir& dir, const std::function<bool()>& body);
 
+// Gives up root, in this process, for the given user, group and supplementary groups; nothing
+// to do when it already is that user and group and no further groups are asked for. True when
+// the process is that user afterwards.
+bool becomeUser(unsigned user, unsigned group, const std::vector<unsigned>& groups = {});
+
 // Runs `body` in a child process that gives up root for the given user, group and
-// supplementary groups, changing no file's owner (the tests run as root). True when `body`
+// supplementary groups, changing no file's owner (the tests run as root); asked for the user
+// and group it already is, with no further groups, the child runs as it is. True when `body`
 // returned true; an exception from `body` counts as false and ends only the child.
 bool runAsUser(unsigned user, unsigned group, const std::function<bool()>& body,
                const std::vector<unsigned>& groups = {});

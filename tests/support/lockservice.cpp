@@ -1,7 +1,9 @@
-// Preloaded into the program by the first-start tests: makes its lock requests fail as a file
-// system without full lock support answers them. ATOLYN_TEST_LOCKS=nfs refuses an exclusive
-// (write) lock on a descriptor not open for writing with EBADF, as an NFS client does;
-// ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock service
+// The fake lock service of the tests: makes this process's lock requests fail as a file system
+// without full lock support answers them. It is linked into the test executables that use
+// testsupport::LockServiceFor (its fcntl and flock stand in for the C library's there), and
+// preloaded into the program by the first-start tests (LD_PRELOAD). ATOLYN_TEST_LOCKS=nfs refuses
+// an exclusive (write) lock on a descriptor not open for writing with EBADF, as an NFS client
+// does; ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock service
 // does. Anything else leaves the requests alone.
 #include <cerrno>
 #include <cstdarg>
@@ -10,6 +12,16 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+
+namespace testsupport {
+// Sets the service for this process and the processes it starts (nullptr: the real one).
+void setLockServiceMode(const char* mode) {
+    if (mode)
+        setenv("ATOLYN_TEST_LOCKS", mode, 1);
+    else
+        unsetenv("ATOLYN_TEST_LOCKS");
+}
+} // namespace testsupport
 
 extern "C" {
 

@@ -1,0 +1,47 @@
+// Small helpers of the file units of base/: a descriptor that closes itself, and the unique
+// ending of a temporary name.
+#pragma once
+#include <chrono>
+#include <string>
+#include <sys/random.h>
+#include <unistd.h>
+
+namespace base {
+
+class Fd {
+  public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+  private:
+    int fd_;
+};
+
+// Six characters for a temporary name that no one else can foresee.
+inline std::string uniqueEnding() {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[6];
+    if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes)) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (size_t i = 0; i < sizeof bytes; ++i)
+            bytes[i] = static_cast<unsigned char>((now >> (i * 8)) ^ ::getpid());
+    }
+    std::string ending;
+    for (const unsigned char b : bytes)
+        ending += kChars[b % (sizeof kChars - 1)];
+    return ending;
+}
+
+} // namespace base

@@ -1,0 +1,91 @@
+// The lock a writer holds across its whole read, change and rename of a data file, so that two
+// copies of the program, or two users of one data folder, that edit files of one folder take
+// turns and neither loses what the other stored.
+#pragma once
+#include "base/folderwalk.h"
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// The lock file a writer takes in the folder of the file it rewrites. It stays in the folder
+// between writes.
+inline constexpr std::string_view kLockFileName = ".atolyn.lock";
+
+// Who may not use the folder's lock file, and why: where it lies and whose it is, for the
+// message that tells the user.
+struct LockRefusal {
+    std::string lockFile; // its path as the system names it
+    std::string owner;    // its owner's user name (or number)
+};
+
+// The lock is a write lock on the folder's lock file (kLockFileName), which a network home (NFS)
+// grants as a local disk does. The lock file is an empty file open for reading and writing to
+// those who may write the folder and to no one else: the folder's owner, and its group where the
+// group may write it. Whoever owns it, or root, gives it that mode and the folder's group each
+// time it is taken; root gives one it makes to the folder's owner. A writer who finds at the
+// name something it cannot use (another user's or root's file closed to it, a file open to more
+// users than may write the folder, a link or a FIFO) replaces it with a lock file of its own
+// where it may, in one atomic swap, and waits for anyone who still holds the old one; after
+// taking the lock it checks that the name still holds the file it locked, else takes the lock
+// again. A writer that may neither use nor replace the lock file is refused (refused()), and so
+// is one that finds there a file that holds something or a folder: that is no lock file, and
+// it is left as it is.
+//
+// A writer waits in the kernel's queue for a short, bounded time, in its own thread, then gives
+// up (busy()); a wait that ends leaves nothing behind. Only a file system that grants no lock at
+// all (the request answers ENOLCK, EOPNOTSUPP or EINVAL), or a folder the writer may not write
+// anyway, lets the writer go on without the lock.
+//
+// Within one process the lock is the process's: threads do not exclude each other. A second
+// FileLock on the same folder, in any thread, is granted as soon as the first is held (the
+// rewrite under a writer that already holds it), and the folder stays locked until the last one
+// is released. A process that writes one folder from several threads keeps them apart itself.
+//
+// The lock also resolves the file's path once for the writer, by the writer's walk
+// (base/folderwalk.h): the file read under the lock is the file replaced.
+class FileLock {
+  public:
+    explicit FileLock(std::string_view programPath);
+    explicit FileLock(const HostPath& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // The lock is held.
+    bool locked() const { return held_ != nullptr; }
+    // Not locked because another holder kept the lock past the wait.
+    bool busy() const { return state_ == State::Busy; }
+    // Not locked because the folder's lock file can be neither used nor replaced (refusal()).
+    bool refused() const { return state_ == State::Refused; }
+    // True when a writer may go on: the path was resolved and the lock is held, or this file
+    // system grants no lock at all, or the folder cannot be written anyway.
+    bool mayWrite() const { return folder_ >= 0 && (state_ == State::Held || state_ == State::Unlocked); }
+    // The folder that holds the file, as a descriptor for the *at calls (-1 when the path may
+    // not be written through), and the file's name in it.
+    int folder() const { return folder_; }
+    const std::string& name() const { return name_; }
+    // Where the lock file lies and whose it is, when refused().
+    const LockRefusal& refusal() const { return refusal_; }
+
+    struct Held;
+
+  private:
+    enum class State { Held, Unlocked, Busy, Refused, Failed };
+    void take(const WalkPath& path);
+
+    int folder_ = -1;
+    std::string name_;
+    Held* held_ = nullptr;
+    State state_ = State::Failed;
+    LockRefusal refusal_;
+};
+
+namespace testing {
+// How long a FileLock waits for another holder, in milliseconds (tests shorten it).
+void setLockWait(int milliseconds);
+int lockWait();
+} // namespace testing
+
+} // namespace base

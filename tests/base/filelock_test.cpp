@@ -1,0 +1,470 @@
+// The writers' lock: two copies of the program, or two users, take turns; the lock file is one
+// every writer of the folder may use and no one else may, whoever made it; a lock file no
+// writer may use is replaced, and anything else at its name is left as it is; a wait that ends
+// leaves nothing behind.
+#include "base/files.h"
+#include "support/locks.h"
+#include "support/workdir.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using base::RewriteStatus;
+using testsupport::LockService;
+using testsupport::LockServiceFor;
+using testsupport::LockWaitFor;
+using testsupport::TempWorkDir;
+
+namespace {
+
+// Another process that takes something (a lock, as a second copy of the program or another
+// user would) and keeps it until release() is called. `take` runs in a child process, as
+// `user` when that is not 0, and tells whether it got what it wanted.
+class OtherProcessHolding {
+  public:
+    explicit OtherProcessHolding(const std::function<bool()>& take, unsigned user = 0) {
+        int taken[2], go[2];
+        if (::pipe(taken) != 0 || ::pipe(go) != 0) return;
+        std::fflush(nullptr);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(go[1]);
+            ::close(taken[0]);
+            const bool dropped = user == 0 || testsupport::becomeUser(user, user);
+            bool got = false;
+            try {
+                got = dropped && take();
+            } catch (...) {
+            }
+            const char c = got ? 'y' : 'n';
+            char ignored;
+            if (::write(taken[1], &c, 1) != 1 || ::read(go[0], &ignored, 1) < 0) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(taken[1]);
+        ::close(go[0]);
+        release_ = go[1];
+        char c = 'n';
+        took_ = ::read(taken[0], &c, 1) == 1 && c == 'y';
+        ::close(taken[0]);
+    }
+    ~OtherProcessHolding() { release(); }
+    bool took() const { return took_; }
+    void release() {
+        if (child_ <= 0) return;
+        ::close(release_);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        child_ = 0;
+    }
+
+  private:
+    pid_t child_ = 0;
+    int release_ = -1;
+    bool took_ = false;
+};
+
+// A second copy of the program holding the lock of `programPath`'s folder.
+OtherProcessHolding otherCopyHolding(const char* programPath) {
+    return OtherProcessHolding([programPath] {
+        static std::optional<base::FileLock> lock; // kept until the child ends
+        lock.emplace(programPath);
+        return lock->locked();
+    });
+}
+
+// The entries of a folder of /proc/self: the process's threads (task) or descriptors (fd).
+size_t countOf(const char* folder) {
+    size_t n = 0;
+    for (auto it = fs::directory_iterator(folder); it != fs::directory_iterator(); ++it)
+        ++n;
+    return n;
+}
+
+// The owner, group, permission bits and bytes of a file.
+struct FileState {
+    unsigned owner, group, mode;
+    std::string bytes;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const TempWorkDir& dir, const std::string& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return {st.st_uid, st.st_gid, st.st_mode & 07777u, dir.read(path)};
+}
+
+std::ostream& operator<<(std::ostream& out, const FileState& s) {
+    return out << s.owner << ":" << s.group << " " << std::oct << s.mode << std::dec << " \"" << s.bytes
+               << "\"";
+}
+
+} // namespace
+
+// While another copy of the program rewrites a file of the folder, a writer here waits; when
+// the other keeps the lock past the wait, the rewrite is refused and the file stays as it was.
+// Within one process the lock is shared, so a writer's own rewrite goes through.
+TEST(FileLock, AnotherCopysLockMakesTheWriterWaitThenRefuse) {
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    const LockWaitFor wait(200);
+    {
+        OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+        ASSERT_TRUE(other.took());
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+        EXPECT_EQ(base::rewriteLines("dats\\other.dat", {"new"}), RewriteStatus::LockFailed);
+        EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+        EXPECT_FALSE(dir.exists("dats/other.dat"));
+        other.release();
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+    }
+    {
+        const base::FileLock mine("dats\\list.dat");
+        ASSERT_TRUE(mine.locked());
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"mine"}), RewriteStatus::Ok);
+        EXPECT_EQ(dir.read("dats/list.dat"), "mine\r\n");
+        OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+        EXPECT_FALSE(other.took()); // still held here after the rewrite released its share
+    }
+    OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+    EXPECT_TRUE(other.took()); // and free once the last holder is gone
+}
+
+// Where the file system grants no lock of the kind asked for, writers still write: a network
+// home (NFS) grants a write lock only on a descriptor open for writing, which the lock file
+// is, so the lock holds there as on a local disk; without any lock service the writer goes on
+// unlocked, as a single copy of the program would, instead of refusing every edit.
+TEST(FileLock, WritersGoOnWhereTheFileSystemGrantsNoLock) {
+    const struct {
+        const char* name;
+        LockService service;
+        bool locked;
+    } cases[] = {
+        {"network home", LockService::WriteLocksNeedWriteAccess, true},
+        {"no lock service", LockService::NoLocks, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        dir.write("dats/list.dat", "old\r\n");
+        const LockServiceFor service(c.service);
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+        const base::FileLock lock("dats\\list.dat");
+        EXPECT_TRUE(lock.mayWrite());
+        EXPECT_EQ(lock.locked(), c.locked);
+        EXPECT_FALSE(lock.busy());
+    }
+    // On the network home another copy's lock still makes the writer wait and refuse.
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    const LockServiceFor service(LockService::WriteLocksNeedWriteAccess);
+    const LockWaitFor wait(200);
+    OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+    ASSERT_TRUE(other.took());
+    EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+}
+
+// Another user who may read the data folder, but not write it, takes every lock they can
+// there: the folder itself, and a read lock on any file they may open. None holds the user's
+// writers off, since the lock file is open to the folder's writers alone.
+TEST(FileLock, NoOtherUserCanHoldTheWritersOff) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users of its own";
+    constexpr unsigned kUser = 4242, kOther = 4244;
+    TempWorkDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    dir.write("dats/list.dat", "old\r\n");
+    ASSERT_EQ(::chown("dats", kUser, kUser), 0);
+    ASSERT_EQ(::chmod("dats", 0755), 0);
+    ASSERT_EQ(::chown("dats/list.dat", kUser, kUser), 0);
+    ASSERT_EQ(::chmod("dats/list.dat", 0644), 0);
+    const auto edit = [](const char* text) {
+        return [text] { return base::rewriteLines("dats\\list.dat", {text}) == RewriteStatus::Ok; };
+    };
+    // The first edit makes the folder's lock file, open to the user alone.
+    ASSERT_TRUE(testsupport::runAsUser(kUser, kUser, edit("first")));
+    const std::string lockFile = "dats/" + std::string(base::kLockFileName);
+    struct stat st;
+    ASSERT_EQ(::stat(lockFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kUser);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+
+    const LockWaitFor wait(500);
+    OtherProcessHolding other(
+        [lockFile] {
+            // Whatever they take stays taken until the child ends.
+            const int folder = ::open("dats", O_RDONLY | O_DIRECTORY);
+            const bool folderLocked = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
+            const int list = ::open("dats/list.dat", O_RDONLY);
+            struct flock read {};
+            read.l_type = F_RDLCK;
+            read.l_whence = SEEK_SET;
+            const bool listLocked = list >= 0 && ::fcntl(list, F_SETLK, &read) == 0;
+            const bool lockFileClosed = ::open(lockFile.c_str(), O_RDONLY) < 0 && errno == EACCES;
+            return folderLocked && listLocked && lockFileClosed;
+        },
+        kOther);
+    ASSERT_TRUE(other.took());
+    EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, edit("second")));
+    EXPECT_EQ(dir.read("dats/list.dat"), "second\r\n");
+}
+
+// A writer resolves the file's path once, when it takes the lock: the file it reads under the
+// lock is the file it replaces, even when a link on the way is pointed elsewhere meanwhile.
+TEST(FileLock, TheFileReadUnderTheLockIsTheFileReplaced) {
+    namespace fs = std::filesystem;
+    TempWorkDir dir;
+    dir.write("one/list.dat", "first\r\n");
+    dir.write("two/list.dat", "second\r\n");
+    fs::create_directories("dats");
+    fs::create_symlink("../one", "dats/lists");
+    const base::FileLock lock("dats\\lists\\list.dat");
+    ASSERT_TRUE(lock.mayWrite());
+    fs::remove("dats/lists");
+    fs::create_symlink("../two", "dats/lists");
+    std::vector<std::string> lines;
+    EXPECT_EQ(base::readLines(lock, lines), base::ReadStatus::Ok);
+    EXPECT_EQ(lines, std::vector<std::string>{"first"});
+    lines.push_back("added");
+    EXPECT_EQ(base::rewriteLines(lock, lines), RewriteStatus::Ok);
+    EXPECT_EQ(dir.read("one/list.dat"), "first\r\nadded\r\n");
+    EXPECT_EQ(dir.read("two/list.dat"), "second\r\n");
+}
+
+// A writer that gives up waiting for another copy's lock leaves nothing behind: no thread still
+// waiting for the lock, no descriptor still open, however many edits are refused.
+TEST(FileLock, ARefusedWaitLeavesNothingBehind) {
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    const LockWaitFor wait(100);
+    OtherProcessHolding other = otherCopyHolding("dats\\list.dat");
+    ASSERT_TRUE(other.took());
+    // The first wait sets up what every wait shares (its signal's handler).
+    EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+    const size_t threads = countOf("/proc/self/task");
+    const size_t descriptors = countOf("/proc/self/fd");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+    EXPECT_EQ(countOf("/proc/self/task"), threads);
+    EXPECT_EQ(countOf("/proc/self/fd"), descriptors);
+    other.release();
+    EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+    EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+}
+
+// While one thread waits for another copy's lock on one folder, another thread of the process
+// takes the lock of another folder at once: a wait holds nothing of the process's.
+TEST(FileLock, AWaitHoldsNoOtherFolderOfTheProcessOff) {
+    TempWorkDir dir;
+    dir.write("dats/a/list.dat", "a\r\n");
+    dir.write("dats/b/list.dat", "b\r\n");
+    const LockWaitFor wait(5000);
+    OtherProcessHolding other = otherCopyHolding("dats\\a\\list.dat");
+    ASSERT_TRUE(other.took());
+    std::atomic<bool> started{false}, done{false};
+    std::thread waiter([&] {
+        started = true;
+        const base::FileLock lock("dats\\a\\list.dat");
+        done = true;
+    });
+    while (!started)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the waiter is in its wait now
+    EXPECT_EQ(base::rewriteLines("dats\\b\\list.dat", {"b2"}), RewriteStatus::Ok);
+    EXPECT_FALSE(done) << "the rewrite of another folder waited until the wait had ended";
+    other.release();
+    waiter.join();
+    EXPECT_EQ(dir.read("dats/b/list.dat"), "b2\r\n");
+}
+
+namespace {
+
+constexpr unsigned kOwner = 4242, kMate = 4243, kOther = 4244, kLab = 4300;
+
+struct Owned {
+    unsigned owner, group, mode; // mode 0: nothing there
+};
+
+// Makes dats/ with list.dat for one case: the folder's owner, group and mode, and what stands
+// at the lock file's name beforehand.
+void makeFolder(const TempWorkDir& dir, const Owned& folder, const Owned& lockFile,
+                const std::string& lockBytes = "") {
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    dir.write("dats/list.dat", "old\r\n");
+    ASSERT_EQ(::chown("dats/list.dat", folder.owner, folder.group), 0);
+    ASSERT_EQ(::chmod("dats/list.dat", 0664), 0);
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    if (lockFile.mode) {
+        dir.write(lock, lockBytes);
+        ASSERT_EQ(::chown(lock.c_str(), lockFile.owner, lockFile.group), 0);
+        ASSERT_EQ(::chmod(lock.c_str(), lockFile.mode), 0);
+    }
+    ASSERT_EQ(::chown("dats", folder.owner, folder.group), 0);
+    ASSERT_EQ(::chmod("dats", folder.mode), 0);
+}
+
+} // namespace
+
+// The lock file is one every writer of the folder may open, whoever made it and however the
+// folder was shared after it was made: the folder's group and the lock mode where the group may
+// write the folder, the folder owner's where only the owner may. Its owner, or root, mends it in
+// place; a writer who may not mend it replaces it.
+TEST(FileLock, TheLockFileServesEveryWriterOfTheFolderWhoeverMadeIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    const struct {
+        const char* name;
+        Owned folder;
+        Owned before;    // the lock file beforehand
+        unsigned writer; // 0: root
+        std::vector<unsigned> groups;
+        Owned after;
+        bool inPlace; // the same file afterwards
+    } cases[] = {
+        {"owner's first edit", {kOwner, kOwner, 0755}, {}, kOwner, {}, {kOwner, kOwner, 0600}, false},
+        {"lab mate's first edit", {kOwner, kLab, 02770}, {}, kMate, {kLab}, {kMate, kLab, 0660}, false},
+        {"root's first edit", {kOwner, kOwner, 0755}, {}, 0, {}, {kOwner, kOwner, 0600}, false},
+        {"owner, folder shared since",
+         {kOwner, kLab, 02770},
+         {kOwner, kOwner, 0600},
+         kOwner,
+         {kLab},
+         {kOwner, kLab, 0660},
+         true},
+        {"lab mate, folder shared since",
+         {kOwner, kLab, 02770},
+         {kOwner, kOwner, 0600},
+         kMate,
+         {kLab},
+         {kMate, kLab, 0660},
+         false},
+        {"root, its own old lock file",
+         {kOwner, kOwner, 0755},
+         {0, 0, 0600},
+         0,
+         {},
+         {kOwner, kOwner, 0600},
+         true},
+        {"owner, root's old lock file",
+         {kOwner, kOwner, 0755},
+         {0, 0, 0600},
+         kOwner,
+         {},
+         {kOwner, kOwner, 0600},
+         false},
+        {"owner, another user's file in a sticky folder",
+         {kOwner, kOwner, 01777},
+         {kOther, kOther, 0600},
+         kOwner,
+         {},
+         {kOwner, kOwner, 0660},
+         false},
+        {"owner, a lock file open to all",
+         {kOwner, kLab, 02770},
+         {kMate, kLab, 0666},
+         kOwner,
+         {kLab},
+         {kOwner, kLab, 0660},
+         false},
+    };
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        makeFolder(dir, c.folder, c.before);
+        struct stat before {};
+        ::lstat(lock.c_str(), &before);
+        const auto edit = [] { return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::Ok; };
+        EXPECT_TRUE(c.writer ? testsupport::runAsUser(c.writer, c.writer, edit, c.groups) : edit());
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+        EXPECT_EQ(stateOf(dir, lock), (FileState{c.after.owner, c.after.group, c.after.mode, ""}));
+        struct stat after {};
+        ASSERT_EQ(::lstat(lock.c_str(), &after), 0);
+        if (c.before.mode) {
+            EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+        }
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+    }
+}
+
+// Only a lock file is mended or replaced. A file that holds something at the lock file's name
+// (the owner's private file a lab mate moved there) keeps its mode, owner, group and bytes, and
+// so does a lock file the writer may neither use nor replace (another user's, in a sticky folder
+// the writer does not own): the edit is refused, naming the lock file and its owner, and the
+// data file stays as it was.
+TEST(FileLock, RefusesWhereTheLockFileMayNeitherBeUsedNorReplaced) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    const struct {
+        const char* name;
+        Owned folder;
+        Owned lockFile;
+        const char* bytes;
+        unsigned writer;
+        std::vector<unsigned> groups;
+    } cases[] = {
+        {"the owner, its private file in a group folder",
+         {kOwner, kLab, 02770},
+         {kOwner, kOwner, 0600},
+         "secret\n",
+         kOwner,
+         {kLab}},
+        {"a lab mate, the owner's private file",
+         {kOwner, kLab, 02770},
+         {kOwner, kOwner, 0600},
+         "secret\n",
+         kMate,
+         {kLab}},
+        {"the owner, its private file in a folder open to all",
+         {kOwner, kOwner, 0777},
+         {kOwner, kOwner, 0600},
+         "secret\n",
+         kOwner,
+         {}},
+        {"another user, the owner's private file there",
+         {kOwner, kOwner, 0777},
+         {kOwner, kOwner, 0600},
+         "secret\n",
+         kOther,
+         {}},
+        {"another user's lock file in root's sticky folder",
+         {0, 0, 01777},
+         {kMate, kMate, 0600},
+         "",
+         kOwner,
+         {}},
+    };
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        makeFolder(dir, c.folder, c.lockFile, c.bytes);
+        // In root's sticky folder the list is the writer's own.
+        ASSERT_EQ(::chown("dats/list.dat", c.writer, c.writer), 0);
+        const FileState before = stateOf(dir, lock);
+        const std::string expectedFile = dir.path() + "/" + lock;
+        const std::string expectedOwner = std::to_string(c.lockFile.owner);
+        EXPECT_TRUE(testsupport::runAsUser(
+            c.writer, c.writer,
+            [&] {
+                const base::FileLock taken("dats\\list.dat");
+                return !taken.mayWrite() && taken.refused() && taken.refusal().lockFile == expectedFile &&
+                       taken.refusal().owner == expectedOwner &&
+                       base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::LockRefused;
+            },
+            c.groups));
+        EXPECT_EQ(stateOf(dir, lock), before);
+        EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+    }
+}

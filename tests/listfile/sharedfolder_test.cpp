@@ -1,0 +1,154 @@
+// Copies of the program of several users adding to one list at once, in the set-ups users have:
+// a folder shared with the group after its first edit, a user's folder root once edited, a
+// sticky folder of the user's where another user planted something at the lock file's name.
+// Every addition a copy was told is stored must be in the file afterwards.
+#include "base/files.h"
+#include "engine/listfile.h"
+#include "support/locks.h"
+#include "support/workdir.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using listfile::EditOp;
+using listfile::ListDescription;
+using listfile::ListEditor;
+using listfile::WriteStatus;
+using testsupport::TempWorkDir;
+
+namespace {
+
+constexpr unsigned kOwner = 4242, kMate = 4243, kOther = 4244, kLab = 4300;
+constexpr int kAdds = 100;
+
+struct Writer {
+    unsigned user;
+    std::vector<unsigned> groups;
+};
+
+std::string keyOf(int copy, int k) {
+    return "C" + std::to_string(copy) + "x" + std::to_string(k) + "+O2>X";
+}
+
+ListDescription theList() {
+    ListDescription desc;
+    desc.path = "dats\\list.dat";
+    return desc;
+}
+
+// One add of `user`, as one edit in a window would make it.
+bool addAs(unsigned user, const std::string& key) {
+    return testsupport::runAsUser(user, user, [key] {
+        ListEditor ed(theList());
+        ed.load();
+        ed.select(0);
+        return ed.add(EditOp::After, key) == WriteStatus::Ok;
+    });
+}
+
+bool shell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+} // namespace
+
+TEST(ListEditorSharedFolder, EveryAdditionReportedStoredIsInTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    // No sync waits for the disk: the copies contend as closely as they can.
+    const testsupport::SyncCallFor noSyncs([](int) { return 0; });
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    const Writer owner{kOwner, {}}, ownerInLab{kOwner, {kLab}}, mate{kMate, {kLab}};
+    const struct {
+        const char* name;
+        unsigned folderMode;
+        std::function<bool()> before; // what happened to the folder before the copies start
+        std::vector<std::string> storedBefore;
+        std::vector<Writer> copies;
+    } cases[] = {
+        {"a folder shared with the group after its first edit",
+         0755,
+         [] {
+             // The owner's edit in the private folder, then the usual way of sharing it, whose
+             // globs pass over the hidden lock file.
+             return addAs(kOwner, "First+O2>X") &&
+                    shell("cd dats && chgrp 4300 . * && chmod 660 * && chmod 2770 .");
+         },
+         {"First+O2>X"},
+         {ownerInLab, ownerInLab, mate, mate}},
+        {"root's one edit in the user's folder",
+         0755,
+         [] {
+             ListEditor ed(theList());
+             ed.load();
+             ed.select(0);
+             return ed.add(EditOp::After, "Root+O2>X") == WriteStatus::Ok;
+         },
+         {"Root+O2>X"},
+         {owner, owner, owner, owner}},
+        {"root's lock file of an earlier version in the user's folder",
+         0755,
+         [&lock] { return shell("touch " + lock + " && chmod 600 " + lock); },
+         {},
+         {owner, owner, owner, owner}},
+        {"another user's empty file at the lock file's name in the user's sticky folder",
+         01777,
+         [&lock] { return shell("touch " + lock + " && chown 4244:4244 " + lock + " && chmod 600 " + lock); },
+         {},
+         {owner, owner, owner, owner}},
+        {"another user's link at the lock file's name in the user's sticky folder",
+         01777,
+         [&lock] { return shell("ln -s /dev/null " + lock + " && chown -h 4244:4244 " + lock); },
+         {},
+         {owner, owner, owner, owner}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        dir.write("dats/list.dat", testsupport::crlf({"N2+H2>NH3"}));
+        ASSERT_TRUE(shell("chown -R 4242:4242 dats && chmod 644 dats/list.dat"));
+        ASSERT_EQ(::chmod("dats", c.folderMode), 0);
+        ASSERT_TRUE(c.before());
+
+        std::vector<std::string> stored;
+        const auto& copies = c.copies;
+        EXPECT_TRUE(testsupport::runCopiesAtOnce(
+            int(copies.size()),
+            [&](int copy) {
+                if (!testsupport::becomeUser(copies[copy].user, copies[copy].user, copies[copy].groups))
+                    throw std::runtime_error("cannot become the copy's user");
+                std::vector<std::string> told;
+                ListEditor ed(theList());
+                ed.load();
+                for (int k = 0; k < kAdds; ++k) {
+                    ed.select(0);
+                    if (ed.add(EditOp::After, keyOf(copy, k)) == WriteStatus::Ok)
+                        told.push_back(keyOf(copy, k));
+                }
+                return told;
+            },
+            stored));
+        for (int copy = 0; copy < int(copies.size()); ++copy) {
+            const std::string prefix = "C" + std::to_string(copy) + "x";
+            EXPECT_GT(std::count_if(stored.begin(), stored.end(),
+                                    [&](const std::string& k) { return k.starts_with(prefix); }),
+                      0)
+                << "copy " << copy << " stored nothing";
+        }
+        std::vector<std::string> expected = {"N2+H2>NH3"};
+        expected.insert(expected.end(), c.storedBefore.begin(), c.storedBefore.end());
+        expected.insert(expected.end(), stored.begin(), stored.end());
+        std::vector<std::string> inFile = listfile::readEntries(theList());
+        std::sort(expected.begin(), expected.end());
+        std::sort(inFile.begin(), inFile.end());
+        EXPECT_EQ(inFile.size(), expected.size());
+        EXPECT_EQ(inFile, expected);
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+    }
+}

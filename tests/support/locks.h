@@ -1,0 +1,84 @@
+// Scopes that set the writers' lock and disk for one test and put them back however the test
+// ends: the lock service of the file system (the fake of lockservice.cpp), the writers' wait for
+// the lock, the syncs of the rewrite, and a busy disk.
+#pragma once
+#include "base/files.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+namespace testsupport {
+
+// Sets the fake lock service for this process and the processes it starts: "nfs", "none", or
+// nullptr for the real one (lockservice.cpp).
+void setLockServiceMode(const char* mode);
+
+// How the file system answers lock requests: as a local disk (Granted), as a network home that
+// grants a write lock only on a descriptor open for writing (WriteLocksNeedWriteAccess, EBADF
+// otherwise), or as one without a lock service (NoLocks, ENOLCK for every request).
+enum class LockService { Granted, WriteLocksNeedWriteAccess, NoLocks };
+
+class LockServiceFor {
+  public:
+    explicit LockServiceFor(LockService service) {
+        setLockServiceMode(service == LockService::NoLocks                     ? "none"
+                           : service == LockService::WriteLocksNeedWriteAccess ? "nfs"
+                                                                               : nullptr);
+    }
+    ~LockServiceFor() { setLockServiceMode(nullptr); }
+    LockServiceFor(const LockServiceFor&) = delete;
+    LockServiceFor& operator=(const LockServiceFor&) = delete;
+};
+
+// Shortens (or lengthens) the writers' wait for a lock.
+class LockWaitFor {
+  public:
+    explicit LockWaitFor(int milliseconds) : saved_(base::testing::lockWait()) {
+        base::testing::setLockWait(milliseconds);
+    }
+    ~LockWaitFor() { base::testing::setLockWait(saved_); }
+    LockWaitFor(const LockWaitFor&) = delete;
+    LockWaitFor& operator=(const LockWaitFor&) = delete;
+
+  private:
+    int saved_;
+};
+
+// Sends every fsync of the rewrite through `sync`.
+class SyncCallFor {
+  public:
+    explicit SyncCallFor(std::function<int(int fd)> sync) { base::testing::setSyncCall(std::move(sync)); }
+    ~SyncCallFor() { base::testing::setSyncCall({}); }
+    SyncCallFor(const SyncCallFor&) = delete;
+    SyncCallFor& operator=(const SyncCallFor&) = delete;
+};
+
+// A disk as fast as this machine's, and a busy one on which every fsync takes 25 ms longer: a
+// copy saving back to back there holds the lock most of the time, and another copy must still
+// get its turn within the wait. There the wait is a third of the program's, so that a waiter
+// that only looks now and then, instead of queueing, is seen to miss its turn.
+struct Disk {
+    const char* name;
+    int syncDelayMs;
+    int lockWaitMs;
+};
+inline constexpr Disk kLocalDisk = {"local disk", 0, 3000};
+inline constexpr Disk kBusyDisk = {"busy disk", 25, 1000};
+
+// The disk's delay on every fsync of the writers, and its wait.
+class DiskScope {
+  public:
+    explicit DiskScope(const Disk& disk)
+        : wait_(disk.lockWaitMs), sync_([delay = std::chrono::milliseconds(disk.syncDelayMs)](int fd) {
+              if (delay.count() > 0) std::this_thread::sleep_for(delay);
+              return ::fsync(fd);
+          }) {}
+
+  private:
+    LockWaitFor wait_;
+    SyncCallFor sync_;
+};
+
+} // namespace testsupport
