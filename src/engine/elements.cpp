@@ -50,8 +50,8 @@ int engname(char* out, int z) {
 }
 
 const char* elementTextPath(int language) {
-    return lang::english(language) ? "DATS\\datfiles\\atomdata\\egrstoff.dat"
-                                   : "DATS\\datfiles\\atomdata\\ngrstoff.dat";
+    return lang::english(language) ? "dats\\datfiles\\atomdata\\egrstoff.dat"
+                                   : "dats\\datfiles\\atomdata\\ngrstoff.dat";
 }
 
 int elemhist(char lines[kElemHistMaxLines][kElemHistLineSize], int n, int width) {

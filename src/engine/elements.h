@@ -61,7 +61,7 @@ int engname(char* out, int z);
 constexpr int kElemHistMaxLines = 100;
 constexpr int kElemHistLineSize = 67; // 66 characters and the terminator
 
-// The element text file of a language: "DATS\datfiles\atomdata\egrstoff.dat" for English
+// The element text file of a language: "dats\datfiles\atomdata\egrstoff.dat" for English
 // (44), "...\ngrstoff.dat" for every other language.
 const char* elementTextPath(int language);
 
