@@ -8,9 +8,9 @@
 namespace datasheet {
 
 const char* const kSymbolListPaths[kSymbolLists] = {
-    "DATS\\datfiles\\fastedit\\fsyhelse.dat",
-    "DATS\\datfiles\\fastedit\\fsybrann.dat",
-    "DATS\\datfiles\\fastedit\\fsymiljo.dat",
+    "dats\\datfiles\\fastedit\\fsyhelse.dat",
+    "dats\\datfiles\\fastedit\\fsybrann.dat",
+    "dats\\datfiles\\fastedit\\fsymiljo.dat",
 };
 
 Packed pack(const Sections& sections) {

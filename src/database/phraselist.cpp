@@ -20,7 +20,7 @@ const Category kCategoryTable[kCategories] = {
 
 std::string pathOf(int category) {
     if (category < 0 || category >= kCategories) return {};
-    return std::string("DATS\\datfiles\\fastedit\\") + kCategoryTable[category].file;
+    return std::string("dats\\datfiles\\fastedit\\") + kCategoryTable[category].file;
 }
 
 int openingCategory(int category) {

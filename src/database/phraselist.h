@@ -18,7 +18,7 @@ namespace phraselist {
 constexpr int kCategories = 9;
 
 // One list: its category (0-8), the radio button that chooses it, its label and its file
-// under "DATS\datfiles\fastedit\". Category 0 is hidden.
+// under "dats\datfiles\fastedit\". Category 0 is hidden.
 struct Category {
     int category;
     int radio;

@@ -49,15 +49,17 @@ int engname(char* out, int z) {
     return 1;
 }
 
+const char* elementTextPath(int language) {
+    return lang::english(language) ? "dats\\datfiles\\atomdata\\egrstoff.dat"
+                                   : "dats\\datfiles\\atomdata\\ngrstoff.dat";
+}
+
 int elemhist(char lines[kElemHistMaxLines][kElemHistLineSize], int n, int width) {
     for (int i = 0; i < kElemHistMaxLines; ++i)
         lines[i][0] = '\0';
     if (n < 1) return 0;
 
-    // English reads the English file; every other language the Norwegian one.
-    const char* path =
-        lang::english() ? "DATS\\datfiles\\atomdata\\egrstoff.dat" : "DATS\\datfiles\\atomdata\\ngrstoff.dat";
-    base::LineReader reader(path);
+    base::LineReader reader(elementTextPath(g_language));
     if (!reader.isOpen()) return 0;
 
     // Element n's text is line 4n; the three lines before it are not used. The reader has

@@ -61,8 +61,11 @@ int engname(char* out, int z);
 constexpr int kElemHistMaxLines = 100;
 constexpr int kElemHistLineSize = 67; // 66 characters and the terminator
 
-// Reads the descriptive text of element n (line 4n of the language's element text file,
-// "DATS\datfiles\atomdata\egrstoff.dat" in English, "...\ngrstoff.dat" in every other
+// The element text file of a language: "dats\datfiles\atomdata\egrstoff.dat" for English
+// (44), "...\ngrstoff.dat" for every other language.
+const char* elementTextPath(int language);
+
+// Reads the descriptive text of element n (line 4n of the element text file of the current
 // language) and wraps it greedily into lines of at most width-1 characters, none ending in
 // a blank; a word longer than that is broken at the width. All 100 lines are emptied
 // first; a text needing more than 100 lines stops there. Returns the number of lines

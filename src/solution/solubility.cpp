@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/chars.h"
 #include "base/numscan.h"
 #include "engine/dcalk.h"
 #include "engine/formtext.h"
@@ -35,13 +36,32 @@ double ionCount(const SolText& ion, bool absolute) {
     return n == 0 ? 1 : n;
 }
 
+// The text without the control characters and blanks the formula parser takes out.
+std::string withoutControls(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > 32) out += c;
+    return out;
+}
+
+// Whether `text` is an amount the formula parser reads but for its size: a number to its end
+// that starts, as the parser's amounts do, with a digit or a point (no sign). The number
+// scanner checks it without size limits; `value` is its value.
+bool plainNumber(const std::string& text, double& value) {
+    if (text.empty() || !chars::isDigitOrPoint(text[0])) return false;
+    std::string work = text;
+    std::string token(text.size() + 1, '\0');
+    char next = 0;
+    unsigned char typeClass = 0;
+    int position = 0;
+    return numscan(work.data(), token.data(), 0, 2, next, typeClass, position, value) == 0;
+}
+
 // The formula parser's value of `text` (control characters and blanks taken out of its first
 // 79 characters), held in single precision as the parser gives it; -1 when it refuses the text.
 float parserValue(const std::string& text) {
     char cleaned[kAmountTextChars + 1] = {};
-    std::size_t len = 0;
-    for (char c : text.substr(0, kAmountTextChars))
-        if (static_cast<unsigned char>(c) > 32) cleaned[len++] = c;
+    withoutControls(text.substr(0, kAmountTextChars)).copy(cleaned, kAmountTextChars);
     FormulaCounts counts;
     IsotopeFlags flags;
     AmountKind kind = 0;
@@ -53,12 +73,13 @@ float parserValue(const std::string& text) {
 // `formula`, as the formula parser gives them. Where the number given or the result lies
 // outside the parser's single-precision range (the parser refuses it, or loses its digits below
 // 1.2E-38), but the formula alone reads, the same in double from the formula's molar mass:
-// 1.6E-47 mol of Ag2S still weighs 3.96E-45 g. -1 when the parser refuses the text otherwise.
+// 1.6E-47 mol of Ag2S still weighs 3.96E-45 g. -1 when the parser refuses the text otherwise:
+// "-1E-50" and "1E-50x" are refused as "-5" and "5x" are.
 double amountValue(const std::string& amount, char letter, const std::string& formula) {
     const float parsed = parserValue(amount + letter + formula);
     const float molarMass = parserValue(formula);
-    const double given = textToDouble(solution::withoutBlanks(amount).c_str());
-    if (!(molarMass > 0.0f) || given == 0) return parsed;
+    double given = 0;
+    if (!(molarMass > 0.0f) || !plainNumber(withoutControls(amount), given) || given == 0) return parsed;
     const double value = letter == 'm' ? given * molarMass : given / molarMass;
     const auto single = [](double v) { return std::fabs(v) >= FLT_MIN && std::fabs(v) <= FLT_MAX; };
     return single(given) && single(value) ? parsed : value;

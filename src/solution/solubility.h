@@ -22,7 +22,8 @@ int solfromamount(SolubilityFields& f);
 
 // moles[0] = the amount of masses[0] grams of species[0], or empty when the formula parser
 // refuses "<mass>g<formula>". Where the parser's single precision cannot hold the mass or the
-// amount, the amount comes in double from the molar mass of species[0].
+// amount, the amount comes in double from the molar mass of species[0]; a mass the parser
+// refuses for anything but its size (a sign, text after the number) stays refused.
 int gramstomol(SolubilityFields& f);
 
 // From Ksp (conc[0]): s = (Ksp / (n^n m^m))^(1 / (n + m)); the ion concentrations and the

@@ -156,6 +156,15 @@ bool solve(const Given& g, SolubilityFields& f) {
     return true;
 }
 
+// Empties the results that belong to one dissociation expression: its Ksp expression, the ion
+// counts, the species' amounts and masses and the calculated row. The typed inputs stay.
+void clearResults(solution::FieldTexts& texts) {
+    solution::clearFields(texts,
+                          {kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount, kAnionCount,
+                           kCationMoles, kAnionMoles, kExtraMoles, kCationMass, kAnionMass, kExtraMass,
+                           kResultKsp, kResultCation, kResultAnion, kResultCationCount, kResultAnionCount});
+}
+
 // Checks the dissociation expression of a solved compound and writes its results, or empties
 // them and returns the box that says why.
 Box checkAndShow(solution::FieldTexts& texts, const SolubilityFields& f) {
@@ -164,10 +173,7 @@ Box checkAndShow(solution::FieldTexts& texts, const SolubilityFields& f) {
     const int check = dissoccheck(f.species, counts);
     // A result outside the number range shows the number box in place of results.
     if (check != 0 || outsideRange(f)) {
-        solution::clearFields(texts, {kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount,
-                                      kAnionCount, kCationMoles, kAnionMoles, kExtraMoles, kCationMass,
-                                      kAnionMass, kExtraMass, kResultKsp, kResultCation, kResultAnion,
-                                      kResultCationCount, kResultAnionCount});
+        clearResults(texts);
         return check == 1 ? Box::BalanceError : check == 2 ? Box::FormulaError : Box::IllegalNumber;
     }
     for (int k = 0; k < 4; ++k) {
@@ -254,7 +260,12 @@ Box calculate(FieldTexts& texts) {
                                       kCationConc,       kAnionConc,    kCommonCation, kCommonAnion,
                                       kResultKsp,        kResultCation, kResultAnion,  kResultCationCount,
                                       kResultAnionCount, kMoles,        kCationCount,  kAnionCount});
-    if (!numbers.valid) box = Box::IllegalNumber;
+    // A refused number shows no results either, so that nothing of an earlier compound stays
+    // beside the formula now typed or loaded.
+    if (!numbers.valid) {
+        clearResults(texts);
+        box = Box::IllegalNumber;
+    }
     return box;
 }
 

@@ -110,7 +110,8 @@ inline constexpr int kFields[] = {
 };
 
 // "Beregn": checks the number fields and the combination given, runs the solver that fits,
-// checks the dissociation expression and writes the results. At most one box.
+// checks the dissociation expression and writes the results. At most one box. Beside the number
+// box (a refused number, a result outside the number range) no results stay.
 Box calculate(solution::FieldTexts& fields);
 
 // Example button 10247 to 10252: fills its values and empties the results; no calculation.

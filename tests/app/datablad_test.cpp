@@ -514,7 +514,7 @@ TEST_F(DataSheetTest, AnUnreadablePhraseFileIsToldAndKept) {
     });
     base::testing::injectFileFault(base::testing::FileFault::None);
     EXPECT_EQ(h.boxes, std::vector<std::string>{"FILFEIL\n\nListefilen kunne ikke leses:\n"
-                                                "DATS\\datfiles\\fastedit\\rsetn.dat"});
+                                                "dats\\datfiles\\fastedit\\rsetn.dat"});
 }
 
 // A phrase typed or pasted with a line break is stored on one line, with blanks.

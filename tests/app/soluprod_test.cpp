@@ -282,6 +282,25 @@ TEST_F(SoluprodTest, ChosenCompoundIsLoadedAndCalculated) {
     }
 }
 
+// Silver sulfide chosen with a Ksp the number reader refuses, after calcium fluoride was
+// calculated: the number box, and the Ksp rows show nothing of calcium fluoride.
+TEST_F(SoluprodTest, ChosenCompoundWithARefusedKspKeepsNoRowsOfTheOneBefore) {
+    const SolprodRecord tinyKsp{"Ag2S", "silver sulfide", "s\xF8lvsulfid", "", "2Ag+", "S-2", "1E-307", "25"};
+    dir.write(kSolprodFile, solprodFile({kAgCl, kCaF2, tinyKsp}));
+    run([](Cwm_SOLUPRODDlg& d) {
+        plat::testing::chooseItem(d.comboBox(kFormula), 1);
+        ASSERT_EQ(d.itemText(kKspAnionCount), "2");
+        ASSERT_EQ(d.itemText(kResultKsp), "3.9E-11");
+        plat::testing::chooseItem(d.comboBox(kFormula), 2);
+        EXPECT_EQ(d.itemText(kFormula), "Ag2S");
+        EXPECT_EQ(d.itemText(kKsp), "1E-307");
+        for (int id : {kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount, kAnionCount,
+                       kResultKsp, kResultCation, kResultAnion, kResultCationCount, kResultAnionCount})
+            EXPECT_EQ(d.itemText(id), "") << id;
+    });
+    EXPECT_EQ(boxes, std::vector<std::string>{boxText(Box::IllegalNumber, 47)});
+}
+
 // "Løselighetsdata" opens the data editor on top; what it stores is in the list at the next
 // drop-down.
 TEST_F(SoluprodTest, DataButtonOpensTheEditorWhoseRecordsTheListShows) {

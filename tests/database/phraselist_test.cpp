@@ -21,9 +21,9 @@ using namespace phraselist;
 constexpr const char* kFirstAid = "dats/datfiles/fastedit/fhjelp.dat";
 
 TEST(PhraseCategories, FilesAndTheListAWindowOpensOn) {
-    EXPECT_EQ(pathOf(0), "DATS\\datfiles\\fastedit\\fare.dat");
-    EXPECT_EQ(pathOf(1), "DATS\\datfiles\\fastedit\\rsetn.dat");
-    EXPECT_EQ(pathOf(8), "DATS\\datfiles\\fastedit\\destruer.dat");
+    EXPECT_EQ(pathOf(0), "dats\\datfiles\\fastedit\\fare.dat");
+    EXPECT_EQ(pathOf(1), "dats\\datfiles\\fastedit\\rsetn.dat");
+    EXPECT_EQ(pathOf(8), "dats\\datfiles\\fastedit\\destruer.dat");
     EXPECT_EQ(pathOf(9), "");
     const struct { int setting, opens; } cases[] = {{0, 1}, {9, 1}, {-3, 1}, {1, 1}, {5, 5}, {8, 8}};
     for (const auto& c : cases)

@@ -221,3 +221,26 @@ TEST(Solubility, SolversWriteTheirTexts) {
             EXPECT_EQ(std::string(slot(f, s)), text) << "slot " << s;
     }
 }
+
+// A mass or an amount that the formula parser refuses for what it is, not for its size, is
+// refused at every size: a number with a sign, or followed by other text, gives no amount and
+// no mass, whether it lies inside the parser's single precision or beyond it.
+TEST(Solubility, TextTheParserRefusesIsRefusedAtEverySize) {
+    for (const char* text : {"-5", "-1E-50", "+1E-50", "5x", "1E-50x", "1E-37x", "1E-50 x"}) {
+        SCOPED_TRACE(text);
+        SolubilityFields f;
+        soltext(f.species[0], "Ag2S");
+        soltext(f.masses[0], text);
+        soltext(f.moles[0], "7");
+        gramstomol(f);
+        EXPECT_STREQ(f.moles[0], "");
+
+        SolText species[4] = {}, moles[4] = {}, masses[4] = {};
+        soltext(species[0], "Ag2S");
+        soltext(moles[0], text);
+        soltext(masses[0], "7");
+        speciesmass(species, moles, masses);
+        EXPECT_STREQ(moles[0], "");
+        EXPECT_STREQ(masses[0], "");
+    }
+}

@@ -4,6 +4,7 @@
 #include "support/globals.h"
 #include "support/workdir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -45,6 +46,13 @@ class SoluprodModel : public ::testing::Test {
 std::string record(const std::string& formula, const std::string& english, const std::string& anion,
                    const std::string& ksp) {
     return crlf({formula, english, "norsk " + formula, "", "", "Ag+", anion, ksp, "25", "\\"});
+}
+
+// `base` with the texts of `more` put in.
+Texts with(Texts base, const Texts& more) {
+    for (const auto& [id, t] : more)
+        base[id] = t;
+    return base;
 }
 
 // The texts as the dialog opens.
@@ -204,11 +212,6 @@ TEST_F(SoluprodModel, ResultsTheDoubleHoldsAreShownOthersGiveTheNumberBox) {
     const Texts ag2s{{kFormula, "Ag2S"}, {kCation, "2Ag+"}, {kAnion, "S-2"}};
     const Texts hgs{{kFormula, "HgS"}, {kCation, "Hg+2"}, {kAnion, "S-2"}};
     const Texts bi2s3{{kFormula, "Bi2S3"}, {kCation, "2Bi+3"}, {kAnion, "3S-2"}};
-    const auto with = [](Texts base, const Texts& more) {
-        for (const auto& [id, t] : more)
-            base[id] = t;
-        return base;
-    };
     const std::string illegalEnglish = "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
     const std::string illegalNorwegian =
         "TALLFEIL\n\nATOLYN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
@@ -373,4 +376,50 @@ TEST_F(SoluprodModel, PickingACompoundLoadsTheFirstRecordAndCalculates) {
                  {kKspCation, "Ag+"},
                  {kKspAnion, "Br-"}},
                 true);
+}
+
+// After silver sulfide is calculated, a number the reader refuses for the next compound (a Ksp
+// beyond its range typed or loaded with the record, a solvent that is no number) shows the
+// number box and no results: neither silver sulfide's Ksp expression, ion counts and amounts
+// nor its calculated row stay beside the new formula. The inputs stay as typed or loaded.
+TEST_F(SoluprodModel, ARefusedNumberLeavesNothingOfTheEarlierCompound) {
+    TempWorkDir dir;
+    dir.write("dats/datfiles/atomdata/solprod.dat",
+              crlf({"\\", "MgF2", "magnesium fluoride", "magnesiumfluorid", "", "", "Mg+2", "2F-", "1E-307",
+                    "25", "\\"}));
+    const Texts mgf2{{kFormula, "MgF2"}, {kCation, "Mg+2"}, {kAnion, "2F-"}};
+    const auto typed = [](const Texts& texts) {
+        return [texts](FieldTexts& m) {
+            for (const auto& [id, t] : texts) {
+                focusGained(m, id);
+                m[id] = t;
+            }
+            return calculate(m);
+        };
+    };
+    struct {
+        const char* name;
+        std::function<Box(FieldTexts&)> next;
+        Texts inputs;
+    } cases[] = {
+        {"a Ksp typed beyond the reader's range", typed(with(mgf2, {{kKsp, "1E-307"}})),
+         with(mgf2, {{kKsp, "1E-307"}})},
+        {"a record whose Ksp is beyond it", [](FieldTexts& m) { return selectCompound(m, "MgF2"); },
+         with(mgf2, {{kKsp, "1E-307"}, {kEnglishName, "magnesium fluoride"}})},
+        {"a solvent that is no number", typed(with(mgf2, {{kSolvent, "abc"}})),
+         with(mgf2, {{kSolvent, "abc"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldTexts m = opened();
+        example(m, kExample2);
+        ASSERT_EQ(calculate(m), Box::None);
+        ASSERT_EQ(m[kKspCationCount], "2");
+        EXPECT_EQ(c.next(m), Box::IllegalNumber);
+        expectTexts(m, c.inputs);
+        for (int id : {kKspCation, kKspAnion, kKspCationCount, kKspAnionCount, kCationCount, kAnionCount,
+                       kCationMoles, kAnionMoles, kCationMass, kAnionMass, kResultKsp, kResultCation,
+                       kResultAnion, kResultCationCount, kResultAnionCount})
+            EXPECT_EQ(m[id], "") << "control " << id;
+    }
 }
