@@ -6,16 +6,17 @@
 //                                  or a module's template name (as BALANSERE or EGENSKAPER);
 //                                  a name that opens no window ends with exit code 1
 //
-// The working folder is the current folder when it holds the data tree "dats" and that tree
-// is the user's own (or root's) and no one else may write it; otherwise the user's data
+// The working folder is the current folder when it holds the data tree "dats", that tree is
+// the user's own (or root's) and no one else may write it, and the current folder is the
+// user's (or root's) and no one else may change its entries; otherwise the user's data
 // folder ($XDG_DATA_HOME/atolyn, by default ~/.local/share/atolyn), which is filled once from
 // the data the program ships with and never overwritten after that. The shipped data is found
 // beside the program (base/programfiles.h); the settings of a freshly filled folder take their
 // language from the desktop's locale.
-#include "platform/plat.h"
-#include "platform/testing.h"
 #include "base/datafolder.h"
 #include "base/programfiles.h"
+#include "platform/plat.h"
+#include "platform/testing.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/modules.h"
 
@@ -48,8 +49,8 @@ bool enterWorkingFolder() {
     // that user's settings and data, and write wherever the links in it lead.
     if (holdsDataTree(current))
         std::fprintf(stderr,
-                     "atolyn: not using the data tree in %s: it is not yours (or root's) or others may write "
-                     "it; using %s\n",
+                     "atolyn: not using the data tree in %s: it or the folder that holds it is not yours (or "
+                     "root's), or others may change it; using %s\n",
                      current.c_str(), folder.c_str());
     const ProgramFiles& shipped = programFiles();
     if (!shipped.found() && !holdsDataTree(folder)) {

@@ -63,7 +63,8 @@ TEST(FirstStart, FillsTheDataFolderWhereTheFileSystemGrantsNoLock) {
 
 // Started in a shared folder (a terminal in /tmp) where another user made a data tree, the
 // program leaves that tree alone and runs on the user's own data folder, saying why; a tree of
-// the user's own there (root's, for root) is still the one it runs on.
+// the user's own there (root's, for root) is still the one it runs on, unless the shared folder
+// is another user's, who could rename the tree away and put his own in its place.
 TEST(FirstStart, RunsOnlyOnADataTreeTheUserMayTrust) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs to give a data tree to another user";
     testsupport::TempWorkDir dir;
@@ -72,22 +73,26 @@ TEST(FirstStart, RunsOnlyOnADataTreeTheUserMayTrust) {
     const struct {
         const char* name;
         unsigned owner;
+        unsigned sharedOwner; // the shared folder's, who could put a tree of his in its place
         bool adopted;
     } cases[] = {
-        {"another user's tree", 4243, false},
-        {"the user's own tree", 0, true},
+        {"another user's tree", 4243, 0, false},
+        {"the user's own tree", 0, 0, true},
+        {"the user's own tree in another user's shared folder", 0, 4243, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path shared = root / (std::string("shared-") + std::to_string(c.owner));
+        const std::string n = std::to_string(&c - cases);
+        const fs::path shared = root / ("shared-" + n);
         fs::create_directory(shared);
+        ASSERT_EQ(::chown(shared.c_str(), c.sharedOwner, c.sharedOwner), 0);
         ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
         fs::copy(ATOLYN_DATA_DIR, shared / "DATS", fs::copy_options::recursive);
         ASSERT_EQ(runCommand("chown -R " + std::to_string(c.owner) + ":" + std::to_string(c.owner) + " " +
                              shellQuoted(shared / "DATS")),
                   0);
         const std::string before = dir.read(fs::relative(shared, root).string() + "/DATS/settpar.dat");
-        const fs::path home = root / (std::string("home-") + std::to_string(c.owner));
+        const fs::path home = root / ("home-" + n);
         EXPECT_EQ(startIn(shared, home, "", root / "start.log"), 0) << dir.read("start.log");
         EXPECT_EQ(fs::exists(home / ".local/share/atolyn/dats/settpar.dat"), !c.adopted);
         EXPECT_EQ(dir.read("start.log").find("not using the data tree") != std::string::npos, !c.adopted)
