@@ -70,19 +70,22 @@ float parserValue(const std::string& text) {
 }
 
 // The grams of `amount` moles (letter 'm') or the moles of `amount` grams (letter 'g') of
-// `formula`, as the formula parser gives them. Where the number given or the result lies
-// outside the parser's single-precision range (the parser refuses it, or loses its digits below
-// 1.2E-38), but the formula alone reads, the same in double from the formula's molar mass:
+// `formula`, as the formula parser gives them. Where the parser refuses a plain number (its
+// exponent rule refuses "1E-37" and "1E+38" as well as what single precision cannot hold), or
+// the number given or the result lies outside single precision (below 1.2E-38 the parser loses
+// digits), but the formula alone reads, the same in double from the formula's molar mass:
 // 1.6E-47 mol of Ag2S still weighs 3.96E-45 g. -1 when the parser refuses the text otherwise:
 // "-1E-50" and "1E-50x" are refused as "-5" and "5x" are.
 double amountValue(const std::string& amount, char letter, const std::string& formula) {
     const float parsed = parserValue(amount + letter + formula);
     const float molarMass = parserValue(formula);
     double given = 0;
-    if (!(molarMass > 0.0f) || !plainNumber(withoutControls(amount), given) || given == 0) return parsed;
+    if (!(molarMass > 0.0f) || !plainNumber(withoutControls(amount), given)) return parsed;
     const double value = letter == 'm' ? given * molarMass : given / molarMass;
-    const auto single = [](double v) { return std::fabs(v) >= FLT_MIN && std::fabs(v) <= FLT_MAX; };
-    return single(given) && single(value) ? parsed : value;
+    const auto single = [](double v) {
+        return v == 0 || (std::fabs(v) >= FLT_MIN && std::fabs(v) <= FLT_MAX);
+    };
+    return parsed > -1.0f && single(given) && single(value) ? parsed : value;
 }
 
 // Amounts of the four species in the solvent for the solubility s, then their masses.

@@ -21,9 +21,10 @@ struct SolubilityFields {
 int solfromamount(SolubilityFields& f);
 
 // moles[0] = the amount of masses[0] grams of species[0], or empty when the formula parser
-// refuses "<mass>g<formula>". Where the parser's single precision cannot hold the mass or the
-// amount, the amount comes in double from the molar mass of species[0]; a mass the parser
-// refuses for anything but its size (a sign, text after the number) stays refused.
+// refuses "<mass>g<formula>". Where the parser refuses the mass for its size (its exponent rule
+// or single precision) or cannot hold the amount, the amount comes in double from the molar
+// mass of species[0]; a mass the parser refuses for anything but its size (a sign, text after
+// the number) stays refused.
 int gramstomol(SolubilityFields& f);
 
 // From Ksp (conc[0]): s = (Ksp / (n^n m^m))^(1 / (n + m)); the ion concentrations and the
@@ -42,6 +43,7 @@ int solfromanion(SolubilityFields& f);
 int solcommonion(SolubilityFields& f);
 
 // masses[k] from moles[k] for each species, in double from the species' molar mass where the
-// formula parser's single precision cannot hold the amount or the mass ("INF" beyond the largest
-// double); a species the formula parser refuses (or an empty one) gets empty mole and mass texts.
+// formula parser refuses the amount for its size or its single precision cannot hold the amount
+// or the mass ("INF" beyond the largest double); a species the formula parser refuses (or an
+// empty one) gets empty mole and mass texts.
 int speciesmass(const SolText species[4], SolText moles[4], SolText masses[4]);

@@ -44,8 +44,9 @@ const ExampleRow kExamples[6] = {
 // ion concentration, or an amount or mass of a species given, that the solver wrote as "INF" or
 // "NAN" (beyond the largest double) or that underflowed to 0 or to a subnormal value (below
 // 2.2E-308, where "%G" comes to show digits that are not the result's), although every value
-// given is above 0 and so is every true result. Amounts and masses beyond the formula parser's
-// single precision come in double from the solver and are shown.
+// given is above 0 and so is every true result. Amounts and masses that the formula parser
+// refuses for their size or cannot hold in single precision come in double from the solver and
+// are shown.
 bool outsideRange(const SolubilityFields& f) {
     // "INF" and "NAN" read as 0.
     const auto held = [](const SolText& t) { return std::isnormal(textToDouble(t)); };
