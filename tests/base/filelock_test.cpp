@@ -468,3 +468,26 @@ TEST(FileLock, RefusesWhereTheLockFileMayNeitherBeUsedNorReplaced) {
         EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
 }
+
+// On a network home (NFS), which cannot swap two names in one step, a lock file a lab mate cannot
+// use is not replaced: the mate's edit is refused, naming it, until its owner's next edit mends
+// it in place; nothing is written meanwhile.
+TEST(FileLock, OnANetworkHomeTheOwnerMendsTheLockFileAndNoOneReplacesIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    const LockServiceFor networkHome(LockService::WriteLocksNeedWriteAccess);
+    TempWorkDir dir;
+    makeFolder(dir, {kOwner, kLab, 02770}, {kOwner, kOwner, 0600});
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    const FileState before = stateOf(dir, lock);
+    const auto edit = [](const char* text, RewriteStatus expected) {
+        return [=] { return base::rewriteLines("dats\\list.dat", {text}) == expected; };
+    };
+    EXPECT_TRUE(testsupport::runAsUser(kMate, kMate, edit("mate", RewriteStatus::LockRefused), {kLab}));
+    EXPECT_EQ(stateOf(dir, lock), before);
+    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+    EXPECT_TRUE(testsupport::runAsUser(kOwner, kOwner, edit("owner", RewriteStatus::Ok), {kLab}));
+    EXPECT_EQ(stateOf(dir, lock), (FileState{kOwner, kLab, 0660, ""}));
+    EXPECT_TRUE(testsupport::runAsUser(kMate, kMate, edit("mate", RewriteStatus::Ok), {kLab}));
+    EXPECT_EQ(dir.read("dats/list.dat"), "mate\r\n");
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+}

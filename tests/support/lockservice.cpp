@@ -2,11 +2,13 @@
 // without full lock support answers them. It is linked into the test executables that use
 // testsupport::LockServiceFor (its fcntl and flock stand in for the C library's there), and
 // preloaded into the program by the first-start tests (LD_PRELOAD). ATOLYN_TEST_LOCKS=nfs refuses
-// an exclusive (write) lock on a descriptor not open for writing with EBADF, as an NFS client
-// does; ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock service
-// does. Anything else leaves the requests alone.
+// an exclusive (write) lock on a descriptor not open for writing with EBADF, and a swap of two
+// names (renameat2 with RENAME_EXCHANGE) with EINVAL, as an NFS client does;
+// ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock service does.
+// Anything else leaves the requests alone.
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -88,6 +90,15 @@ int fcntl64(int fd, int command, ...) {
     void* argument = va_arg(args, void*);
     va_end(args);
     return forward("fcntl64", fd, command, argument);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    if (service() == 1 && (flags & RENAME_EXCHANGE)) {
+        errno = EINVAL;
+        return -1;
+    }
+    using Rename = int (*)(int, const char*, int, const char*, unsigned int);
+    return reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat2"))(fromFolder, from, toFolder, to, flags);
 }
 
 } // extern "C"
