@@ -225,7 +225,8 @@ Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clo
         fresh.reset(::openat(folder, temp.c_str(), kLockFlags | O_CREAT | O_EXCL, lockFileMode(dir)));
         if (fresh.get() < 0 && errno != EEXIST) break;
     }
-    if (fresh.get() < 0) return refusedBy(folder, old);
+    // A full disk is no matter of the lock file's: the write fails as it would without it.
+    if (fresh.get() < 0) return errno == EACCES || errno == EPERM ? refusedBy(folder, old) : Acquired{};
     const auto discard = [&] { (void)::unlinkat(folder, temp.c_str(), 0); };
     settle(fresh.get(), dir);
     struct stat made;
@@ -240,8 +241,11 @@ Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clo
     }
     // A file system that cannot swap two names (a network home) does not replace it.
     if (::renameat2(folder, temp.c_str(), folder, kLockName.c_str(), RENAME_EXCHANGE) != 0) {
+        const int error = errno;
         discard();
-        return refusedBy(folder, old);
+        if (error == EPERM || error == EACCES || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP)
+            return refusedBy(folder, old);
+        return {};
     }
     const auto swapBack = [&] {
         if (::renameat2(folder, temp.c_str(), folder, kLockName.c_str(), RENAME_EXCHANGE) != 0)
