@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/language.h"
+#include "base/text.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -18,20 +19,29 @@ namespace {
 constexpr const char* kSettingsFile = "settpar.dat";
 constexpr size_t kLanguageLine = 3;
 
+// The failure to write the language into the settings file, with the reason where the lock
+// refused it (in English and UTF-8, as the other diagnostics of the start).
+std::string cannotWrite(const fs::path& settings, base::RewriteStatus status,
+                        const base::LockRefusal& refusal) {
+    const std::string why = base::lockRefusalText(lang::kEnglish, status, refusal);
+    return "cannot write the language into " + settings.string() +
+           (why.empty() ? "" : ". " + base::cp1252ToUtf8(why));
+}
+
 // Writes the language code into line 3 of the copied settings file through the safe rewrite
 // (a shipped tree without one gets a file holding that line alone).
 std::string seedLanguage(const fs::path& settings, int language) {
     // Two copies started at once may both fill the folder: each reads and rewrites the file
     // under its lock.
     const base::FileLock lock(base::HostPath{settings.string()});
-    if (!lock.mayWrite()) return "cannot write the language into " + settings.string();
+    if (!lock.mayWrite()) return cannotWrite(settings, base::refusalOf(lock), lock.refusal());
     std::vector<std::string> lines;
     if (base::readLines(lock, lines) == base::ReadStatus::Failed)
         return "cannot read the settings file " + settings.string();
     if (lines.size() < kLanguageLine) lines.resize(kLanguageLine);
     lines[kLanguageLine - 1] = std::to_string(language);
-    if (base::rewriteLines(lock, lines) != base::RewriteStatus::Ok)
-        return "cannot write the language into " + settings.string();
+    if (const base::RewriteStatus status = base::rewriteLines(lock, lines); status != base::RewriteStatus::Ok)
+        return cannotWrite(settings, status, lock.refusal());
     return {};
 }
 

@@ -1,6 +1,8 @@
 #include "base/files.h"
 
 #include "base/fd.h"
+#include "base/language.h"
+#include "base/text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -193,6 +195,23 @@ RewriteStatus refusalOf(const FileLock& lock) {
     if (lock.busy()) return RewriteStatus::LockFailed;
     if (lock.refused()) return RewriteStatus::LockRefused;
     return RewriteStatus::OpenFailed;
+}
+
+std::string lockRefusalText(int language, RewriteStatus status, const LockRefusal& refusal) {
+    const bool english = lang::english(language);
+    if (status == RewriteStatus::LockFailed)
+        return english ? "Another copy of the program is writing it; try again in a moment."
+                       : "En annen kopi av programmet skriver den; pr\xF8v igjen om litt.";
+    if (status != RewriteStatus::LockRefused) return {};
+    // The path and the user name come from the system in UTF-8.
+    const std::string file = utf8ToCp1252(refusal.lockFile);
+    const std::string owner = utf8ToCp1252(refusal.owner);
+    if (english)
+        return "Its folder's lock file " + file + " belongs to " + owner +
+               " and can be neither used nor replaced; remove it, or have its owner remove it, and try "
+               "again.";
+    return "L\xE5sefilen i mappen, " + file + ", tilh\xF8rer " + owner +
+           " og kan verken brukes eller erstattes; fjern den, eller be eieren fjerne den, og pr\xF8v igjen.";
 }
 
 namespace {

@@ -88,6 +88,13 @@ enum class RewriteStatus {
 // LockRefused, or OpenFailed when the path may not be written through.
 RewriteStatus refusalOf(const FileLock& lock);
 
+// The sentence that tells the user why the lock refused a write, for the line after "could
+// not be written." of a message, in Windows-1252 and in the program's language `language`
+// (English where lang::english says so): another copy of the program is writing the file
+// (LockFailed), or the folder's lock file, named with its owner from `refusal`, can be neither
+// used nor replaced (LockRefused). Empty for any other status.
+std::string lockRefusalText(int language, RewriteStatus status, const LockRefusal& refusal = {});
+
 // Rewrites a file without ever losing it: the new contents go to a temporary file in the same
 // folder, every write and the close are checked, and only then is the temporary file renamed
 // over the original and the folder synced, so the new contents survive a crash. On any failure
@@ -113,6 +120,8 @@ class SafeRewrite {
     // False once any step has failed; later writes are then ignored, as are writes after commit().
     bool ok() const { return status_ == RewriteStatus::Ok; }
     RewriteStatus status() const { return status_; }
+    // The lock file that refused the rewrite, when status() is LockRefused.
+    const LockRefusal& refusal() const { return lock_.refusal(); }
 
     void write(std::string_view bytes);
     // Writes the line followed by CR LF, as the program's files end their lines.

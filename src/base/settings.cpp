@@ -72,6 +72,10 @@ int s_line44 = 0;
 // The settings file existed at the last load but could not be read whole.
 bool s_fileUnread = false;
 
+// How the last save's rewrite ended, and the lock file that refused it.
+base::RewriteStatus s_writeStatus = base::RewriteStatus::Ok;
+base::LockRefusal s_writeRefusal;
+
 enum class Kind { Int, Byte };
 
 struct NumberLine {
@@ -221,12 +225,25 @@ bool settingsFileUnread() {
 }
 
 bool savesettings() {
+    s_writeStatus = base::RewriteStatus::Ok;
+    s_writeRefusal = {};
     if (s_fileUnread && base::fileExists(kSettingsPath)) return false;
     std::vector<std::string> lines;
     lines.reserve(kLineCount);
     for (int line = 1; line <= kLineCount; ++line)
         lines.push_back(buildLine(line));
-    return base::rewriteLines(kSettingsPath, lines) == base::RewriteStatus::Ok;
+    const base::FileLock lock(kSettingsPath);
+    s_writeStatus = base::rewriteLines(lock, lines);
+    s_writeRefusal = lock.refusal();
+    return s_writeStatus == base::RewriteStatus::Ok;
+}
+
+base::RewriteStatus settingsWriteStatus() {
+    return s_writeStatus;
+}
+
+const base::LockRefusal& settingsWriteRefusal() {
+    return s_writeRefusal;
 }
 
 namespace settings_testing {

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace base {
+enum class RewriteStatus; // base/files.h
+struct LockRefusal;       // base/filelock.h
+} // namespace base
+
 // Line 3. Language code: 47 Norwegian (default), 44 English.
 extern int g_language;
 
@@ -74,6 +79,11 @@ bool settingsFileUnread();
 // replaced (the user's settings in it would be lost); it may be written again once it is
 // gone. Returns true when the file was written completely.
 bool savesettings();
+
+// How the last savesettings's rewrite ended (Ok when the file was written or not tried) and,
+// for LockRefused, the lock file that refused it: Setup says why a save failed.
+base::RewriteStatus settingsWriteStatus();
+const base::LockRefusal& settingsWriteRefusal();
 
 namespace settings_testing {
 // Puts every setting, the store-only line 44 included, back to its initial value, and forgets

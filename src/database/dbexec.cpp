@@ -16,16 +16,23 @@
 #include "engine/errtext.h"
 
 std::string g_dbUnreadableFile;
+base::RewriteStatus g_dbWriteStatus = base::RewriteStatus::Ok;
+base::LockRefusal g_dbWriteRefusal;
 
 namespace {
 
 constexpr std::size_t kNameLimit = 255; // characters of a name for the name list
 
-// A message about a database file in the form of the engine's error texts.
-void fileMessage(const char* norwegian, const char* english, const std::string& path) {
+// A message about a database file in the form of the engine's error texts. A write that the
+// lock refused (`status`, `refusal`) is followed by the reason.
+void fileMessage(const char* norwegian, const char* english, const std::string& path,
+                 base::RewriteStatus status = base::RewriteStatus::Ok,
+                 const base::LockRefusal& refusal = {}) {
     const bool isNorwegian = lang::norwegian();
-    std::snprintf(g_errText, kErrTextSize, "%s : %s%s !", isNorwegian ? "Feil" : "Error",
-                  isNorwegian ? norwegian : english, path.c_str());
+    const std::string reason =
+        base::lockRefusalText(isNorwegian ? lang::kNorwegian : lang::kEnglish, status, refusal);
+    std::snprintf(g_errText, kErrTextSize, "%s : %s%s !%s%s", isNorwegian ? "Feil" : "Error",
+                  isNorwegian ? norwegian : english, path.c_str(), reason.empty() ? "" : " ", reason.c_str());
 }
 
 void reportUnreadable(const std::string& path) {
@@ -205,7 +212,8 @@ int rewriteFile(const char* fileName, const base::FileLock& lock, const dbfile::
         }
         out.write(bytes.substr(end));
     }
-    if (out.commit() != base::RewriteStatus::Ok) return kDbScanNoWrite;
+    g_dbWriteStatus = out.commit();
+    if (g_dbWriteStatus != base::RewriteStatus::Ok) return kDbScanNoWrite;
     dbfile::forget(fileName);
     // The record at the cursor is now the one written: the next edit goes by the cursor until
     // a walk loads it.
@@ -258,7 +266,8 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
         return kDbStoreChanged;
     default:
         fileMessage("Databasefilen er uendret, den kunne ikke skrives: ",
-                    "The database file is unchanged, it could not be written: ", entry.path);
+                    "The database file is unchanged, it could not be written: ", entry.path, g_dbWriteStatus,
+                    g_dbWriteRefusal);
         return kDbStoreFailed;
     }
 }
@@ -267,6 +276,8 @@ int runEdit(const std::vector<DbListEntry>& files, const DbQuery& query, char ed
 
 int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recordCount) {
     recordCount = 0;
+    g_dbWriteStatus = base::RewriteStatus::Ok;
+    g_dbWriteRefusal = {};
     if (!base::staysInWorkingFolder(fileName)) return kDbScanOutside;
     // An edit reads and rewrites the file under its lock, so that an edit another copy of the
     // program makes in between is neither lost nor overwritten; it reads the file as it is
@@ -274,7 +285,11 @@ int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recor
     std::optional<base::FileLock> lock;
     if (edit != kDbSearch) {
         lock.emplace(fileName);
-        if (!lock->mayWrite()) return kDbScanNoWrite;
+        if (!lock->mayWrite()) {
+            g_dbWriteStatus = base::refusalOf(*lock);
+            g_dbWriteRefusal = lock->refusal();
+            return kDbScanNoWrite;
+        }
     }
     const auto file = edit == kDbSearch ? dbfile::open(fileName) : dbfile::reread(fileName, *lock);
     if (!file) return kDbScanNoFile;
@@ -307,6 +322,8 @@ int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recor
 
 int dbexec(const DbQuery& query, char edit) {
     g_dbUnreadableFile.clear();
+    g_dbWriteStatus = base::RewriteStatus::Ok;
+    g_dbWriteRefusal = {};
     const bool store = edit == kDbInsertAfter || edit == kDbInsertBefore || edit == kDbOverwrite;
     if (edit != kDbSearch && !store && edit != kDbDelete) return kDbStoreFailed;
     if (store) dbprepare();

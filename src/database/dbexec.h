@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "database/dbquery.h"
 
 // Edit characters of dbexec.
@@ -61,6 +62,13 @@ constexpr int kDbStoreChanged = 11;
 // The last database file of the list that a walk could not read or was not let read (a path
 // outside the working folder), and so skipped; or empty. g_errText says which and why.
 extern std::string g_dbUnreadableFile;
+
+// Why the last edit could not write its file (kDbScanNoWrite), else Ok: the safe rewrite's
+// status, LockFailed when another copy of the program kept the file's lock and LockRefused when
+// the folder's lock file can be neither used nor replaced (g_dbWriteRefusal names it and its
+// owner). g_errText tells it as well.
+extern base::RewriteStatus g_dbWriteStatus;
+extern base::LockRefusal g_dbWriteRefusal;
 
 // Scans one database file from its first record. A search (edit kDbSearch) stops at the
 // first record after g_dbMarkRecord that satisfies the query, or that navigation wants

@@ -84,10 +84,15 @@ void appendSymbol(std::string& out, std::string_view code, bool plusIsX) {
     out += ".GIF\">";
 }
 
-bool writePage(const std::string& path, const std::string& page) {
+// Writes one page; the rewrite's status, and the lock file when it refused, go to the caller.
+bool writePage(const std::string& path, const std::string& page, base::RewriteStatus* status,
+               base::LockRefusal* refusal) {
     base::SafeRewrite out(path);
     out.write(page);
-    return out.commit() == base::RewriteStatus::Ok;
+    const base::RewriteStatus written = out.commit();
+    if (status) *status = written;
+    if (refusal) *refusal = out.refusal();
+    return written == base::RewriteStatus::Ok;
 }
 
 } // namespace
@@ -249,11 +254,19 @@ std::string dbhtmltechnical(const DbRecord& record, const char* name) {
     return out;
 }
 
-HtmlExport dbexporthtml(const DbRecord& record, const char* name) {
+HtmlExport dbexporthtml(const DbRecord& record, const char* name, base::RewriteStatus* status,
+                        base::LockRefusal* refusal) {
+    if (status) *status = base::RewriteStatus::Ok;
+    if (refusal) *refusal = {};
     if (!dbhtmlname(name)) return HtmlExport::BadName;
-    if (!base::makeFolders(kFolder)) return HtmlExport::WriteFailed;
+    if (!base::makeFolders(kFolder)) {
+        if (status) *status = base::RewriteStatus::OpenFailed;
+        return HtmlExport::WriteFailed;
+    }
     const std::string base = std::string(kFolder) + name;
-    if (!writePage(base + ".htm", dbhtmlsheet(record, g_dbLongText, name))) return HtmlExport::WriteFailed;
-    if (!writePage(base + "1.htm", dbhtmltechnical(record, name))) return HtmlExport::WriteFailed;
+    if (!writePage(base + ".htm", dbhtmlsheet(record, g_dbLongText, name), status, refusal))
+        return HtmlExport::WriteFailed;
+    if (!writePage(base + "1.htm", dbhtmltechnical(record, name), status, refusal))
+        return HtmlExport::WriteFailed;
     return HtmlExport::Ok;
 }

@@ -9,6 +9,7 @@
 #pragma once
 #include <string>
 
+#include "base/files.h"
 #include "database/dbrecord.h"
 
 constexpr int kHtmlNameMax = 7; // longest page name
@@ -29,5 +30,8 @@ std::string dbhtmltechnical(const DbRecord& record, const char* name);
 
 // Writes "dats\htmfiles\NAME.htm" and "NAME1.htm" from the record and g_dbLongText, making
 // the folder when it is missing; an existing page is replaced. WriteFailed leaves the file
-// that could not be written as it was.
-HtmlExport dbexporthtml(const DbRecord& record, const char* name);
+// that could not be written as it was; `status` and `refusal`, when given, then receive why:
+// the rewrite's status (LockFailed or LockRefused where the folder's lock refused it) and the
+// lock file that refused it.
+HtmlExport dbexporthtml(const DbRecord& record, const char* name, base::RewriteStatus* status = nullptr,
+                        base::LockRefusal* refusal = nullptr);

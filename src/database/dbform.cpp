@@ -193,6 +193,8 @@ StoreResult store(const FieldTexts& form, const Ask& ask, bool newRecord) {
     if (state != kDbOk) {
         result.outcome = state == kDbStoreChanged ? StoreOutcome::Changed : StoreOutcome::Failed;
         result.message = g_errText;
+        result.write = g_dbWriteStatus;
+        result.refusal = g_dbWriteRefusal;
         return result;
     }
     g_dbShowOnly = 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/fieldtext.h"
+#include "base/files.h"
 #include "database/dbbrowse.h"
 
 namespace dbform {
@@ -118,6 +119,9 @@ enum class StoreOutcome {
 struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Cancelled;
     std::string message;
+    // Failed: the rewrite's status, and the lock file that refused it (see g_dbWriteStatus).
+    base::RewriteStatus write = base::RewriteStatus::Ok;
+    base::LockRefusal refusal;
 };
 // With `newRecord` (the form was cleared for a new record since a record was shown) a new
 // record or an export starts from an empty record: no field the form does not show is

@@ -82,6 +82,11 @@ class PhraseList {
     // Rewrites the file as it stands.
     EditStatus rewrite();
 
+    // How the last edit's rewrite ended, and the lock file that refused it (LockRefused), for
+    // the message of a RewriteFailed.
+    base::RewriteStatus lastRewrite() const { return editor_.lastRewrite(); }
+    const base::LockRefusal& lastRefusal() const { return editor_.lastRefusal(); }
+
   private:
     int category_ = 1;
     listfile::ListEditor editor_{listDescription(1)};

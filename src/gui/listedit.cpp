@@ -87,13 +87,21 @@ std::string readFailedText(int language, std::string_view path) {
 }
 
 std::string rewriteFailedText(int language, const char* englishFile, const char* norwegianFile) {
-    if (lang::english(language))
-        return std::string("FILE ERROR\n\n") + englishFile + " could not be written.\nIt is unchanged.";
-    return std::string("FILFEIL\n\n") + norwegianFile + " kunne ikke skrives.\nDen er uendret.";
+    return rewriteFailedText(language, base::RewriteStatus::WriteFailed, {}, englishFile, norwegianFile);
 }
 
-void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
-                    const std::string& duplication) {
+std::string rewriteFailedText(int language, base::RewriteStatus status, const base::LockRefusal& refusal,
+                              const char* englishFile, const char* norwegianFile) {
+    std::string why = base::lockRefusalText(language, status, refusal);
+    if (!why.empty()) why += "\n";
+    if (lang::english(language))
+        return std::string("FILE ERROR\n\n") + englishFile + " could not be written.\n" + why +
+               "It is unchanged.";
+    return std::string("FILFEIL\n\n") + norwegianFile + " kunne ikke skrives.\n" + why + "Den er uendret.";
+}
+
+void tellEditStatus(plat::Window* owner, const listfile::ListEditor& editor, listfile::WriteStatus status,
+                    const std::string& missingHighlight, const std::string& duplication) {
     const char* text = nullptr;
     std::string failed;
     switch (status) {
@@ -105,7 +113,7 @@ void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std
         break;
     case listfile::WriteStatus::RewriteFailed:
     case listfile::WriteStatus::ListOutOfStep:
-        failed = rewriteFailedText(g_language);
+        failed = rewriteFailedText(g_language, editor.lastRewrite(), editor.lastRefusal());
         text = failed.c_str();
         break;
     case listfile::WriteStatus::Ok:
@@ -123,7 +131,8 @@ listfile::WriteStatus addEntry(plat::Window* owner, plat::ListBoxCtl* list, list
     editor.select(sel);
     const listfile::WriteStatus status = editor.add(op, key, fields, beforeWrite);
     followEdit(list, editor, op, sel, key, status);
-    tellEditStatus(owner, status, listfile::missingHighlightText(g_language, duringEnding), duplication);
+    tellEditStatus(owner, editor, status, listfile::missingHighlightText(g_language, duringEnding),
+                   duplication);
     return status;
 }
 
@@ -132,7 +141,7 @@ listfile::WriteStatus deleteEntry(plat::Window* owner, plat::ListBoxCtl* list, l
     editor.select(sel);
     const listfile::WriteStatus status = editor.remove();
     followEdit(list, editor, listfile::EditOp::Delete, sel, {}, status);
-    tellEditStatus(owner, status, {}, {});
+    tellEditStatus(owner, editor, status, {}, {});
     return status;
 }
 

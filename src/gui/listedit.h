@@ -49,12 +49,19 @@ std::string readFailedText(int language, std::string_view path);
 // "Innstillingsfilen").
 std::string rewriteFailedText(int language, const char* englishFile = "The list file",
                               const char* norwegianFile = "Listefilen");
+// The same for a rewrite that ended with `status`: where the lock refused it (another copy of
+// the program was writing, or the lock file named in `refusal` may be neither used nor
+// replaced), a line after "could not be written." says so (base::lockRefusalText).
+std::string rewriteFailedText(int language, base::RewriteStatus status, const base::LockRefusal& refusal,
+                              const char* englishFile = "The list file",
+                              const char* norwegianFile = "Listefilen");
 
-// Shows the box of a refused or failed edit (title "ATOLYN", OK button): the missing
-// selection, the duplicate key with `duplication` as its text, or the failed rewrite (also
-// when the chosen record no longer carried its key). Nothing for Ok and NothingToWrite.
-void tellEditStatus(plat::Window* owner, listfile::WriteStatus status, const std::string& missingHighlight,
-                    const std::string& duplication);
+// Shows the box of a refused or failed edit of `editor` (title "ATOLYN", OK button): the
+// missing selection, the duplicate key with `duplication` as its text, or the failed rewrite
+// (also when the chosen record no longer carried its key), with the lock's refusal of the
+// editor's last write. Nothing for Ok and NothingToWrite.
+void tellEditStatus(plat::Window* owner, const listfile::ListEditor& editor, listfile::WriteStatus status,
+                    const std::string& missingHighlight, const std::string& duplication);
 
 // One add edit of the list-edit buttons ("Før", "Etter", "Erstatte") at the list box's
 // selection: the protocol checks, the rewrite, the list box kept in step, and the box of a

@@ -15,6 +15,7 @@
 #include "database/ui/plakat.h"
 #include "platform/testing.h"
 #include "support/dialog_qt.h"
+#include "support/locks.h"
 
 #include <gtest/gtest.h>
 
@@ -495,6 +496,27 @@ TEST_F(DataSheetTest, AFailedRewriteKeepsThePhraseFileAndTheList) {
     EXPECT_EQ(read("rsetn.dat"), risk);
     const std::string failed = "FILFEIL\n\nListefilen kunne ikke skrives.\nDen er uendret.";
     EXPECT_EQ(h.boxes, (std::vector<std::string>{failed, failed}));
+}
+
+// Another copy of the program keeps the phrase files' folder locked past the writer's wait:
+// neither a removal nor an insert writes, and each box says that another copy is writing it.
+TEST_F(DataSheetTest, AnEditThatAnotherCopysLockRefusesSaysSo) {
+    const testsupport::LockWaitFor wait(100);
+    const std::string risk = read("rsetn.dat");
+    withSheet([&](Db&, Cwm_DatabladDlg& s) {
+        Cwm_PLAKATDlg& p = quickEdit(s);
+        clickItem(p.listBox(10091), 1);
+        const testsupport::OtherProcessHolding other =
+            testsupport::otherCopyHolding("dats\\datfiles\\fastedit\\rsetn.dat");
+        ASSERT_TRUE(other.took());
+        p.button(10145)->simulatePress();
+        p.setItemText(10147, "Ny. ");
+        p.button(10146)->simulatePress();
+    });
+    EXPECT_EQ(read("rsetn.dat"), risk);
+    const std::string busy = "FILFEIL\n\nListefilen kunne ikke skrives.\nEn annen kopi av programmet skriver "
+                             "den; pr\xF8v igjen om litt.\nDen er uendret.";
+    EXPECT_EQ(h.boxes, (std::vector<std::string>{busy, busy}));
 }
 
 // A phrase file that could not be read when the list was opened is named in a box; removing

@@ -14,6 +14,7 @@
 #include "engine/ui/formelinfo.h"
 #include "platform/testing.h"
 #include "support/dialog_qt.h"
+#include "support/locks.h"
 
 #include <gtest/gtest.h>
 
@@ -614,6 +615,43 @@ TEST_F(KjemikaliedatabaseTest, AFailedRewriteKeepsTheFileTheListAndTheForm) {
                   (std::vector<std::string>{"FILFEIL\n\nDatabasefilen kunne ikke skrives.\nDen er uendret.",
                                             dbform::kUnsavedQuestion}));
         EXPECT_EQ(readDb("kjema047.dat"), kjema) << button;
+        h.clearBoxes();
+    }
+}
+
+// Another copy of the program keeps the folder of the database file, or of the HTML pages,
+// locked past the writer's wait: nothing is written, and the box says that another copy is
+// writing the file (the error field too, for the database file).
+TEST_F(KjemikaliedatabaseTest, AStoreOrAPageThatAnotherCopysLockRefusesSaysSo) {
+    const testsupport::LockWaitFor wait(100);
+    const std::string busy = "En annen kopi av programmet skriver den; pr\xF8v igjen om litt.";
+    dir.write("dats/htmfiles/compund.htm", "old");
+    const struct {
+        int button; // "Lagre" or "Lage"
+        const char* held;
+        std::string box;
+        std::string error;
+    } cases[] = {
+        {10046, "dats\\datfiles\\kjemdb\\kjema047.dat",
+         "FILFEIL\n\nDatabasefilen kunne ikke skrives.\n" + busy + "\nDen er uendret.",
+         "Feil : Databasefilen er uendret, den kunne ikke skrives: dats\\datfiles\\kjemdb\\kjema047.dat ! " +
+             busy},
+        {10117, "dats\\htmfiles\\compund.htm", std::string(dbform::kPageNotWritten) + "\n" + busy, ""},
+    };
+    for (const auto& c : cases) {
+        writeDatabase();
+        answer({});
+        run([&](Dlg& d) {
+            d.setItemText(10017, "ETANOL NY");
+            const testsupport::OtherProcessHolding other = testsupport::otherCopyHolding(c.held);
+            ASSERT_TRUE(other.took());
+            d.button(c.button)->simulatePress();
+            EXPECT_EQ(d.itemText(10054), c.error) << c.button;
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box}) << c.button;
+        EXPECT_EQ(readDb("kjema047.dat"), kjema) << c.button;
+        EXPECT_EQ(dir.read("dats/htmfiles/compund.htm"), "old") << c.button;
+        EXPECT_FALSE(dir.exists("dats/htmfiles/compund1.htm")) << c.button;
         h.clearBoxes();
     }
 }

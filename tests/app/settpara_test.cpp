@@ -6,11 +6,13 @@
 #include "platform/testing.h"
 #include "shell/ui/settpara.h"
 #include "support/dialog_qt.h"
+#include "support/locks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,14 +116,17 @@ TEST_F(SettparaTest, SaveButtonWorksFromTheKeyboardAndClosingSavesNothing) {
 }
 
 // A settings file that could not be read at start-up is not replaced; nor is one whose
-// rewrite fails. The user is told, in the language, and the file stays as it was.
+// rewrite fails, or whose folder another copy of the program keeps locked past the wait. The
+// user is told, in the language, and the file stays as it was.
 TEST_F(SettparaTest, ASaveThatCannotBeMadeKeepsTheFileAndTellsTheUser) {
     const std::string users = crlf({"XXXXXXXXXX", "iLANGATOLYN=", "44", "x"});
+    const testsupport::LockWaitFor wait(100);
     const struct {
         int language;
         base::testing::FileFault loadFault;
         base::testing::FileFault saveFault;
         std::string box;
+        bool otherCopyWriting = false;
     } cases[] = {
         {47, base::testing::FileFault::Read, base::testing::FileFault::None, settingsUnreadText(47)},
         {44, base::testing::FileFault::Read, base::testing::FileFault::None, settingsUnreadText(44)},
@@ -129,6 +134,14 @@ TEST_F(SettparaTest, ASaveThatCannotBeMadeKeepsTheFileAndTellsTheUser) {
          "FILFEIL\n\nInnstillingsfilen kunne ikke skrives.\nDen er uendret."},
         {44, base::testing::FileFault::None, base::testing::FileFault::Rename,
          "FILE ERROR\n\nThe settings file could not be written.\nIt is unchanged."},
+        {47, base::testing::FileFault::None, base::testing::FileFault::None,
+         "FILFEIL\n\nInnstillingsfilen kunne ikke skrives.\nEn annen kopi av programmet skriver den; pr\xF8v "
+         "igjen om litt.\nDen er uendret.",
+         true},
+        {44, base::testing::FileFault::None, base::testing::FileFault::None,
+         "FILE ERROR\n\nThe settings file could not be written.\nAnother copy of the program is writing it; "
+         "try again in a moment.\nIt is unchanged.",
+         true},
     };
     for (const auto& c : cases) {
         settings_testing::restoreInitialValues();
@@ -139,6 +152,11 @@ TEST_F(SettparaTest, ASaveThatCannotBeMadeKeepsTheFileAndTellsTheUser) {
         h.clearBoxes();
         run([&](Cwm_SETTPARADlg& d) {
             base::testing::injectFileFault(c.saveFault);
+            std::optional<testsupport::OtherProcessHolding> other;
+            if (c.otherCopyWriting) {
+                other.emplace(testsupport::otherCopyHolding("dats\\settpar.dat"));
+                ASSERT_TRUE(other->took());
+            }
             d.button(10101)->simulatePress();
             EXPECT_TRUE(d.isWindow());
         });

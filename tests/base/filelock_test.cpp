@@ -24,65 +24,11 @@ using base::RewriteStatus;
 using testsupport::LockService;
 using testsupport::LockServiceFor;
 using testsupport::LockWaitFor;
+using testsupport::otherCopyHolding;
+using testsupport::OtherProcessHolding;
 using testsupport::TempWorkDir;
 
 namespace {
-
-// Another process that takes something (a lock, as a second copy of the program or another
-// user would) and keeps it until release() is called. `take` runs in a child process, as
-// `user` when that is not 0, and tells whether it got what it wanted.
-class OtherProcessHolding {
-  public:
-    explicit OtherProcessHolding(const std::function<bool()>& take, unsigned user = 0) {
-        int taken[2], go[2];
-        if (::pipe(taken) != 0 || ::pipe(go) != 0) return;
-        std::fflush(nullptr);
-        child_ = ::fork();
-        if (child_ == 0) {
-            ::close(go[1]);
-            ::close(taken[0]);
-            const bool dropped = user == 0 || testsupport::becomeUser(user, user);
-            bool got = false;
-            try {
-                got = dropped && take();
-            } catch (...) {
-            }
-            const char c = got ? 'y' : 'n';
-            char ignored;
-            if (::write(taken[1], &c, 1) != 1 || ::read(go[0], &ignored, 1) < 0) ::_exit(1);
-            ::_exit(0);
-        }
-        ::close(taken[1]);
-        ::close(go[0]);
-        release_ = go[1];
-        char c = 'n';
-        took_ = ::read(taken[0], &c, 1) == 1 && c == 'y';
-        ::close(taken[0]);
-    }
-    ~OtherProcessHolding() { release(); }
-    bool took() const { return took_; }
-    void release() {
-        if (child_ <= 0) return;
-        ::close(release_);
-        int status = 0;
-        ::waitpid(child_, &status, 0);
-        child_ = 0;
-    }
-
-  private:
-    pid_t child_ = 0;
-    int release_ = -1;
-    bool took_ = false;
-};
-
-// A second copy of the program holding the lock of `programPath`'s folder.
-OtherProcessHolding otherCopyHolding(const char* programPath) {
-    return OtherProcessHolding([programPath] {
-        static std::optional<base::FileLock> lock; // kept until the child ends
-        lock.emplace(programPath);
-        return lock->locked();
-    });
-}
 
 // The entries of a folder of /proc/self: the process's threads (task) or descriptors (fd).
 size_t countOf(const char* folder) {

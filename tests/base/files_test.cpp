@@ -78,6 +78,35 @@ TEST(SafeRewrite, AFailureAtAnyStepKeepsTheOriginal) {
     EXPECT_EQ(base::rewriteLines("nofolder\\list.dat", {"x"}), RewriteStatus::OpenFailed);
 }
 
+// The line a message adds when the lock refused a write: in the program's language (any code
+// but 44 reads Norwegian), naming a refusing lock file and its owner as the system spells them
+// (UTF-8) in the program's Windows-1252; nothing for a write the lock did not refuse.
+TEST(LockRefusalText, TellsWhyTheLockRefusedInTheProgramsLanguage) {
+    const base::LockRefusal refusal{"/home/l\xC3\xA6rer/dats/.atolyn.lock", "bj\xC3\xB8rn"};
+    const struct {
+        RewriteStatus status;
+        int language;
+        std::string text;
+    } cases[] = {
+        {RewriteStatus::LockFailed, 44, "Another copy of the program is writing it; try again in a moment."},
+        {RewriteStatus::LockFailed, 47, "En annen kopi av programmet skriver den; pr\xF8v igjen om litt."},
+        {RewriteStatus::LockFailed, 0, "En annen kopi av programmet skriver den; pr\xF8v igjen om litt."},
+        {RewriteStatus::LockRefused, 44,
+         "Its folder's lock file /home/l\xE6rer/dats/.atolyn.lock belongs to bj\xF8rn and can be neither "
+         "used "
+         "nor replaced; remove it, or have its owner remove it, and try again."},
+        {RewriteStatus::LockRefused, 47,
+         "L\xE5sefilen i mappen, /home/l\xE6rer/dats/.atolyn.lock, tilh\xF8rer bj\xF8rn og kan verken brukes "
+         "eller erstattes; fjern den, eller be eieren fjerne den, og pr\xF8v igjen."},
+        {RewriteStatus::Ok, 44, ""},
+        {RewriteStatus::OpenFailed, 47, ""},
+        {RewriteStatus::RenameFailed, 44, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::lockRefusalText(c.language, c.status, refusal), c.text)
+            << static_cast<int>(c.status) << " in " << c.language;
+}
+
 TEST(Cp1252, RoundTripsNorwegianLettersAndTheHighRange) {
     EXPECT_EQ(base::cp1252ToUtf8("\xE6\xF8\xE5\xC6\xD8\xC5"), "æøåÆØÅ");
     EXPECT_EQ(base::utf8ToCp1252("æøåÆØÅ"), "\xE6\xF8\xE5\xC6\xD8\xC5");

@@ -1,6 +1,7 @@
 // The record engine over three small database files: what the window shows after each
 // search and navigation step, and what each store does to the files, faults included.
 #include "db_support.h"
+#include "support/locks.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,42 @@ TEST_F(ThreeFiles, EachFileFaultLeavesTheDatabaseFileAsItWas) {
     EXPECT_EQ(dbexec("s  ", kDbOverwrite), kDbStoreFailed);
     EXPECT_STREQ(g_errText, "Feil : Databasefilen er uendret, den kunne ikke skrives: "
                             "dats\\datfiles\\kjemdb\\kjema047.dat !");
+}
+
+// Another copy of the program keeps the database folder locked past the writer's wait: the
+// store fails, the file stays as it was, and the message says, in the language of the error
+// texts, that another copy is writing it.
+TEST_F(ThreeFiles, AStoreThatAnotherCopysLockRefusesSaysSo) {
+    const testsupport::LockWaitFor wait(100);
+    const struct {
+        int language;
+        std::string message;
+    } cases[] = {
+        {47,
+         "Feil : Databasefilen er uendret, den kunne ikke skrives: dats\\datfiles\\kjemdb\\kjema047.dat ! "
+         "En annen kopi av programmet skriver den; pr\xF8v igjen om litt."},
+        {44,
+         "Error : The database file is unchanged, it could not be written: "
+         "dats\\datfiles\\kjemdb\\kjema044.dat ! Another copy of the program is writing it; try again in a "
+         "moment."},
+    };
+    for (const auto& c : cases) {
+        g_language = c.language;
+        const std::string name = c.language == 44 ? "kjema044.dat" : "kjema047.dat";
+        writeDb(name, readDb("kjema047.dat"));
+        const std::string before = readDb(name);
+        for (char edit : {kDbInsertAfter, kDbOverwrite, kDbDelete}) {
+            goTo(browser, 2);
+            fillForm("nytt navn", "NaCl");
+            const testsupport::OtherProcessHolding other =
+                testsupport::otherCopyHolding(("dats\\datfiles\\kjemdb\\" + name).c_str());
+            ASSERT_TRUE(other.took());
+            g_errText[0] = '\0';
+            EXPECT_EQ(dbtest::store(browser, edit), kDbStoreFailed) << edit;
+            EXPECT_EQ(g_errText, c.message) << edit;
+            EXPECT_EQ(readDb(name), before) << edit;
+        }
+    }
 }
 
 // The name (third line) of every record of a file, in order; the closing line is no record.

@@ -1,14 +1,19 @@
 // The list-edit buttons of a list-editing dialog on a small line list: each button, the hidden
-// writer, the keys, the two checks, the dialog's own check and a failed rewrite.
+// writer, the keys, the two checks, the dialog's own check, a failed rewrite and one the
+// writers' lock refuses.
 #include "gui/dialogs.h"
 #include "gui/listedit.h"
 #include "support/dialog_qt.h"
 #include "support/list_texts.h"
+#include "support/locks.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -192,6 +197,82 @@ TEST_F(ListButtonsTest, AFailedRewriteKeepsFileAndListAndTellsTheUser) {
         EXPECT_TRUE(testsupport::noTempFileLeft(h.dir)) << op;
         EXPECT_EQ(h.boxes, std::vector<std::string>{listbox::rewriteFailedText(47)}) << op;
     }
+}
+
+// Another copy of the program keeps the list's folder locked past the writer's wait: an add or
+// a delete writes nothing, and the box says, in the program's language, that another copy is
+// writing the file.
+TEST_F(ListButtonsTest, AnEditThatAnotherCopysLockRefusesSaysSo) {
+    const testsupport::LockWaitFor wait(100);
+    const struct {
+        int language;
+        std::string box;
+    } cases[] = {
+        {47,
+         "FILFEIL\n\nListefilen kunne ikke skrives.\nEn annen kopi av programmet skriver den; pr\xF8v igjen "
+         "om litt.\nDen er uendret."},
+        {44,
+         "FILE ERROR\n\nThe list file could not be written.\nAnother copy of the program is writing it; try "
+         "again in a moment.\nIt is unchanged."},
+    };
+    for (const auto& c : cases) {
+        for (auto op : {kIds.after, kIds.remove}) {
+            h.clearBoxes();
+            g_language = c.language;
+            edit(1, "x", [&](WiringDlg& d) {
+                const testsupport::OtherProcessHolding other =
+                    testsupport::otherCopyHolding("dats\\datfiles\\atomdata\\wiring.dat");
+                ASSERT_TRUE(other.took());
+                d.button(op)->simulatePress();
+            });
+            EXPECT_EQ(h.boxes, std::vector<std::string>{c.box}) << c.language << " " << op;
+            EXPECT_EQ(shown, kThree) << op;
+            EXPECT_EQ(h.dir.read(kFile), crlfLines(kThree)) << op;
+        }
+    }
+}
+
+// Another user's lock file in the list's sticky folder, open to its owner alone, may be neither
+// used nor replaced by the writer: the edit writes nothing, and the text of its box names the
+// lock file and its owner. (The edit runs as another user in a child process, where no box is
+// shown: the text is the one the box shows for the editor's last write.)
+TEST_F(ListButtonsTest, AnEditThatTheLockFileRefusesNamesItAndItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users of its own";
+    constexpr unsigned kWriter = 4242, kLockOwner = 4243;
+    const std::string folder = "dats/datfiles/atomdata";
+    const std::string lockFile = folder + "/" + std::string(base::kLockFileName);
+    ASSERT_EQ(::chmod(h.dir.path().c_str(), 0755), 0);
+    h.dir.write(kFile, crlfLines(kThree));
+    h.dir.write(lockFile, "");
+    ASSERT_EQ(::chown(kFile, kWriter, kWriter), 0);
+    ASSERT_EQ(::chown(lockFile.c_str(), kLockOwner, kLockOwner), 0);
+    ASSERT_EQ(::chmod(lockFile.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    const std::string path = h.dir.path() + "/" + lockFile;
+    const std::string english =
+        "FILE ERROR\n\nThe list file could not be written.\nIts folder's lock file " + path +
+        " belongs to 4243 and can be neither used nor replaced; remove it, or have its "
+        "owner remove it, and try again.\nIt is unchanged.";
+    const std::string norwegian =
+        "FILFEIL\n\nListefilen kunne ikke skrives.\nL\xE5sefilen i mappen, " + path +
+        ", tilh\xF8rer 4243 og kan verken brukes eller erstattes; fjern den, eller be "
+        "eieren fjerne den, og pr\xF8v igjen.\nDen er uendret.";
+    EXPECT_TRUE(testsupport::runAsUser(kWriter, kWriter, [&] {
+        listfile::ListEditor editor(wiringList());
+        editor.load();
+        editor.select(1);
+        const bool refused = editor.add(listfile::EditOp::After, "x") == listfile::WriteStatus::RewriteFailed;
+        const std::string toldEnglish =
+            listbox::rewriteFailedText(44, editor.lastRewrite(), editor.lastRefusal());
+        const std::string toldNorwegian =
+            listbox::rewriteFailedText(47, editor.lastRewrite(), editor.lastRefusal());
+        const bool told = toldEnglish == english && toldNorwegian == norwegian;
+        // The child cannot fail the test itself: it shows what it was told.
+        if (!told) std::fprintf(stderr, "told:\n%s\n%s\n", toldEnglish.c_str(), toldNorwegian.c_str());
+        return refused && told;
+    }));
+    EXPECT_EQ(h.dir.read(kFile), crlfLines(kThree));
+    EXPECT_EQ(h.dir.read(lockFile), "");
 }
 
 // The file changed behind the open list (another copy of the program, a text editor): an edit

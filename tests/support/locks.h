@@ -1,11 +1,12 @@
 // Scopes that set the writers' lock and disk for one test and put them back however the test
 // ends: the lock service of the file system (the fake of lockservice.cpp), the writers' wait for
-// the lock, the syncs of the rewrite, and a busy disk.
+// the lock, the syncs of the rewrite, and a busy disk; and another process that holds a lock.
 #pragma once
 #include "base/files.h"
 
 #include <chrono>
 #include <functional>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 
@@ -80,5 +81,28 @@ class DiskScope {
     LockWaitFor wait_;
     SyncCallFor sync_;
 };
+
+// Another process that takes something (a lock, as a second copy of the program or another
+// user would) and keeps it until release() is called or the object ends. `take` runs in a
+// child process, as `user` when that is not 0, and tells whether it got what it wanted.
+class OtherProcessHolding {
+  public:
+    explicit OtherProcessHolding(const std::function<bool()>& take, unsigned user = 0);
+    ~OtherProcessHolding() { release(); }
+    OtherProcessHolding(OtherProcessHolding&& other) noexcept;
+    OtherProcessHolding(const OtherProcessHolding&) = delete;
+    OtherProcessHolding& operator=(const OtherProcessHolding&) = delete;
+
+    bool took() const { return took_; }
+    void release();
+
+  private:
+    pid_t child_ = 0;
+    int release_ = -1;
+    bool took_ = false;
+};
+
+// A second copy of the program holding the writers' lock of `programPath`'s folder.
+OtherProcessHolding otherCopyHolding(const char* programPath);
 
 } // namespace testsupport

@@ -415,8 +415,9 @@ dbform::StoreOutcome Cwm_KjemikaliedatabaseDlg::Execute(Walk walk) {
         const StoreResult stored = store(ReadForm(), ask, m_newRecord);
         outcome = stored.outcome;
         if (outcome == StoreOutcome::Failed) {
-            box(this,
-                listbox::rewriteFailedText(lang::kNorwegian, "The database file", "Databasefilen").c_str());
+            box(this, listbox::rewriteFailedText(lang::kNorwegian, stored.write, stored.refusal,
+                                                 "The database file", "Databasefilen")
+                          .c_str());
             setItemText(kError, stored.message.c_str());
         }
         if (outcome == StoreOutcome::Changed) {
@@ -662,7 +663,12 @@ void Cwm_KjemikaliedatabaseDlg::OnExportHtml() {
     g_dbPendingOp = 8;
     // A refused or unanswered form writes no page: the box said why.
     if (Execute() != StoreOutcome::Collected) return;
-    if (dbexporthtml(g_dbRecord, name) != HtmlExport::Ok) box(this, kPageNotWritten);
+    base::RewriteStatus written = base::RewriteStatus::Ok;
+    base::LockRefusal refusal;
+    if (dbexporthtml(g_dbRecord, name, &written, &refusal) == HtmlExport::Ok) return;
+    // Where the folder's lock refused the page, a line says why.
+    const std::string why = base::lockRefusalText(lang::kNorwegian, written, refusal);
+    box(this, (kPageNotWritten + (why.empty() ? "" : "\n" + why)).c_str());
 }
 
 void Cwm_KjemikaliedatabaseDlg::OnDataSheet() {

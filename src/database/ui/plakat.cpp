@@ -231,7 +231,8 @@ void Cwm_PLAKATDlg::SaveList() {
 
 bool Cwm_PLAKATDlg::Edited(EditStatus status) {
     if (status == EditStatus::Ok) return true;
-    box(this, listbox::rewriteFailedText(lang::kNorwegian).c_str());
+    box(this, listbox::rewriteFailedText(lang::kNorwegian, m_phrases.lastRewrite(), m_phrases.lastRefusal())
+                  .c_str());
     if (status == EditStatus::Reloaded) ShowPhrases();
     return false;
 }

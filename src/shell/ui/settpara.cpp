@@ -102,7 +102,8 @@ void Cwm_SETTPARADlg::OnSaveSettings() {
     const std::string text =
         settingsFileUnread()
             ? settingsUnreadText(g_language)
-            : listbox::rewriteFailedText(g_language, "The settings file", "Innstillingsfilen");
+            : listbox::rewriteFailedText(g_language, settingsWriteStatus(), settingsWriteRefusal(),
+                                         "The settings file", "Innstillingsfilen");
     plat::messageBox(this, text.c_str(), "ATOLYN", plat::MbOk);
 }
 
