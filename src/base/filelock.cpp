@@ -10,7 +10,6 @@
 #include <climits>
 #include <condition_variable>
 #include <csignal>
-#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <mutex>
@@ -283,11 +282,8 @@ Acquired acquire(int folder, Clock::time_point deadline) {
     constexpr int kAttempts = 50;
     for (int attempt = 0; attempt < kAttempts && (attempt == 0 || Clock::now() < deadline); ++attempt) {
         Fd fd(::openat(folder, kLockName.c_str(), kLockFlags | O_CREAT | O_EXCL, lockFileMode(dir)));
-        if (fd.get() >= 0) {
-            settle(fd.get(), dir);
-        } else if (errno != EEXIST) {
-            return {};
-        } else {
+        if (fd.get() < 0) {
+            if (errno != EEXIST) return {};
             struct stat at;
             if (::fstatat(folder, kLockName.c_str(), &at, AT_SYMLINK_NOFOLLOW) != 0) continue; // gone
             // Only a regular file is opened: nothing waits on a FIFO or opens a device.
@@ -296,6 +292,8 @@ Acquired acquire(int folder, Clock::time_point deadline) {
         }
         struct stat st;
         if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0) {
+            // One the writer just made, or one of its own or root's, it settles first (the mask of
+            // the user's file creation does not decide who may open it).
             const bool mine = st.st_uid == ::geteuid() || ::geteuid() == 0;
             if (!isLockFileFor(st, dir) && mine && S_ISREG(st.st_mode) && st.st_size == 0) {
                 settle(fd.get(), dir);

@@ -21,6 +21,54 @@ bool absolute(std::string_view path, bool host) {
     return !path.empty() && (path[0] == '/' || (!host && path[0] == '\\'));
 }
 
+bool inGroup(gid_t group) {
+    if (group == ::getegid()) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(size_t(count), 0);
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// The user, or root, made it.
+bool isUsersOrRoots(uid_t owner) {
+    return owner == ::geteuid() || owner == 0;
+}
+
+// Someone other than the user or root may add, rename or remove entries of the folder: it is
+// writable by everyone, or by a group the user is not in.
+bool othersMayWrite(const struct stat& folder) {
+    return (folder.st_mode & S_IWOTH) || ((folder.st_mode & S_IWGRP) && !inGroup(folder.st_gid));
+}
+
+// The entry of the folder `dir` (a descriptor) that a program path's `name` names: the entries
+// that equal it without regard to ASCII letter case, of which one the user or root made wins
+// over one another user made, and then the exact spelling wins. `name` itself when nothing
+// matches. Readers and writers look names up alike.
+std::string lookUpEntry(int dir, const std::string& name) {
+    struct stat st;
+    const bool exists = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && isUsersOrRoots(st.st_uid)) return name;
+    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return name;
+    DIR* d = ::fdopendir(listing);
+    if (!d) {
+        ::close(listing);
+        return name;
+    }
+    std::string found = exists ? name : std::string();
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) != 0 || name == e->d_name) continue;
+        if (::fstatat(dir, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && isUsersOrRoots(st.st_uid)) {
+            found = e->d_name;
+            break;
+        }
+        if (found.empty()) found = e->d_name;
+    }
+    ::closedir(d);
+    return found.empty() ? name : found;
+}
+
 // A folder no one but the user or root may write.
 bool closedFolder(const struct stat& folder) {
     return isUsersOrRoots(folder.st_uid) && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
@@ -114,13 +162,11 @@ int walk(const WalkPath& path, bool lastIsFolder, bool make, std::string& name) 
     return folder.release();
 }
 
-bool inGroup(gid_t group) {
-    if (group == ::getegid()) return true;
-    const int count = ::getgroups(0, nullptr);
-    if (count <= 0) return false;
-    std::vector<gid_t> groups(size_t(count), 0);
-    const int got = ::getgroups(count, groups.data());
-    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+// The writer's walk to a folder: returns the folder itself, making the missing ones on the way
+// when `make`.
+int walkToFolder(const WalkPath& path, bool make) {
+    std::string unused;
+    return walk(path, true, make, unused);
 }
 
 } // namespace
@@ -136,30 +182,6 @@ std::vector<std::string> pathNames(std::string_view path, std::string_view separ
         start = end + 1;
     }
     return names;
-}
-
-std::string lookUpEntry(int dir, const std::string& name) {
-    struct stat st;
-    const bool exists = ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && isUsersOrRoots(st.st_uid)) return name;
-    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return name;
-    DIR* d = ::fdopendir(listing);
-    if (!d) {
-        ::close(listing);
-        return name;
-    }
-    std::string found = exists ? name : std::string();
-    while (dirent* e = ::readdir(d)) {
-        if (::strcasecmp(e->d_name, name.c_str()) != 0 || name == e->d_name) continue;
-        if (::fstatat(dir, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && isUsersOrRoots(st.st_uid)) {
-            found = e->d_name;
-            break;
-        }
-        if (found.empty()) found = e->d_name;
-    }
-    ::closedir(d);
-    return found.empty() ? name : found;
 }
 
 std::string hostPath(std::string_view programPath) {
@@ -183,21 +205,8 @@ bool staysInWorkingFolder(std::string_view programPath) {
     return std::find(names.begin(), names.end(), "..") == names.end();
 }
 
-bool isUsersOrRoots(uid_t owner) {
-    return owner == ::geteuid() || owner == 0;
-}
-
-bool othersMayWrite(const struct stat& folder) {
-    return (folder.st_mode & S_IWOTH) || ((folder.st_mode & S_IWGRP) && !inGroup(folder.st_gid));
-}
-
 int walkToFile(const WalkPath& path, std::string& name) {
     return walk(path, false, false, name);
-}
-
-int walkToFolder(const WalkPath& path, bool make) {
-    std::string unused;
-    return walk(path, true, make, unused);
 }
 
 bool makeFolders(std::string_view programPath) {

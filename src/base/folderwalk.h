@@ -33,18 +33,6 @@ std::string hostPath(std::string_view programPath);
 // this before anything is read or written there.
 bool staysInWorkingFolder(std::string_view programPath);
 
-// The entry of the folder `dir` (a descriptor) that a program path's `name` names: the entries
-// that equal it without regard to ASCII letter case, of which one the user or root made wins
-// over one another user made, and then the exact spelling wins. `name` itself when nothing
-// matches. Readers and writers look names up alike.
-std::string lookUpEntry(int dir, const std::string& name);
-
-// The trust rules of the walk. The user, or root, made it.
-bool isUsersOrRoots(uid_t owner);
-// Someone other than the user or root may add, rename or remove entries of the folder: it is
-// writable by everyone, or by a group the user is not in.
-bool othersMayWrite(const struct stat& folder);
-
 // Makes the folder a program path names, with the folders above it that are missing, for a
 // writer: links and folders on the way are passed only as the writer's walk passes them. True
 // when the folder exists afterwards and may be written through.
@@ -56,8 +44,9 @@ bool makeFolders(std::string_view programPath);
 // their own.
 bool isTrustedFolder(const HostPath& path, bool stickyWillDo = false);
 
-// The name of the entry `name` in the folder a host path names, looked up as lookUpEntry does;
-// `name` itself when the folder cannot be opened.
+// The name of the entry `name` in the folder a host path names, looked up as a program path's
+// names are: without regard to ASCII letter case, an entry the user or root made before one
+// another user made, then the exact spelling. `name` itself when the folder cannot be opened.
 std::string entryIn(const HostPath& folder, const std::string& name);
 
 // A path to walk: a program path (relative to the working folder, any letter case) or a host
@@ -83,9 +72,5 @@ class WalkPath {
 // name, as an O_PATH descriptor, with that name in it (which need not exist), or -1 when the
 // path may not be written through.
 int walkToFile(const WalkPath& path, std::string& name);
-
-// The same for a path that names a folder: returns the folder itself, making the missing ones
-// on the way when `make`.
-int walkToFolder(const WalkPath& path, bool make);
 
 } // namespace base

@@ -383,6 +383,12 @@ TEST(FileLock, RefusesWhereTheLockFileMayNeitherBeUsedNorReplaced) {
          "secret\n",
          kOther,
          {}},
+        {"a lab mate, a group file that holds something",
+         {kOwner, kLab, 02770},
+         {kOwner, kLab, 0660},
+         "notes\n",
+         kMate,
+         {kLab}},
         {"another user's lock file in root's sticky folder",
          {0, 0, 01777},
          {kMate, kMate, 0600},
@@ -435,5 +441,105 @@ TEST(FileLock, OnANetworkHomeTheOwnerMendsTheLockFileAndNoOneReplacesIt) {
     EXPECT_EQ(stateOf(dir, lock), (FileState{kOwner, kLab, 0660, ""}));
     EXPECT_TRUE(testsupport::runAsUser(kMate, kMate, edit("mate", RewriteStatus::Ok), {kLab}));
     EXPECT_EQ(dir.read("dats/list.dat"), "mate\r\n");
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+}
+
+// A writer that waited for the lock file's lock checks, once it has it, that the name still holds
+// that file: when another writer has put a new lock file there meanwhile and holds it, the writer
+// waits for that one instead of writing beside its holder.
+TEST(FileLock, TheLockIsTakenAgainWhenTheLockFileWasReplacedDuringTheWait) {
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    const LockWaitFor wait(2000);
+    testsupport::OtherProcessHolding first = testsupport::otherCopyHolding("dats\\list.dat");
+    ASSERT_TRUE(first.took());
+    RewriteStatus status = RewriteStatus::Ok;
+    std::thread writer([&status] { status = base::rewriteLines("dats\\list.dat", {"new"}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the writer waits for `first`
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    ASSERT_EQ(::rename(lock.c_str(), "dats/old.lock"), 0);
+    testsupport::OtherProcessHolding second = testsupport::otherCopyHolding("dats\\list.dat");
+    ASSERT_TRUE(second.took());
+    first.release(); // the writer gets the lock of a file that is no longer the folder's
+    writer.join();
+    EXPECT_EQ(status, RewriteStatus::LockFailed);
+    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+}
+
+// A writer that replaces an unusable lock file checks what its swap took out: when another writer
+// put a lock file of its own at the name in between and holds it, that one goes back, and the
+// writer waits for it.
+TEST(FileLock, AReplacementThatMeetsAnotherWritersLockFilePutsItBack) {
+    TempWorkDir dir;
+    dir.write("dats/list.dat", "old\r\n");
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    fs::create_symlink("/dev/null", lock);
+    const LockWaitFor wait(500);
+    std::optional<testsupport::OtherProcessHolding> other;
+    testsupport::beforeNextSwap([&] {
+        fs::remove(lock);
+        other.emplace(testsupport::otherCopyHolding("dats\\list.dat"));
+    });
+    EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+    ASSERT_TRUE(other && other->took());
+    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+    other.reset();
+    EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+}
+
+// A lab mate who swaps out the owner's lock file, which the mate could not open, checks whether
+// the owner mended it in between: the owner may then hold it, and the mate waits for the owner to
+// let go before it writes; past the wait the owner's file goes back and nothing is written.
+TEST(FileLock, ALockFileItsOwnerMendedDuringTheSwapIsWaitedFor) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    TempWorkDir dir;
+    makeFolder(dir, {kOwner, kLab, 02770}, {kOwner, kOwner, 0600});
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    struct stat before {};
+    ASSERT_EQ(::lstat(lock.c_str(), &before), 0);
+    // The owner's copy, which takes the lock when told to (mending the lock file first) and keeps
+    // it until the test ends.
+    int go[2], taken[2], done[2];
+    ASSERT_EQ(::pipe(go) | ::pipe(taken) | ::pipe(done), 0);
+    std::fflush(nullptr);
+    const pid_t owner = ::fork();
+    if (owner == 0) {
+        ::close(go[1]);
+        ::close(taken[0]);
+        ::close(done[1]);
+        char c = 'n';
+        if (testsupport::becomeUser(kOwner, kOwner, {kLab}) && ::read(go[0], &c, 1) == 1) {
+            const base::FileLock mine("dats\\list.dat");
+            c = mine.locked() ? 'y' : 'n';
+            if (::write(taken[1], &c, 1) == 1) (void)::read(done[0], &c, 1);
+        }
+        ::_exit(0);
+    }
+    ::close(go[0]);
+    ::close(taken[1]);
+    ::close(done[0]);
+    const LockWaitFor wait(500);
+    EXPECT_TRUE(testsupport::runAsUser(
+        kMate, kMate,
+        [&] {
+            bool ownerTook = false;
+            testsupport::beforeNextSwap([&] {
+                char c = 'g';
+                ownerTook = ::write(go[1], &c, 1) == 1 && ::read(taken[0], &c, 1) == 1 && c == 'y';
+            });
+            return base::rewriteLines("dats\\list.dat", {"mate"}) == RewriteStatus::LockFailed && ownerTook;
+        },
+        {kLab}));
+    ::close(done[1]);
+    ::close(go[1]);
+    ::close(taken[0]);
+    ::waitpid(owner, nullptr, 0);
+    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+    struct stat after {};
+    ASSERT_EQ(::lstat(lock.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino); // the owner's file, mended
+    EXPECT_EQ(stateOf(dir, lock), (FileState{kOwner, kLab, 0660, ""}));
     EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 }

@@ -25,7 +25,7 @@ OtherProcessHolding::OtherProcessHolding(const std::function<bool()>& take, unsi
         }
         const char c = got ? 'y' : 'n';
         char ignored;
-        // Keeps what it took until the parent closes its end of `go`.
+        // Keeps what it took until the parent writes to `go` or closes it.
         if (::write(taken[1], &c, 1) != 1 || ::read(go[0], &ignored, 1) < 0) ::_exit(1);
         ::_exit(0);
     }
@@ -43,6 +43,9 @@ OtherProcessHolding::OtherProcessHolding(OtherProcessHolding&& other) noexcept
 
 void OtherProcessHolding::release() {
     if (child_ <= 0) return;
+    // A byte, not only the end of the pipe: a process forked later holds its end as well.
+    const char c = 'r';
+    (void)!::write(release_, &c, 1);
     ::close(release_);
     int status = 0;
     ::waitpid(child_, &status, 0);

@@ -16,6 +16,10 @@ namespace testsupport {
 // nullptr for the real one (lockservice.cpp).
 void setLockServiceMode(const char* mode);
 
+// Runs `act` once, in this process, just before the writer's next swap of two names (the lock
+// file it swaps in), as another writer whose turn comes in between would act.
+void beforeNextSwap(std::function<void()> act);
+
 // How the file system answers lock requests: as a local disk (Granted), as a network home that
 // grants a write lock only on a descriptor open for writing (WriteLocksNeedWriteAccess, EBADF
 // otherwise), or as one without a lock service (NoLocks, ENOLCK for every request).

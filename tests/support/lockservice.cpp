@@ -5,7 +5,8 @@
 // an exclusive (write) lock on a descriptor not open for writing with EBADF, and a swap of two
 // names (renameat2 with RENAME_EXCHANGE) with EINVAL, as an NFS client does;
 // ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock service does.
-// Anything else leaves the requests alone.
+// Anything else leaves the requests alone. A test may also act once just before the next swap of
+// two names, as another writer whose turn comes in between.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
+#include <utility>
 
 namespace testsupport {
 // Sets the service for this process and the processes it starts (nullptr: the real one).
@@ -22,6 +25,12 @@ void setLockServiceMode(const char* mode) {
         setenv("ATOLYN_TEST_LOCKS", mode, 1);
     else
         unsetenv("ATOLYN_TEST_LOCKS");
+}
+
+static std::function<void()> g_beforeSwap;
+
+void beforeNextSwap(std::function<void()> act) {
+    g_beforeSwap = std::move(act);
 }
 } // namespace testsupport
 
@@ -93,6 +102,8 @@ int fcntl64(int fd, int command, ...) {
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
+    if ((flags & RENAME_EXCHANGE) && testsupport::g_beforeSwap)
+        std::exchange(testsupport::g_beforeSwap, nullptr)();
     if (service() == 1 && (flags & RENAME_EXCHANGE)) {
         errno = EINVAL;
         return -1;
