@@ -1,8 +1,9 @@
-// Small helpers of the file units of base/: a descriptor that closes itself, and the unique
-// ending of a temporary name.
+// Small helpers of the file units of base/: a descriptor that closes itself, and the names of
+// temporary files.
 #pragma once
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -29,6 +30,10 @@ class Fd {
     int fd_;
 };
 
+// The name every temporary file of a writer begins with (the rewrite's new contents, a lock file
+// about to replace an unusable one), followed by "." and six characters.
+inline constexpr std::string_view kTempFileName = "tmp.dat";
+
 // Six characters for a temporary name that no one else can foresee.
 inline std::string uniqueEnding() {
     static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -42,6 +47,11 @@ inline std::string uniqueEnding() {
     for (const unsigned char b : bytes)
         ending += kChars[b % (sizeof kChars - 1)];
     return ending;
+}
+
+// A fresh temporary name: kTempFileName, ".", and a unique ending.
+inline std::string tempFileName() {
+    return std::string(kTempFileName) + "." + uniqueEnding();
 }
 
 } // namespace base

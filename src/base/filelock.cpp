@@ -1,7 +1,6 @@
 #include "base/filelock.h"
 
 #include "base/fd.h"
-#include "base/files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -205,7 +204,11 @@ Acquired refusedBy(int folder, const struct stat& st) {
     const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
     std::string where = n > 0 ? std::string(path, size_t(n)) : std::string();
     if (!where.empty() && where.back() != '/') where += '/';
-    return {Outcome::Refused, -1, LockRefusal{where + kLockName, userName(st.st_uid)}};
+    LockRefusal refusal;
+    refusal.path = where + kLockName;
+    refusal.owner = userName(st.st_uid);
+    refusal.own = st.st_uid == ::geteuid();
+    return {Outcome::Refused, -1, std::move(refusal)};
 }
 
 // Replaces what stands at the lock file's name (`old`, judged unusable) with a new lock file:
@@ -220,7 +223,7 @@ Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clo
     std::string temp;
     Fd fresh;
     for (int attempt = 0; attempt < 100 && fresh.get() < 0; ++attempt) {
-        temp = std::string(kTempFileName) + "." + uniqueEnding();
+        temp = tempFileName();
         fresh.reset(::openat(folder, temp.c_str(), kLockFlags | O_CREAT | O_EXCL, lockFileMode(dir)));
         if (fresh.get() < 0 && errno != EEXIST) break;
     }
@@ -358,7 +361,16 @@ FileLock::FileLock(const HostPath& path) {
 }
 
 void FileLock::take(const WalkPath& path) {
-    folder_ = walkToFile(path, name_);
+    RefusedLink link;
+    folder_ = walkToFile(path, name_, &link);
+    if (folder_ < 0 && !link.path.empty()) {
+        state_ = State::Refused;
+        refusal_.reason = LockRefusal::Reason::LinkOthersPlaced;
+        refusal_.path = link.path;
+        refusal_.owner = userName(link.owner);
+        refusal_.own = link.owner == ::geteuid();
+        return;
+    }
     struct stat st;
     if (folder_ < 0 || ::fstat(folder_, &st) != 0) return;
     const pid_t self = ::getpid();

@@ -13,11 +13,19 @@ namespace base {
 // between writes.
 inline constexpr std::string_view kLockFileName = ".atolyn.lock";
 
-// Who may not use the folder's lock file, and why: where it lies and whose it is, for the
-// message that tells the user.
+// Why the lock refused a writer the user may otherwise write: what stands in the way, where it
+// lies and whose it is, for the message that tells the user.
 struct LockRefusal {
-    std::string lockFile; // its path as the system names it
-    std::string owner;    // its owner's user name (or number)
+    enum class Reason {
+        LockFileUnusable, // the folder's lock file can be neither used nor replaced
+        NotALockFile,     // at the lock file's name stands something that is no empty file
+        LinkOthersPlaced, // a link on the way that others could have put at its name leads where
+                          // they may not write
+    };
+    Reason reason = Reason::LockFileUnusable;
+    std::string path;  // as the system names it
+    std::string owner; // its owner's user name (or number)
+    bool own = false;  // it is the user's own
 };
 
 // The lock is a write lock on the folder's lock file (kLockFileName), which a network home (NFS)

@@ -204,7 +204,7 @@ std::string lockRefusalText(int language, RewriteStatus status, const LockRefusa
                        : "En annen kopi av programmet skriver den; pr\xF8v igjen om litt.";
     if (status != RewriteStatus::LockRefused) return {};
     // The path and the user name come from the system in UTF-8.
-    const std::string file = utf8ToCp1252(refusal.lockFile);
+    const std::string file = utf8ToCp1252(refusal.path);
     const std::string owner = utf8ToCp1252(refusal.owner);
     if (english)
         return "Its folder's lock file " + file + " belongs to " + owner +
@@ -273,7 +273,7 @@ void SafeRewrite::start() {
     // written or removed.
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        const std::string temp = std::string(kTempFileName) + "." + uniqueEnding();
+        const std::string temp = tempFileName();
         fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
             temp_ = temp;

@@ -145,10 +145,6 @@ class SafeRewrite {
     bool committed_ = false;
 };
 
-// The name every temporary file of a writer begins with (the rewrite's new contents, a lock file
-// about to replace an unusable one), followed by "." and six characters.
-inline constexpr std::string_view kTempFileName = "tmp.dat";
-
 // Writes `lines`, each ending in CR LF, over the file through SafeRewrite.
 RewriteStatus rewriteLines(std::string_view programPath, const std::vector<std::string>& lines);
 RewriteStatus rewriteLines(const FileLock& lock, const std::vector<std::string>& lines);

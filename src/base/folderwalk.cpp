@@ -205,7 +205,8 @@ bool staysInWorkingFolder(std::string_view programPath) {
     return std::find(names.begin(), names.end(), "..") == names.end();
 }
 
-int walkToFile(const WalkPath& path, std::string& name) {
+int walkToFile(const WalkPath& path, std::string& name, RefusedLink* refused) {
+    (void)refused;
     return walk(path, false, false, name);
 }
 

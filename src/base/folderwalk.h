@@ -63,6 +63,13 @@ class WalkPath {
     bool host_ = false;
 };
 
+// A link the writer's walk would not follow: where it lies, as the system names it, and whose
+// it is.
+struct RefusedLink {
+    std::string path;
+    uid_t owner = 0;
+};
+
 // The writer's walk: resolves a path one name at a time from the working folder (or the root
 // for an absolute path), through descriptors that never follow a link by name, so that the file
 // a writer reads is the file it replaces. A link, a folder on the way or the file itself, is
@@ -70,7 +77,8 @@ class WalkPath {
 // root may write; its target is read from the descriptor that found it. A real folder another
 // user made in a folder others may write is not entered. Returns the folder that holds the last
 // name, as an O_PATH descriptor, with that name in it (which need not exist), or -1 when the
-// path may not be written through.
-int walkToFile(const WalkPath& path, std::string& name);
+// path may not be written through; `refused`, when given, then names the link that stopped the
+// walk, if a link did.
+int walkToFile(const WalkPath& path, std::string& name, RefusedLink* refused = nullptr);
 
 } // namespace base

@@ -410,7 +410,7 @@ TEST(FileLock, RefusesWhereTheLockFileMayNeitherBeUsedNorReplaced) {
             c.writer, c.writer,
             [&] {
                 const base::FileLock taken("dats\\list.dat");
-                return !taken.mayWrite() && taken.refused() && taken.refusal().lockFile == expectedFile &&
+                return !taken.mayWrite() && taken.refused() && taken.refusal().path == expectedFile &&
                        taken.refusal().owner == expectedOwner &&
                        base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::LockRefused;
             },

@@ -82,7 +82,9 @@ TEST(SafeRewrite, AFailureAtAnyStepKeepsTheOriginal) {
 // but 44 reads Norwegian), naming a refusing lock file and its owner as the system spells them
 // (UTF-8) in the program's Windows-1252; nothing for a write the lock did not refuse.
 TEST(LockRefusalText, TellsWhyTheLockRefusedInTheProgramsLanguage) {
-    const base::LockRefusal refusal{"/home/l\xC3\xA6rer/dats/.atolyn.lock", "bj\xC3\xB8rn"};
+    base::LockRefusal refusal;
+    refusal.path = "/home/l\xC3\xA6rer/dats/.atolyn.lock";
+    refusal.owner = "bj\xC3\xB8rn";
     const struct {
         RewriteStatus status;
         int language;

@@ -1,5 +1,6 @@
 #include "support/workdir.h"
 
+#include "base/fd.h"
 #include "base/files.h"
 
 #include <algorithm>
