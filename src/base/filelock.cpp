@@ -9,11 +9,15 @@
 #include <climits>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -22,6 +26,7 @@ namespace base {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using State = FileLock::State;
 
 std::atomic<int> g_lockWaitMs{3000};
 
@@ -30,6 +35,12 @@ constexpr int kLockFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEX
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The same file, not changed in what tells who may use it: mode, owner, group, size.
+bool unchanged(const struct stat& a, const struct stat& b) {
+    return sameFile(a, b) && a.st_mode == b.st_mode && a.st_uid == b.st_uid && a.st_gid == b.st_gid &&
+           a.st_size == b.st_size;
 }
 
 // The permission bits of a folder's lock file: those who may write the folder, and so its
@@ -42,39 +53,36 @@ mode_t lockFileMode(const struct stat& folder) {
     return mode;
 }
 
-// True when a file is a lock file every writer of the folder may open and no one else may: an
-// empty regular file with the lock mode; where only the group may write the folder besides its
-// owner, in the folder's group; where only the owner may, the owner's (in a sticky folder, where
-// others may only write files of their own, the writer's own will do).
-bool isLockFileFor(const struct stat& file, const struct stat& folder) {
-    const mode_t mode = lockFileMode(folder);
-    if (!S_ISREG(file.st_mode) || file.st_size != 0 || (file.st_mode & 07777) != mode) return false;
-    if (mode & 0006) return true;
-    if (mode & 0060) return file.st_gid == folder.st_gid;
-    return file.st_uid == folder.st_uid || ((folder.st_mode & S_ISVTX) && file.st_uid == ::geteuid());
+// An empty regular file: what a lock file is. Anything else at the name (a file that holds
+// something, a folder, a device) is someone's and no lock file.
+bool emptyFile(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_size == 0;
 }
 
 // What may stand at the lock file's name and be replaced, since nothing of anyone's is lost
-// with it: a link, a FIFO or socket, an empty file. A file that holds something, a folder or a
-// device is left as it is.
+// with it: a link, a FIFO or socket, an empty file.
 bool replaceable(const struct stat& st) {
-    return S_ISLNK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) ||
-           (S_ISREG(st.st_mode) && st.st_size == 0);
+    return S_ISLNK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || emptyFile(st);
 }
 
-// Makes a lock file the writer made, or one of its own or root's, a lock file for the folder:
-// the folder's group (root gives it the folder's owner as well) and the lock mode. Where that
-// is not allowed, the file stays as it was and is no lock file for the folder.
-void settle(int fd, const struct stat& folder) {
+// Mends an open lock file of the writer's own (or any, for root) so that every writer of the
+// folder may open it and no one else may: the folder's group (root gives it the folder's owner
+// as well) and the lock mode. Only a file with one name is changed, so that no file linked
+// elsewhere (a hard link someone put at the name) changes with it. Where the file system keeps
+// no modes or owners, nothing changes, and the file serves as it is.
+void mend(int fd, const struct stat& folder) {
     struct stat st;
-    if (::fstat(fd, &st) != 0) return;
-    if (::geteuid() == 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return;
+    const uid_t self = ::geteuid();
+    if (self == 0) {
         if (st.st_uid != folder.st_uid || st.st_gid != folder.st_gid)
             (void)::fchown(fd, folder.st_uid, folder.st_gid);
+    } else if (st.st_uid != self) {
+        return;
     } else if ((folder.st_mode & S_IWGRP) && st.st_gid != folder.st_gid) {
         (void)::fchown(fd, uid_t(-1), folder.st_gid);
     }
-    (void)::fchmod(fd, lockFileMode(folder));
+    if ((st.st_mode & 07777) != lockFileMode(folder)) (void)::fchmod(fd, lockFileMode(folder));
 }
 
 // True when the name in the folder still holds the file `st` describes.
@@ -82,8 +90,6 @@ bool holdsName(int folder, const struct stat& st) {
     struct stat now;
     return ::fstatat(folder, kLockName.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, st);
 }
-
-enum class Lock { Taken, Busy, Unavailable, Failed };
 
 struct flock writeLock() {
     struct flock request {};
@@ -94,14 +100,14 @@ struct flock writeLock() {
 
 // How a refused lock request is taken: a file system that grants no lock at all answers
 // ENOLCK, EOPNOTSUPP or EINVAL; anything else is a failure of this request.
-Lock refusedRequest(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL ? Lock::Unavailable : Lock::Failed;
+State refusedRequest(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL ? State::Unlocked : State::Failed;
 }
 
-Lock tryLock(int fd) {
+State tryLock(int fd) {
     struct flock request = writeLock();
-    if (::fcntl(fd, F_OFD_SETLK, &request) == 0) return Lock::Taken;
-    if (errno == EAGAIN || errno == EACCES) return Lock::Busy;
+    if (::fcntl(fd, F_OFD_SETLK, &request) == 0) return State::Held;
+    if (errno == EAGAIN || errno == EACCES) return State::Busy;
     return refusedRequest(errno);
 }
 
@@ -131,19 +137,19 @@ timespec asTimespec(Clock::duration d) {
 // Waits for the write lock in the kernel's queue, in this thread, until the deadline: a timer
 // signals this thread then, and every 10 ms after should the first signal come just before the
 // wait began, which ends the wait with EINTR. Nothing is left behind: no thread, no descriptor,
-// no timer.
-Lock waitForLock(int fd, Clock::time_point deadline) {
-    if (!wakeHandlerInstalled()) return Lock::Failed;
+// no timer, no wake signal still pending, and the thread's signal mask as it was.
+State waitForLock(int fd, Clock::time_point deadline) {
+    if (!wakeHandlerInstalled()) return State::Failed;
     sigset_t wake, previous;
     sigemptyset(&wake);
     sigaddset(&wake, wakeSignal());
-    if (::pthread_sigmask(SIG_UNBLOCK, &wake, &previous) != 0) return Lock::Failed;
+    if (::pthread_sigmask(SIG_UNBLOCK, &wake, &previous) != 0) return State::Failed;
     struct sigevent event {};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = wakeSignal();
     event._sigev_un._tid = ::gettid();
     timer_t timer;
-    Lock result = Lock::Failed;
+    State result = State::Failed;
     if (::timer_create(CLOCK_MONOTONIC, &event, &timer) == 0) {
         struct itimerspec when {};
         when.it_value =
@@ -153,7 +159,7 @@ Lock waitForLock(int fd, Clock::time_point deadline) {
             for (;;) {
                 struct flock request = writeLock();
                 if (::fcntl(fd, F_OFD_SETLKW, &request) == 0) {
-                    result = Lock::Taken;
+                    result = State::Held;
                     break;
                 }
                 if (errno != EINTR) {
@@ -161,32 +167,95 @@ Lock waitForLock(int fd, Clock::time_point deadline) {
                     break;
                 }
                 if (Clock::now() >= deadline) {
-                    result = Lock::Busy;
+                    result = State::Busy;
                     break;
                 }
             }
         }
         ::timer_delete(timer);
     }
+    // A wake signal the timer sent just before it went is taken here, blocked, rather than left
+    // pending for a thread whose mask blocks it.
+    ::pthread_sigmask(SIG_BLOCK, &wake, nullptr);
+    const struct timespec now {};
+    while (::sigtimedwait(&wake, nullptr, &now) == wakeSignal()) {
+    }
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return result;
 }
 
 // Takes the write lock of an open lock file, waiting until the deadline for another holder.
-Lock takeLock(int fd, Clock::time_point deadline) {
-    const Lock now = tryLock(fd);
+State takeLock(int fd, Clock::time_point deadline) {
+    const State now = tryLock(fd);
     // Another copy of the program holds the lock only for the moment of one rewrite; one that
     // keeps it longer has hung, and the writer here gives up rather than hang as well.
-    return now == Lock::Busy ? waitForLock(fd, deadline) : now;
+    return now == State::Busy ? waitForLock(fd, deadline) : now;
 }
 
-enum class Outcome { Taken, Unlocked, Busy, Refused, Failed, Again };
+// A file as /proc/locks names it: the device of its file system and its inode.
+struct LockedFile {
+    unsigned major, minor;
+    unsigned long inode;
+    bool operator==(const LockedFile&) const = default;
+};
+
+// Every file on which some process holds a lock now (not those only waiting for one), of every
+// kind the kernel records: OFD and POSIX record locks, flock, leases. False when the kernel's
+// list cannot be read.
+bool heldLocks(std::vector<LockedFile>& files) {
+    files.clear();
+    std::FILE* list = std::fopen("/proc/locks", "re");
+    if (!list) return false;
+    char line[256];
+    while (std::fgets(line, sizeof line, list)) {
+        // "1: OFDLCK ADVISORY  WRITE -1 08:01:1234 0 EOF"; a waiter's line has "->" after the number.
+        char* save = nullptr;
+        const char* word = ::strtok_r(line, " \t\n", &save);
+        bool waiting = false;
+        while ((word = ::strtok_r(nullptr, " \t\n", &save))) {
+            if (std::string_view(word) == "->") waiting = true;
+            LockedFile file;
+            int used = 0;
+            if (std::sscanf(word, "%x:%x:%lu%n", &file.major, &file.minor, &file.inode, &used) == 3 &&
+                word[used] == '\0') {
+                if (!waiting) files.push_back(file);
+                break;
+            }
+        }
+    }
+    const bool read = !std::ferror(list);
+    std::fclose(list);
+    return read;
+}
+
+// Waits until no process holds a lock on `old` (the lock file a writer swapped out, whoever's
+// it is and whatever its mode), or the deadline passes (Busy). Whoever locked `old` before the
+// swap may still be writing; whoever locks it later finds the name changed and lets go. `mine`
+// is the writer's own new lock file, which it holds: its entry in the kernel's list tells how
+// the list spells this file system, which need not be the device that stat reports.
+State waitWhileHeld(const struct stat& old, const struct stat& mine, Clock::time_point deadline) {
+    std::vector<LockedFile> held;
+    if (!heldLocks(held)) return State::Failed;
+    std::vector<LockedFile> wanted = {{::major(old.st_dev), ::minor(old.st_dev), old.st_ino}};
+    for (const LockedFile& f : held)
+        if (f.inode == mine.st_ino) wanted.push_back({f.major, f.minor, old.st_ino});
+    auto pause = std::chrono::microseconds(500);
+    for (;;) {
+        const bool anyone = std::any_of(held.begin(), held.end(), [&](const LockedFile& f) {
+            return std::find(wanted.begin(), wanted.end(), f) != wanted.end();
+        });
+        if (!anyone) return State::Held;
+        if (Clock::now() >= deadline) return State::Busy;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
+        pause = std::min(pause * 2, decltype(pause)(std::chrono::milliseconds(5)));
+        if (!heldLocks(held)) return State::Failed;
+    }
+}
 
 struct Acquired {
-    Acquired(Outcome o = Outcome::Failed, int f = -1, LockRefusal r = {})
-        : outcome(o), fd(f), refusal(std::move(r)) {}
-    Outcome outcome;
-    int fd; // the lock file's descriptor, holding the lock, when Taken
+    Acquired(State s = State::Failed, int f = -1) : state(s), fd(f) {}
+    State state;
+    int fd; // the lock file's descriptor, holding the lock, when Held
     LockRefusal refusal;
 };
 
@@ -197,29 +266,36 @@ std::string userName(uid_t user) {
     return std::to_string(user);
 }
 
-// The writer may neither use nor replace what stands at the lock file's name.
-Acquired refusedBy(int folder, const struct stat& st) {
+// The path of an open folder as the system names it, ending in "/".
+std::string folderPath(int folder) {
     char path[PATH_MAX];
     const std::string link = "/proc/self/fd/" + std::to_string(folder);
     const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
     std::string where = n > 0 ? std::string(path, size_t(n)) : std::string();
     if (!where.empty() && where.back() != '/') where += '/';
-    LockRefusal refusal;
-    refusal.path = where + kLockName;
-    refusal.owner = userName(st.st_uid);
-    refusal.own = st.st_uid == ::geteuid();
-    return {Outcome::Refused, -1, std::move(refusal)};
+    return where;
 }
 
-// Replaces what stands at the lock file's name (`old`, judged unusable) with a new lock file:
-// made under a temporary name and locked before anyone can see it, then swapped in, in one
-// step. Whatever comes out of the swap that is not `old` (another writer's new lock file) goes
-// back. Whoever took `old`'s lock before it was judged unusable made it a lock file for the
-// folder first (settle), so if it has become one, the writer waits until they let go.
+// The writer may not take the lock because of what stands at the lock file's name (`st`).
+Acquired refusedBy(int folder, const struct stat& st, LockRefusal::Reason reason) {
+    Acquired refused(State::Refused);
+    refused.refusal.reason = reason;
+    refused.refusal.path = folderPath(folder) + kLockName;
+    refused.refusal.owner = userName(st.st_uid);
+    refused.refusal.own = st.st_uid == ::geteuid();
+    return refused;
+}
+
+// Replaces what stands at the lock file's name (`old`, which the writer cannot use) with a new
+// lock file: made under a temporary name and locked before anyone can see it, then swapped in,
+// in one step. Whatever comes out of the swap that is not `old` (another writer's new lock file)
+// goes back. Then the writer waits while anyone still holds a lock on `old`; past the wait `old`
+// goes back and the writer gives up.
 Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clock::time_point deadline) {
+    // Kept open so that `old`'s inode, which the wait looks for, is not reused meanwhile.
     const Fd oldFd(::openat(folder, kLockName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now;
-    if (oldFd.get() < 0 || ::fstat(oldFd.get(), &now) != 0 || !sameFile(now, old)) return {Outcome::Again};
+    if (oldFd.get() < 0 || ::fstat(oldFd.get(), &now) != 0 || !sameFile(now, old)) return {State::Again};
     std::string temp;
     Fd fresh;
     for (int attempt = 0; attempt < 100 && fresh.get() < 0; ++attempt) {
@@ -228,25 +304,24 @@ Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clo
         if (fresh.get() < 0 && errno != EEXIST) break;
     }
     // A full disk is no matter of the lock file's: the write fails as it would without it.
-    if (fresh.get() < 0) return errno == EACCES || errno == EPERM ? refusedBy(folder, old) : Acquired{};
+    if (fresh.get() < 0)
+        return errno == EACCES || errno == EPERM
+                   ? refusedBy(folder, old, LockRefusal::Reason::LockFileUnusable)
+                   : Acquired{};
     const auto discard = [&] { (void)::unlinkat(folder, temp.c_str(), 0); };
-    settle(fresh.get(), dir);
+    mend(fresh.get(), dir);
     struct stat made;
-    if (::fstat(fresh.get(), &made) != 0 || !isLockFileFor(made, dir)) {
+    const State own = ::fstat(fresh.get(), &made) == 0 ? tryLock(fresh.get()) : State::Failed;
+    if (own == State::Busy || own == State::Failed) { // no one else knows the file: granted at once
         discard();
-        return refusedBy(folder, old);
+        return {State::Failed};
     }
-    const Lock own = tryLock(fresh.get()); // no one else knows the file: granted at once
-    if (own == Lock::Busy || own == Lock::Failed) {
-        discard();
-        return {Outcome::Failed};
-    }
-    // A file system that cannot swap two names (a network home) does not replace it.
+    // A file system that cannot swap two names (a network home, a FUSE volume) does not replace it.
     if (::renameat2(folder, temp.c_str(), folder, kLockName.c_str(), RENAME_EXCHANGE) != 0) {
         const int error = errno;
         discard();
         if (error == EPERM || error == EACCES || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP)
-            return refusedBy(folder, old);
+            return refusedBy(folder, old, LockRefusal::Reason::LockFileUnusable);
         return {};
     }
     const auto swapBack = [&] {
@@ -257,22 +332,19 @@ Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clo
     struct stat out;
     if (::fstatat(folder, temp.c_str(), &out, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(out, old)) {
         swapBack();
-        return {Outcome::Again};
+        return {State::Again};
     }
-    if (::fstat(oldFd.get(), &now) == 0 && isLockFileFor(now, dir)) {
-        // Opened through the descriptor that found it, whatever name it has now.
-        const std::string self = "/proc/self/fd/" + std::to_string(oldFd.get());
-        const Fd held(::open(self.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        const Lock waited = held.get() >= 0 ? takeLock(held.get(), deadline) : Lock::Failed;
-        if (waited != Lock::Taken && waited != Lock::Unavailable) {
+    if (own == State::Held) {
+        const State waited = waitWhileHeld(old, made, deadline);
+        if (waited != State::Held) {
             swapBack();
-            return {waited == Lock::Busy ? Outcome::Busy : Outcome::Failed};
+            return {waited};
         }
     }
     discard(); // the old file, now at the temporary name
-    if (own == Lock::Unavailable) return {Outcome::Unlocked};
-    if (!holdsName(folder, made)) return {Outcome::Again};
-    return {Outcome::Taken, fresh.release()};
+    if (own == State::Unlocked) return {State::Unlocked};
+    if (!holdsName(folder, made)) return {State::Again};
+    return {State::Held, fresh.release()};
 }
 
 // Takes the lock of the folder (a descriptor of the writer's walk) before the deadline.
@@ -281,60 +353,49 @@ Acquired acquire(int folder, Clock::time_point deadline) {
     if (::fstat(folder, &dir) != 0) return {};
     // A folder the writer may not write holds no file it could replace: nothing to keep apart.
     if (::faccessat(folder, ".", W_OK, AT_EACCESS) != 0)
-        return {errno == EACCES || errno == EPERM || errno == EROFS ? Outcome::Unlocked : Outcome::Failed};
+        return {errno == EACCES || errno == EPERM || errno == EROFS ? State::Unlocked : State::Failed};
     constexpr int kAttempts = 50;
     for (int attempt = 0; attempt < kAttempts && (attempt == 0 || Clock::now() < deadline); ++attempt) {
+        struct stat seen; // what stands at the name, as the writer first found it
         Fd fd(::openat(folder, kLockName.c_str(), kLockFlags | O_CREAT | O_EXCL, lockFileMode(dir)));
         if (fd.get() < 0) {
             if (errno != EEXIST) return {};
-            struct stat at;
-            if (::fstatat(folder, kLockName.c_str(), &at, AT_SYMLINK_NOFOLLOW) != 0) continue; // gone
+            if (::fstatat(folder, kLockName.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0) continue; // gone
             // Only a regular file is opened: nothing waits on a FIFO or opens a device.
-            if (S_ISREG(at.st_mode)) fd.reset(::openat(folder, kLockName.c_str(), kLockFlags));
+            if (emptyFile(seen)) fd.reset(::openat(folder, kLockName.c_str(), kLockFlags));
             if (fd.get() < 0 && errno == ENOENT) continue;
         }
-        struct stat st;
-        if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0) {
-            // One the writer just made, or one of its own or root's, it settles first (the mask of
-            // the user's file creation does not decide who may open it).
-            const bool mine = st.st_uid == ::geteuid() || ::geteuid() == 0;
-            if (!isLockFileFor(st, dir) && mine && S_ISREG(st.st_mode) && st.st_size == 0) {
-                settle(fd.get(), dir);
-                (void)::fstat(fd.get(), &st);
-            }
-            if (isLockFileFor(st, dir)) {
-                switch (takeLock(fd.get(), deadline)) {
-                case Lock::Taken:
-                    if (holdsName(folder, st)) return {Outcome::Taken, fd.release()};
-                    continue; // replaced meanwhile: lock the file that is there now
-                case Lock::Unavailable:
-                    return {Outcome::Unlocked};
-                case Lock::Busy:
-                    return {Outcome::Busy};
-                case Lock::Failed:
-                    return {};
-                }
+        if (fd.get() >= 0) {
+            if (::fstat(fd.get(), &seen) != 0) return {};
+            // Any empty file the writer can open for writing serves, whatever its mode.
+            if (emptyFile(seen)) {
+                mend(fd.get(), dir);
+                const State state = takeLock(fd.get(), deadline);
+                if (state != State::Held) return {state};
+                if (holdsName(folder, seen)) return {State::Held, fd.release()};
+                continue; // replaced meanwhile: lock the file that is there now
             }
         }
         fd.reset();
-        // What stands at the name cannot be used. A lock file others may be holding, or anything
-        // that would take something of someone's with it, stays; the rest is replaced where the
-        // writer may.
+        // The writer cannot use what it found. When something else stands there by now, or the
+        // file changed (a writer's new lock file, one its owner just mended), it looks again; what
+        // holds something of someone's stays, and the rest is replaced where the writer may.
         struct stat at;
-        if (::fstatat(folder, kLockName.c_str(), &at, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (isLockFileFor(at, dir) || !replaceable(at)) return refusedBy(folder, at);
+        if (::fstatat(folder, kLockName.c_str(), &at, AT_SYMLINK_NOFOLLOW) != 0 || !unchanged(at, seen))
+            continue;
+        if (!replaceable(at)) return refusedBy(folder, at, LockRefusal::Reason::NotALockFile);
         Acquired replaced = replace(folder, dir, at, deadline);
-        if (replaced.outcome != Outcome::Again) return replaced;
+        if (replaced.state != State::Again) return replaced;
     }
-    return {Clock::now() >= deadline ? Outcome::Busy : Outcome::Failed};
+    return {Clock::now() >= deadline ? State::Busy : State::Failed};
 }
 
 } // namespace
 
 // One locked folder of this process: its identity, the lock file's descriptor that holds the
 // lock and how many FileLocks share it. While a thread takes the lock (`taking`), other threads
-// that want the same folder wait for it to settle. A child process made by fork() inherits the
-// list but not the right to the lock, so each entry names the process that took it.
+// that want the same folder wait until it is held or given up. A child process made by fork()
+// inherits the list but not the right to the lock, so each entry names the process that took it.
 struct FileLock::Held {
     dev_t device;
     ino_t inode;
@@ -347,7 +408,7 @@ struct FileLock::Held {
 namespace {
 
 std::mutex g_lockMutex;
-std::condition_variable g_lockSettled;
+std::condition_variable g_lockDecided;
 std::vector<FileLock::Held*> g_lockedFolders;
 
 } // namespace
@@ -392,13 +453,13 @@ void FileLock::take(const WalkPath& path) {
                 state_ = State::Held;
                 return;
             }
-            g_lockSettled.wait(guard); // the mutex is free while another thread takes the lock
+            g_lockDecided.wait(guard); // the mutex is free while another thread takes the lock
         }
     }
     const Acquired got = acquire(folder_, Clock::now() + std::chrono::milliseconds(g_lockWaitMs.load()));
     {
         const std::lock_guard<std::mutex> guard(g_lockMutex);
-        if (got.outcome == Outcome::Taken) {
+        if (got.state == State::Held) {
             entry->fd = got.fd;
             entry->users = 1;
             entry->taking = false;
@@ -408,26 +469,9 @@ void FileLock::take(const WalkPath& path) {
             delete entry;
         }
     }
-    g_lockSettled.notify_all();
-    switch (got.outcome) {
-    case Outcome::Taken:
-        state_ = State::Held;
-        break;
-    case Outcome::Unlocked:
-        state_ = State::Unlocked;
-        break;
-    case Outcome::Busy:
-        state_ = State::Busy;
-        break;
-    case Outcome::Refused:
-        state_ = State::Refused;
-        refusal_ = got.refusal;
-        break;
-    case Outcome::Failed:
-    case Outcome::Again:
-        state_ = State::Failed;
-        break;
-    }
+    g_lockDecided.notify_all();
+    state_ = got.state == State::Again ? State::Failed : got.state;
+    if (state_ == State::Refused) refusal_ = got.refusal;
 }
 
 FileLock::~FileLock() {

@@ -29,17 +29,22 @@ struct LockRefusal {
 };
 
 // The lock is a write lock on the folder's lock file (kLockFileName), which a network home (NFS)
-// grants as a local disk does. The lock file is an empty file open for reading and writing to
-// those who may write the folder and to no one else: the folder's owner, and its group where the
-// group may write it. Whoever owns it, or root, gives it that mode and the folder's group each
-// time it is taken; root gives one it makes to the folder's owner. A writer who finds at the
-// name something it cannot use (another user's or root's file closed to it, a file open to more
-// users than may write the folder, a link or a FIFO) replaces it with a lock file of its own
-// where it may, in one atomic swap, and waits for anyone who still holds the old one; after
-// taking the lock it checks that the name still holds the file it locked, else takes the lock
-// again. A writer that may neither use nor replace the lock file is refused (refused()), and so
-// is one that finds there a file that holds something or a folder: that is no lock file, and
-// it is left as it is.
+// grants as a local disk does. Any empty regular file at that name that the writer can open for
+// writing serves as the lock file, whatever its mode, owner or group: a volume that keeps no modes
+// (NTFS, exFAT, a Windows share) shows every file with the modes of its mount. The lock file is
+// made, and its owner or root mends it each time it is taken where the file system keeps it, open
+// for reading and writing to those who may write the folder and to no one else (the folder's
+// owner, and its group where the group may write it); root gives it the folder's owner as well.
+// Only a file with one name is mended, so that nothing linked elsewhere changes.
+//
+// A writer who cannot open what stands at the name (another user's file closed to it, a link, a
+// FIFO) replaces it with a lock file of its own where it may, in one atomic swap, and then waits
+// while any process holds a lock on the file it swapped out, as the kernel records it; past the
+// wait the old file goes back and the writer gives up (busy()). After taking the lock a writer
+// checks that the name still holds the file it locked, else takes the lock again: so whoever
+// writes holds the lock of the file at the name. A writer that may neither use nor replace the
+// lock file is refused (refused()), and so is one that finds at the name a file that holds
+// something, a folder or a device: that is no lock file, and it is left as it is.
 //
 // A writer waits in the kernel's queue for a short, bounded time, in its own thread, then gives
 // up (busy()); a wait that ends leaves nothing behind. Only a file system that grants no lock at
@@ -61,6 +66,17 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    // How taking the lock ended.
+    enum class State {
+        Held,     // the lock is held
+        Unlocked, // not locked, and the writer may go on: the file system grants no lock at all,
+                  // or the folder cannot be written anyway
+        Busy,     // another holder kept the lock past the wait
+        Refused,  // the lock file can be neither used nor replaced, or a link may not be followed
+        Failed,   // the path may not be written through, or a step failed
+        Again,    // only while the lock is taken: the lock file changed meanwhile, look again
+    };
+
     // The lock is held.
     bool locked() const { return held_ != nullptr; }
     // Not locked because another holder kept the lock past the wait.
@@ -80,7 +96,6 @@ class FileLock {
     struct Held;
 
   private:
-    enum class State { Held, Unlocked, Busy, Refused, Failed };
     void take(const WalkPath& path);
 
     int folder_ = -1;

@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -34,6 +36,16 @@ namespace {
 size_t countOf(const char* folder) {
     size_t n = 0;
     for (auto it = fs::directory_iterator(folder); it != fs::directory_iterator(); ++it)
+        ++n;
+    return n;
+}
+
+// The lines of a file of /proc/self (its POSIX timers: one line per field of each, so the same
+// count means the same timers).
+size_t linesOf(const char* file) {
+    std::ifstream in(file);
+    size_t n = 0;
+    for (std::string line; std::getline(in, line);)
         ++n;
     return n;
 }
@@ -199,12 +211,35 @@ TEST(FileLock, ARefusedWaitLeavesNothingBehind) {
     ASSERT_TRUE(other.took());
     // The first wait sets up what every wait shares (its signal's handler).
     EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
-    const size_t threads = countOf("/proc/self/task");
-    const size_t descriptors = countOf("/proc/self/fd");
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
-    EXPECT_EQ(countOf("/proc/self/task"), threads);
-    EXPECT_EQ(countOf("/proc/self/fd"), descriptors);
+    // A thread may block signals, as some libraries' threads block them all; the wait must leave
+    // such a mask as it found it, with no signal of its own pending there.
+    for (const bool blocking : {false, true}) {
+        SCOPED_TRACE(blocking ? "a thread that blocks every signal" : "a thread that blocks none");
+        sigset_t set, previous;
+        if (blocking)
+            sigfillset(&set);
+        else
+            sigemptyset(&set);
+        ASSERT_EQ(::pthread_sigmask(SIG_SETMASK, &set, &previous), 0);
+        ASSERT_EQ(::pthread_sigmask(SIG_SETMASK, nullptr, &set), 0); // as the system took it
+        const size_t threads = countOf("/proc/self/task");
+        const size_t descriptors = countOf("/proc/self/fd");
+        const size_t timers = linesOf("/proc/self/timers");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::LockFailed);
+        EXPECT_EQ(countOf("/proc/self/task"), threads);
+        EXPECT_EQ(countOf("/proc/self/fd"), descriptors);
+        EXPECT_EQ(linesOf("/proc/self/timers"), timers);
+        sigset_t mask, pending;
+        ASSERT_EQ(::pthread_sigmask(SIG_SETMASK, nullptr, &mask), 0);
+        ASSERT_EQ(::sigpending(&pending), 0);
+        for (int signal = 1; signal < SIGRTMAX; ++signal) {
+            EXPECT_EQ(sigismember(&mask, signal), sigismember(&set, signal))
+                << "signal " << signal << " in the mask";
+            EXPECT_FALSE(sigismember(&pending, signal)) << "signal " << signal << " pending";
+        }
+        ASSERT_EQ(::pthread_sigmask(SIG_SETMASK, &previous, nullptr), 0);
+    }
     other.release();
     EXPECT_EQ(base::rewriteLines("dats\\list.dat", {"new"}), RewriteStatus::Ok);
     EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
@@ -266,7 +301,7 @@ void makeFolder(const TempWorkDir& dir, const Owned& folder, const Owned& lockFi
 // The lock file is one every writer of the folder may open, whoever made it and however the
 // folder was shared after it was made: the folder's group and the lock mode where the group may
 // write the folder, the folder owner's where only the owner may. Its owner, or root, mends it in
-// place; a writer who may not mend it replaces it.
+// place; a writer who can open it uses it as it is; a writer who can do neither replaces it.
 TEST(FileLock, TheLockFileServesEveryWriterOfTheFolderWhoeverMadeIt) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
     const struct {
@@ -316,13 +351,13 @@ TEST(FileLock, TheLockFileServesEveryWriterOfTheFolderWhoeverMadeIt) {
          {},
          {kOwner, kOwner, 0660},
          false},
-        {"owner, a lock file open to all",
+        {"owner, a lab mate's lock file open to all, used as it is",
          {kOwner, kLab, 02770},
          {kMate, kLab, 0666},
          kOwner,
          {kLab},
-         {kOwner, kLab, 0660},
-         false},
+         {kMate, kLab, 0666},
+         true},
     };
     const std::string lock = "dats/" + std::string(base::kLockFileName);
     for (const auto& c : cases) {
@@ -347,10 +382,11 @@ TEST(FileLock, TheLockFileServesEveryWriterOfTheFolderWhoeverMadeIt) {
 // Only a lock file is mended or replaced. A file that holds something at the lock file's name
 // (the owner's private file a lab mate moved there) keeps its mode, owner, group and bytes, and
 // so does a lock file the writer may neither use nor replace (another user's, in a sticky folder
-// the writer does not own): the edit is refused, naming the lock file and its owner, and the
+// the writer does not own): the edit is refused, naming the lock file, its owner and why, and the
 // data file stays as it was.
 TEST(FileLock, RefusesWhereTheLockFileMayNeitherBeUsedNorReplaced) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    using Reason = base::LockRefusal::Reason;
     const struct {
         const char* name;
         Owned folder;
@@ -358,43 +394,50 @@ TEST(FileLock, RefusesWhereTheLockFileMayNeitherBeUsedNorReplaced) {
         const char* bytes;
         unsigned writer;
         std::vector<unsigned> groups;
+        Reason reason;
     } cases[] = {
         {"the owner, its private file in a group folder",
          {kOwner, kLab, 02770},
          {kOwner, kOwner, 0600},
          "secret\n",
          kOwner,
-         {kLab}},
+         {kLab},
+         Reason::NotALockFile},
         {"a lab mate, the owner's private file",
          {kOwner, kLab, 02770},
          {kOwner, kOwner, 0600},
          "secret\n",
          kMate,
-         {kLab}},
+         {kLab},
+         Reason::NotALockFile},
         {"the owner, its private file in a folder open to all",
          {kOwner, kOwner, 0777},
          {kOwner, kOwner, 0600},
          "secret\n",
          kOwner,
-         {}},
+         {},
+         Reason::NotALockFile},
         {"another user, the owner's private file there",
          {kOwner, kOwner, 0777},
          {kOwner, kOwner, 0600},
          "secret\n",
          kOther,
-         {}},
+         {},
+         Reason::NotALockFile},
         {"a lab mate, a group file that holds something",
          {kOwner, kLab, 02770},
          {kOwner, kLab, 0660},
          "notes\n",
          kMate,
-         {kLab}},
+         {kLab},
+         Reason::NotALockFile},
         {"another user's lock file in root's sticky folder",
          {0, 0, 01777},
          {kMate, kMate, 0600},
          "",
          kOwner,
-         {}},
+         {},
+         Reason::LockFileUnusable},
     };
     const std::string lock = "dats/" + std::string(base::kLockFileName);
     for (const auto& c : cases) {
@@ -411,7 +454,8 @@ TEST(FileLock, RefusesWhereTheLockFileMayNeitherBeUsedNorReplaced) {
             [&] {
                 const base::FileLock taken("dats\\list.dat");
                 return !taken.mayWrite() && taken.refused() && taken.refusal().path == expectedFile &&
-                       taken.refusal().owner == expectedOwner &&
+                       taken.refusal().owner == expectedOwner && taken.refusal().reason == c.reason &&
+                       taken.refusal().own == (c.writer == c.lockFile.owner) &&
                        base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::LockRefused;
             },
             c.groups));
@@ -542,4 +586,117 @@ TEST(FileLock, ALockFileItsOwnerMendedDuringTheSwapIsWaitedFor) {
     EXPECT_EQ(after.st_ino, before.st_ino); // the owner's file, mended
     EXPECT_EQ(stateOf(dir, lock), (FileState{kOwner, kLab, 0660, ""}));
     EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+}
+
+// Root, or the owner, mends only a lock file with one name: a file someone hard-linked at the lock
+// file's name (another user's empty file open to all, or any empty file of root's where the
+// kernel does not protect hard links) serves as it is, and keeps its mode, owner and group.
+TEST(FileLock, ALockFileWithMoreThanOneNameIsUsedAsItIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    const struct {
+        const char* name;
+        Owned linked;    // the file hard-linked at the lock file's name
+        unsigned writer; // 0: root
+        std::vector<unsigned> groups;
+    } cases[] = {
+        {"root, another user's empty file open to all", {kOther, kOther, 0666}, 0, {}},
+        {"root, an empty file of root's", {0, 0, 0644}, 0, {}},
+        {"the owner, an empty file of the owner's elsewhere", {kOwner, kOwner, 0644}, kOwner, {kLab}},
+    };
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        makeFolder(dir, {kOwner, kLab, 02770}, {});
+        dir.write("elsewhere/file", "");
+        ASSERT_EQ(::chown("elsewhere/file", c.linked.owner, c.linked.group), 0);
+        ASSERT_EQ(::chmod("elsewhere/file", c.linked.mode), 0);
+        ASSERT_EQ(::link("elsewhere/file", lock.c_str()), 0);
+        const FileState before = stateOf(dir, "elsewhere/file");
+        const auto edit = [] { return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::Ok; };
+        EXPECT_TRUE(c.writer ? testsupport::runAsUser(c.writer, c.writer, edit, c.groups) : edit());
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+        EXPECT_EQ(stateOf(dir, "elsewhere/file"), before);
+        struct stat linked {
+        }, atName{};
+        ASSERT_EQ(::lstat("elsewhere/file", &linked), 0);
+        ASSERT_EQ(::lstat(lock.c_str(), &atName), 0);
+        EXPECT_EQ(linked.st_ino, atName.st_ino);
+    }
+}
+
+namespace {
+
+// Another process of `user` that holds a write lock on the folder's lock file as it stands, as a
+// copy that took it before the folder was shared (and so did not mend it for the folder as it is
+// now) holds it.
+OtherProcessHolding holderOfTheLockFile(unsigned user) {
+    return OtherProcessHolding(
+        [] {
+            static int fd = -1; // kept open until the child ends
+            fd = ::open(("dats/" + std::string(base::kLockFileName)).c_str(), O_RDWR);
+            struct flock request {};
+            request.l_type = F_WRLCK;
+            request.l_whence = SEEK_SET;
+            return fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &request) == 0;
+        },
+        user);
+}
+
+} // namespace
+
+// A writer who cannot open the lock file, and so swaps in one of its own, waits while anyone holds
+// a lock on the one it swapped out, whoever's it is and whatever its mode: a lab mate after the
+// folder was shared with the group while the owner's copy held the owner's private lock file, and
+// the owner of a sticky folder open to all, which another user's lock file serves. Past the wait
+// the old lock file goes back and nothing is written; once its holder lets go, the edit goes through.
+TEST(FileLock, AWriterWhoReplacesTheLockFileWaitsForWhoeverHoldsIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    const struct {
+        const char* name;
+        Owned folder;
+        Owned lockFile;
+        unsigned holder;
+        unsigned writer;
+        std::vector<unsigned> groups;
+    } cases[] = {
+        {"a lab mate, the owner's private lock file in a folder shared since",
+         {kOwner, kLab, 02775},
+         {kOwner, kOwner, 0600},
+         kOwner,
+         kMate,
+         {kLab}},
+        {"the owner of a sticky folder open to all, another user's lock file",
+         {kOwner, kOwner, 01757},
+         {kOther, kOther, 0600},
+         kOther,
+         kOwner,
+         {}},
+    };
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        makeFolder(dir, c.folder, c.lockFile);
+        ASSERT_EQ(::chmod("dats/list.dat", 0666), 0);
+        struct stat before {};
+        ASSERT_EQ(::lstat(lock.c_str(), &before), 0);
+        const LockWaitFor wait(300);
+        const auto edit = [&c](RewriteStatus expected) {
+            return testsupport::runAsUser(
+                c.writer, c.writer,
+                [expected] { return base::rewriteLines("dats\\list.dat", {"new"}) == expected; }, c.groups);
+        };
+        OtherProcessHolding holder = holderOfTheLockFile(c.holder);
+        ASSERT_TRUE(holder.took());
+        EXPECT_TRUE(edit(RewriteStatus::LockFailed));
+        EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+        struct stat after {};
+        ASSERT_EQ(::lstat(lock.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+        holder.release();
+        EXPECT_TRUE(edit(RewriteStatus::Ok));
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+    }
 }
