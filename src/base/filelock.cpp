@@ -351,9 +351,10 @@ Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clo
 Acquired acquire(int folder, Clock::time_point deadline) {
     struct stat dir;
     if (::fstat(folder, &dir) != 0) return {};
-    // A folder the writer may not write holds no file it could replace: nothing to keep apart.
+    // A folder the writer may not write holds no file it could replace: nothing to keep apart,
+    // and nothing to write there, even should its mode change a moment later.
     if (::faccessat(folder, ".", W_OK, AT_EACCESS) != 0)
-        return {errno == EACCES || errno == EPERM || errno == EROFS ? State::Unlocked : State::Failed};
+        return {errno == EACCES || errno == EPERM || errno == EROFS ? State::Unwritable : State::Failed};
     constexpr int kAttempts = 50;
     for (int attempt = 0; attempt < kAttempts && (attempt == 0 || Clock::now() < deadline); ++attempt) {
         struct stat seen; // what stands at the name, as the writer first found it

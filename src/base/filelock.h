@@ -48,8 +48,8 @@ struct LockRefusal {
 //
 // A writer waits in the kernel's queue for a short, bounded time, in its own thread, then gives
 // up (busy()); a wait that ends leaves nothing behind. Only a file system that grants no lock at
-// all (the request answers ENOLCK, EOPNOTSUPP or EINVAL), or a folder the writer may not write
-// anyway, lets the writer go on without the lock.
+// all (the request answers ENOLCK, EOPNOTSUPP or EINVAL) lets the writer write without the lock;
+// in a folder the writer may not write it may read, and its rewrite fails (unwritable()).
 //
 // Within one process the lock is the process's: threads do not exclude each other. A second
 // FileLock on the same folder, in any thread, is granted as soon as the first is held (the
@@ -68,13 +68,14 @@ class FileLock {
 
     // How taking the lock ended.
     enum class State {
-        Held,     // the lock is held
-        Unlocked, // not locked, and the writer may go on: the file system grants no lock at all,
-                  // or the folder cannot be written anyway
-        Busy,     // another holder kept the lock past the wait
-        Refused,  // the lock file can be neither used nor replaced, or a link may not be followed
-        Failed,   // the path may not be written through, or a step failed
-        Again,    // only while the lock is taken: the lock file changed meanwhile, look again
+        Held,       // the lock is held
+        Unlocked,   // not locked, and the writer may go on: the file system grants no lock at all
+        Unwritable, // not locked: the writer may not write the folder, so it may read, but its
+                    // rewrite fails (the folder may be opened to it a moment later, unlocked)
+        Busy,       // another holder kept the lock past the wait
+        Refused,    // the lock file can be neither used nor replaced, or a link may not be followed
+        Failed,     // the path may not be written through, or a step failed
+        Again,      // only while the lock is taken: the lock file changed meanwhile, look again
     };
 
     // The lock is held.
@@ -84,8 +85,14 @@ class FileLock {
     // Not locked because the folder's lock file can be neither used nor replaced (refusal()).
     bool refused() const { return state_ == State::Refused; }
     // True when a writer may go on: the path was resolved and the lock is held, or this file
-    // system grants no lock at all, or the folder cannot be written anyway.
-    bool mayWrite() const { return folder_ >= 0 && (state_ == State::Held || state_ == State::Unlocked); }
+    // system grants no lock at all, or the folder cannot be written anyway (unwritable()).
+    bool mayWrite() const {
+        return folder_ >= 0 &&
+               (state_ == State::Held || state_ == State::Unlocked || state_ == State::Unwritable);
+    }
+    // The writer may not write the folder: a rewrite under this lock fails rather than write
+    // unlocked should the folder be opened to it meanwhile.
+    bool unwritable() const { return state_ == State::Unwritable; }
     // The folder that holds the file, as a descriptor for the *at calls (-1 when the path may
     // not be written through), and the file's name in it.
     int folder() const { return folder_; }

@@ -239,7 +239,8 @@ void SafeRewrite::start() {
         status_ = refusalOf(lock_);
         return;
     }
-    if (takeFault(testing::FileFault::Open)) {
+    // The lock found the folder closed to the writer: nothing is written there unlocked.
+    if (lock_.unwritable() || takeFault(testing::FileFault::Open)) {
         status_ = RewriteStatus::OpenFailed;
         return;
     }

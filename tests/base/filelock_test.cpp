@@ -700,3 +700,35 @@ TEST(FileLock, AWriterWhoReplacesTheLockFileWaitsForWhoeverHoldsIt) {
         EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
     }
 }
+
+// A writer whose lock found the folder closed to it (a lab mate before the folder is shared) reads
+// on, but writes nothing there unlocked, even when the folder is opened to it before it writes.
+TEST(FileLock, AFolderClosedWhenTheLockWasTakenIsNotWrittenUnlocked) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    TempWorkDir dir;
+    makeFolder(dir, {kOwner, kLab, 0755}, {});
+    int taken[2], shared[2];
+    ASSERT_EQ(::pipe(taken) | ::pipe(shared), 0);
+    std::fflush(nullptr);
+    const pid_t mate = ::fork();
+    if (mate == 0) {
+        char c = 'n';
+        bool ok = testsupport::becomeUser(kMate, kMate, {kLab});
+        const base::FileLock lock("dats\\list.dat");
+        ok = ok && lock.mayWrite() && !lock.locked() && ::write(taken[1], &c, 1) == 1 &&
+             ::read(shared[0], &c, 1) == 1;
+        ok = ok && base::rewriteLines(lock, {"mate"}) == RewriteStatus::OpenFailed;
+        ::_exit(ok ? 0 : 1);
+    }
+    char c;
+    ASSERT_EQ(::read(taken[0], &c, 1), 1);
+    ASSERT_EQ(::chmod("dats", 02775), 0);
+    ASSERT_EQ(::write(shared[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(mate, &status, 0), mate);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(dir.read("dats/list.dat"), "old\r\n");
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+    for (const int fd : {taken[0], taken[1], shared[0], shared[1]})
+        ::close(fd);
+}

@@ -8,11 +8,14 @@
 #include "support/workdir.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -43,13 +46,16 @@ ListDescription theList() {
 }
 
 // One add of `user`, as one edit in a window would make it.
-bool addAs(unsigned user, const std::string& key) {
-    return testsupport::runAsUser(user, user, [key] {
-        ListEditor ed(theList());
-        ed.load();
-        ed.select(0);
-        return ed.add(EditOp::After, key) == WriteStatus::Ok;
-    });
+bool addAs(unsigned user, const std::string& key, const std::vector<unsigned>& groups = {}) {
+    return testsupport::runAsUser(
+        user, user,
+        [key] {
+            ListEditor ed(theList());
+            ed.load();
+            ed.select(0);
+            return ed.add(EditOp::After, key) == WriteStatus::Ok;
+        },
+        groups);
 }
 
 bool shell(const std::string& command) {
@@ -152,3 +158,68 @@ TEST(ListEditorSharedFolder, EveryAdditionReportedStoredIsInTheFile) {
         EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
 }
+
+// The owner shares the folder with the group (chmod 2775) while copies of the owner and of a lab
+// mate write on a busy disk. The mate's copies, which could not write the folder before, cannot
+// open the owner's private lock file either: they swap it for one of their own, and must then wait
+// for the owner's copy that still holds it. One trial a test, as the timing differs each time.
+class ListEditorFolderSharedWhileWriting : public ::testing::TestWithParam<int> {};
+
+TEST_P(ListEditorFolderSharedWhileWriting, EveryAdditionReportedStoredIsInTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    using Clock = std::chrono::steady_clock;
+    constexpr int kOwnerCopies = 3, kMateCopies = 3, kOwnerAdds = 40;
+    constexpr auto kMatesWriteFor = std::chrono::milliseconds(2500);
+    constexpr auto kSharedAfter = std::chrono::milliseconds(700);
+    const testsupport::DiskScope disk(testsupport::kBusyDisk);
+    TempWorkDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    dir.write("dats/list.dat", testsupport::crlf({"N2+H2>NH3"}));
+    ASSERT_TRUE(shell("chown -R 4242:4300 dats && chmod 664 dats/list.dat && chmod 755 dats"));
+    // The owner's first edit makes the lock file, private to the owner in the private folder.
+    ASSERT_TRUE(addAs(kOwner, "First+O2>X", {kLab}));
+
+    std::vector<std::string> stored;
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(testsupport::runCopiesAtOnce(
+        kOwnerCopies + kMateCopies + 1,
+        [&](int copy) {
+            std::vector<std::string> told;
+            if (copy == kOwnerCopies + kMateCopies) {
+                std::this_thread::sleep_until(start + kSharedAfter);
+                if (::chmod("dats", 02775) != 0) throw std::runtime_error("cannot share the folder");
+                return told;
+            }
+            const bool owner = copy < kOwnerCopies;
+            if (!testsupport::becomeUser(owner ? kOwner : kMate, owner ? kOwner : kMate, {kLab}))
+                throw std::runtime_error("cannot become the copy's user");
+            ListEditor ed(theList());
+            ed.load();
+            for (int k = 0; owner ? k < kOwnerAdds : Clock::now() < start + kMatesWriteFor; ++k) {
+                ed.select(0);
+                if (ed.add(EditOp::After, keyOf(copy, k)) == WriteStatus::Ok) told.push_back(keyOf(copy, k));
+            }
+            return told;
+        },
+        stored));
+    const auto storedBy = [&stored](int first, int last) {
+        return std::count_if(stored.begin(), stored.end(), [&](const std::string& k) {
+            const int copy = std::stoi(k.substr(1));
+            return copy >= first && copy <= last;
+        });
+    };
+    for (int copy = 0; copy < kOwnerCopies; ++copy)
+        EXPECT_GT(storedBy(copy, copy), 0) << "the owner's copy " << copy << " stored nothing";
+    EXPECT_GT(storedBy(kOwnerCopies, kOwnerCopies + kMateCopies - 1), 0)
+        << "the mate's copies stored nothing";
+    std::vector<std::string> expected = {"N2+H2>NH3", "First+O2>X"};
+    expected.insert(expected.end(), stored.begin(), stored.end());
+    std::vector<std::string> inFile = listfile::readEntries(theList());
+    std::sort(expected.begin(), expected.end());
+    std::sort(inFile.begin(), inFile.end());
+    EXPECT_EQ(inFile.size(), expected.size());
+    EXPECT_EQ(inFile, expected);
+    EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trials, ListEditorFolderSharedWhileWriting, ::testing::Range(0, 8));
