@@ -70,8 +70,8 @@ extern std::string g_dbFileMessage;
 
 // Why the last edit could not write its file (kDbScanNoWrite), else Ok: the safe rewrite's
 // status, LockFailed when another copy of the program kept the file's lock and LockRefused when
-// the folder's lock file can be neither used nor replaced (g_dbWriteRefusal names it and its
-// owner). g_dbFileMessage tells it as well.
+// the lock refused the writer (g_dbWriteRefusal tells why, where and whose). g_dbFileMessage
+// tells it as well.
 extern base::RewriteStatus g_dbWriteStatus;
 extern base::LockRefusal g_dbWriteRefusal;
 
