@@ -197,6 +197,67 @@ RewriteStatus refusalOf(const FileLock& lock) {
     return RewriteStatus::OpenFailed;
 }
 
+namespace {
+
+// What stands in the way and what the user can do about it: a lock file is removed, something
+// that may hold data is moved away, a link is checked. The user's own file names no owner to ask.
+std::string englishRefusal(const LockRefusal& refusal, const std::string& file, const std::string& owner) {
+    switch (refusal.reason) {
+    case LockRefusal::Reason::LockFileUnusable:
+        if (refusal.own)
+            return "Its folder's lock file " + file +
+                   " is yours but can be neither used nor replaced; remove it and try again.";
+        return "Its folder's lock file " + file + " belongs to " + owner +
+               " and can be neither used nor replaced; remove it, or have its owner remove it, and try "
+               "again.";
+    case LockRefusal::Reason::NotALockFile:
+        if (refusal.own)
+            return "Its folder's lock file " + file +
+                   " is not an empty lock file and may hold your data; move it away and try again.";
+        return "Its folder's lock file " + file + " is not an empty lock file and may hold " + owner +
+               "'s data; move it away, or have its owner move it away, and try again.";
+    case LockRefusal::Reason::LinkOthersPlaced:
+        if (refusal.own)
+            return "Your link " + file +
+                   " could have been put there by someone else and leads where they may not write, so it is "
+                   "not followed; check it and try again.";
+        return "The link " + file + ", which belongs to " + owner +
+               ", could have been put there by someone else and leads where they may not write, so it is not "
+               "followed; check it and try again.";
+    }
+    return {};
+}
+
+std::string norwegianRefusal(const LockRefusal& refusal, const std::string& file, const std::string& owner) {
+    switch (refusal.reason) {
+    case LockRefusal::Reason::LockFileUnusable:
+        if (refusal.own)
+            return "L\xE5sefilen i mappen, " + file +
+                   ", er din, men kan verken brukes eller erstattes; fjern den og pr\xF8v igjen.";
+        return "L\xE5sefilen i mappen, " + file + ", tilh\xF8rer " + owner +
+               " og kan verken brukes eller erstattes; fjern den, eller be eieren fjerne den, og pr\xF8v "
+               "igjen.";
+    case LockRefusal::Reason::NotALockFile:
+        if (refusal.own)
+            return "L\xE5sefilen i mappen, " + file +
+                   ", er ingen tom l\xE5sefil og kan inneholde dine data; flytt den bort og pr\xF8v igjen.";
+        return "L\xE5sefilen i mappen, " + file +
+               ", er ingen tom l\xE5sefil og kan inneholde data som tilh\xF8rer " + owner +
+               "; flytt den bort, eller be eieren flytte den bort, og pr\xF8v igjen.";
+    case LockRefusal::Reason::LinkOthersPlaced:
+        if (refusal.own)
+            return "Lenken din " + file +
+                   " kan v\xE6re lagt der av en annen og f\xF8rer dit vedkommende ikke kan skrive, s\xE5 den "
+                   "f\xF8lges ikke; sjekk den og pr\xF8v igjen.";
+        return "Lenken " + file + ", som tilh\xF8rer " + owner +
+               ", kan v\xE6re lagt der av en annen og f\xF8rer dit vedkommende ikke kan skrive, s\xE5 den "
+               "f\xF8lges ikke; sjekk den og pr\xF8v igjen.";
+    }
+    return {};
+}
+
+} // namespace
+
 std::string lockRefusalText(int language, RewriteStatus status, const LockRefusal& refusal) {
     const bool english = lang::english(language);
     if (status == RewriteStatus::LockFailed)
@@ -206,12 +267,7 @@ std::string lockRefusalText(int language, RewriteStatus status, const LockRefusa
     // The path and the user name come from the system in UTF-8.
     const std::string file = utf8ToCp1252(refusal.path);
     const std::string owner = utf8ToCp1252(refusal.owner);
-    if (english)
-        return "Its folder's lock file " + file + " belongs to " + owner +
-               " and can be neither used nor replaced; remove it, or have its owner remove it, and try "
-               "again.";
-    return "L\xE5sefilen i mappen, " + file + ", tilh\xF8rer " + owner +
-           " og kan verken brukes eller erstattes; fjern den, eller be eieren fjerne den, og pr\xF8v igjen.";
+    return english ? englishRefusal(refusal, file, owner) : norwegianRefusal(refusal, file, owner);
 }
 
 namespace {

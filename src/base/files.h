@@ -71,8 +71,8 @@ ReadStatus readLines(const FileLock& lock, std::vector<std::string>& lines);
 
 // ReadFailed: the file to be rewritten exists but could not be read (left unchanged).
 // LockFailed: another copy of the program kept the file's folder locked for longer than a
-// writer waits (left unchanged). LockRefused: the folder's lock file can be neither used nor
-// replaced (FileLock::refusal() tells which and whose it is; left unchanged).
+// writer waits (left unchanged). LockRefused: the lock refused the writer, for its folder's
+// lock file or a link on the way (FileLock::refusal() tells why, where and whose; left unchanged).
 enum class RewriteStatus {
     Ok,
     OpenFailed,
@@ -91,8 +91,11 @@ RewriteStatus refusalOf(const FileLock& lock);
 // The sentence that tells the user why the lock refused a write, for the line after "could
 // not be written." of a message, in Windows-1252 and in the program's language `language`
 // (English where lang::english says so): another copy of the program is writing the file
-// (LockFailed), or the folder's lock file, named with its owner from `refusal`, can be neither
-// used nor replaced (LockRefused). Empty for any other status.
+// (LockFailed), or, for LockRefused, what `refusal` names stands in the way: a lock file that
+// can be neither used nor replaced (to be removed), something at the lock file's name that may
+// hold data (to be moved away), or a link that others could have placed (not followed). The
+// path is named, and its owner too unless it is the user's own, when the user is not told to
+// ask its owner. Empty for any other status.
 std::string lockRefusalText(int language, RewriteStatus status, const LockRefusal& refusal = {});
 
 // Rewrites a file without ever losing it: the new contents go to a temporary file in the same

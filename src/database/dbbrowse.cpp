@@ -95,7 +95,7 @@ Arrival Browser::run(const DbQuery* query) {
         dbreset();
         dbexec(all, kDbSearch);
     }
-    if (!g_dbUnreadableFile.empty()) arrival.fileMessage = g_errText;
+    if (!g_dbUnreadableFile.empty()) arrival.fileMessage = g_dbFileMessage;
     g_dbShowOnly = 0;
     return arrival;
 }

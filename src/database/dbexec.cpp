@@ -16,6 +16,7 @@
 #include "engine/errtext.h"
 
 std::string g_dbUnreadableFile;
+std::string g_dbFileMessage;
 base::RewriteStatus g_dbWriteStatus = base::RewriteStatus::Ok;
 base::LockRefusal g_dbWriteRefusal;
 
@@ -23,16 +24,19 @@ namespace {
 
 constexpr std::size_t kNameLimit = 255; // characters of a name for the name list
 
-// A message about a database file in the form of the engine's error texts. A write that the
-// lock refused (`status`, `refusal`) is followed by the reason.
+// A message about a database file in the form of the engine's error texts, whole in
+// g_dbFileMessage and cut to size in g_errText. A write that the lock refused (`status`,
+// `refusal`) is followed by the reason.
 void fileMessage(const char* norwegian, const char* english, const std::string& path,
                  base::RewriteStatus status = base::RewriteStatus::Ok,
                  const base::LockRefusal& refusal = {}) {
     const bool isNorwegian = lang::norwegian();
     const std::string reason =
         base::lockRefusalText(isNorwegian ? lang::kNorwegian : lang::kEnglish, status, refusal);
-    std::snprintf(g_errText, kErrTextSize, "%s : %s%s !%s%s", isNorwegian ? "Feil" : "Error",
-                  isNorwegian ? norwegian : english, path.c_str(), reason.empty() ? "" : " ", reason.c_str());
+    g_dbFileMessage = std::string(isNorwegian ? "Feil : " : "Error : ") +
+                      (isNorwegian ? norwegian : english) + path + " !" +
+                      (reason.empty() ? "" : " " + reason);
+    std::snprintf(g_errText, kErrTextSize, "%s", g_dbFileMessage.c_str());
 }
 
 void reportUnreadable(const std::string& path) {
@@ -322,6 +326,7 @@ int dbscanfile(const char* fileName, const DbQuery& query, char edit, int& recor
 
 int dbexec(const DbQuery& query, char edit) {
     g_dbUnreadableFile.clear();
+    g_dbFileMessage.clear();
     g_dbWriteStatus = base::RewriteStatus::Ok;
     g_dbWriteRefusal = {};
     const bool store = edit == kDbInsertAfter || edit == kDbInsertBefore || edit == kDbOverwrite;
@@ -401,6 +406,7 @@ void dbnavigate(char command) {
         dbclearquery(all, false);
         dbexec(all, kDbSearch);
         g_errText[0] = '\0';
+        g_dbFileMessage.clear();
         dbreset();
         g_dbTargetRecord -= 1;
         g_dbFileStep = fileStep;

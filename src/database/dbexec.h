@@ -15,8 +15,8 @@
 //   step      dbnavigate('>', '<', 'f', 'l') moves the cursor, then the empty query shows
 //             the record (see dbnavigate for the steps that need a second run).
 //   store     fill g_dbRecord and g_dbLongText, then dbexec(empty query, 'i', 'b', 'c' or
-//             'd'); a result of kDbStoreFailed leaves the file as it was (g_errText tells
-//             which file). Then the empty query shows the stored record (after a delete,
+//             'd'); a result of kDbStoreFailed leaves the file as it was (g_dbFileMessage
+//             tells which file and why). Then the empty query shows the stored record (after a delete,
 //             the one that followed it). The record last loaded is found in the file by its
 //             bytes as read, since another writer may have changed the file: a new record
 //             goes beside it wherever it now stands; an overwrite or delete is made only
@@ -60,13 +60,18 @@ constexpr int kDbStoreFailed = 10;
 constexpr int kDbStoreChanged = 11;
 
 // The last database file of the list that a walk could not read or was not let read (a path
-// outside the working folder), and so skipped; or empty. g_errText says which and why.
+// outside the working folder), and so skipped; or empty. g_dbFileMessage says which and why.
 extern std::string g_dbUnreadableFile;
+
+// The last message about a database file (one skipped, or an edit not stored and why), whole,
+// as the window shows it; or empty. A long path and the lock's reason make it longer than an
+// error text holds: g_errText gets it too, cut to its size. Each dbexec empties it first.
+extern std::string g_dbFileMessage;
 
 // Why the last edit could not write its file (kDbScanNoWrite), else Ok: the safe rewrite's
 // status, LockFailed when another copy of the program kept the file's lock and LockRefused when
-// the folder's lock file can be neither used nor replaced (g_dbWriteRefusal names it and its
-// owner). g_errText tells it as well.
+// the lock refused the writer (g_dbWriteRefusal tells why, where and whose). g_dbFileMessage
+// tells it as well.
 extern base::RewriteStatus g_dbWriteStatus;
 extern base::LockRefusal g_dbWriteRefusal;
 

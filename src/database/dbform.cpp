@@ -192,7 +192,7 @@ StoreResult store(const FieldTexts& form, const Ask& ask, bool newRecord) {
     const int state = dbexec(empty, edit);
     if (state != kDbOk) {
         result.outcome = state == kDbStoreChanged ? StoreOutcome::Changed : StoreOutcome::Failed;
-        result.message = g_errText;
+        result.message = g_dbFileMessage;
         result.write = g_dbWriteStatus;
         result.refusal = g_dbWriteRefusal;
         return result;

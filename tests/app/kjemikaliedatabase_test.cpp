@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -332,28 +333,37 @@ TEST_F(KjemikaliedatabaseTest, StepsPastEmptyAndUnreadableFiles) {
 }
 
 // Opening on a data folder whose list or only database file cannot be read (a FIFO stands
-// there, or a folder) names that file in the error field, not the empty record's formula.
+// there, or a folder) names that file in the error field, not the empty record's formula; a
+// path longer than an error text holds is named whole.
 TEST_F(KjemikaliedatabaseTest, OpeningNamesTheFileThatCouldNotBeRead) {
+    const std::string longFolder = std::string(200, 'm');
     const struct {
         const char* name;
-        const char* path; // host path of the file that cannot be read
+        std::string folder; // of the database file, below dats/datfiles/kjemdb/
+        std::string path;   // host path of the file that cannot be read
         bool fifo;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"database file is a FIFO", "dats/datfiles/kjemdb/kjema047.dat", true,
+        {"database file is a FIFO", "", "dats/datfiles/kjemdb/kjema047.dat", true,
          "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjema047.dat !"},
-        {"database file is a folder", "dats/datfiles/kjemdb/kjema047.dat", false,
+        {"database file is a folder", "", "dats/datfiles/kjemdb/kjema047.dat", false,
          "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\kjema047.dat !"},
-        {"list file is a FIFO", "dats/opendats.dat", true,
+        {"list file is a FIFO", "", "dats/opendats.dat", true,
          "Feil : Kan ikke lese listen over databasefiler dats\\opendats.dat !"},
+        {"database file in a long-named folder is a FIFO", longFolder,
+         "dats/datfiles/kjemdb/" + longFolder + "/kjema047.dat", true,
+         "Feil : Kan ikke lese databasefilen dats\\datfiles\\kjemdb\\" + longFolder + "\\kjema047.dat !"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dir.write("dats/opendats.dat", testsupport::crlf({"dats\\datfiles\\kjemdb\\kjema???.dat",
-                                                          "dats\\datfiles\\kjemdb\\avslutt.dat", "* slutt"}));
+        const std::string listed =
+            "dats\\datfiles\\kjemdb\\" + (c.folder.empty() ? "" : c.folder + "\\") + "kjema???.dat";
+        dir.write("dats/opendats.dat",
+                  testsupport::crlf({listed, "dats\\datfiles\\kjemdb\\avslutt.dat", "* slutt"}));
+        std::filesystem::create_directories(std::filesystem::path(c.path).parent_path());
         std::filesystem::remove(c.path);
         if (c.fifo)
-            ASSERT_EQ(::mkfifo(c.path, 0644), 0);
+            ASSERT_EQ(::mkfifo(c.path.c_str(), 0644), 0);
         else
             std::filesystem::create_directory(c.path);
         dbforgetfiles();
@@ -654,6 +664,57 @@ TEST_F(KjemikaliedatabaseTest, AStoreOrAPageThatAnotherCopysLockRefusesSaysSo) {
         EXPECT_FALSE(dir.exists("dats/htmfiles/compund1.htm")) << c.button;
         h.clearBoxes();
     }
+}
+
+// Another user's lock file, open to its owner alone, in the sticky folder of a database file
+// whose folder name is long: the store writes nothing, and both the box and the error field
+// tell the whole reason, naming the lock file by its whole path and its owner, though the
+// message is longer than an error text holds. (The window runs as the writer in a child
+// process, which tells whether it showed these texts.)
+TEST_F(KjemikaliedatabaseTest, AStoreTheLockFileRefusesTellsTheWholeReasonForALongPath) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users of its own";
+    constexpr unsigned kWriter = 4242, kLockOwner = 4243;
+    const std::string longFolder = std::string(200, 'm');
+    const std::string hostFolder = folder + longFolder;
+    const std::string lockFile = hostFolder + "/" + std::string(base::kLockFileName);
+    dir.write("dats/opendats.dat",
+              testsupport::crlf({"dats\\datfiles\\kjemdb\\" + longFolder + "\\kjema???.dat",
+                                 "dats\\datfiles\\kjemdb\\avslutt.dat", "* slutt"}));
+    dir.write(hostFolder + "/kjema047.dat", kjema);
+    dir.write(lockFile, "");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown((hostFolder + "/kjema047.dat").c_str(), kWriter, kWriter), 0);
+    ASSERT_EQ(::chown(lockFile.c_str(), kLockOwner, kLockOwner), 0);
+    ASSERT_EQ(::chmod(lockFile.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(hostFolder.c_str(), 01777), 0);
+    dbforgetfiles();
+    const std::string reason = "L\xE5sefilen i mappen, " + dir.path() + "/" + lockFile +
+                               ", tilh\xF8rer 4243 og kan verken brukes eller erstattes; fjern den, eller be "
+                               "eieren fjerne den, og pr\xF8v igjen.";
+    const std::vector<std::string> box = {"FILFEIL\n\nDatabasefilen kunne ikke skrives.\n" + reason +
+                                          "\nDen er uendret."};
+    const std::string error =
+        "Feil : Databasefilen er uendret, den kunne ikke skrives: dats\\datfiles\\kjemdb\\" + longFolder +
+        "\\kjema047.dat ! " + reason;
+    answer({});
+    EXPECT_TRUE(testsupport::runAsUser(kWriter, kWriter, [&] {
+        std::string shownError;
+        run([&](Dlg& d) {
+            d.setItemText(10017, "ETANOL NY");
+            d.button(10046)->simulatePress(); // "Lagre"
+            shownError = d.itemText(10054);
+        });
+        // The child cannot fail the test itself: it shows what it was told.
+        const bool told = boxes == box && shownError == error;
+        if (!told) {
+            for (const std::string& b : boxes)
+                std::fprintf(stderr, "box:\n%s\n", b.c_str());
+            std::fprintf(stderr, "error field:\n%s\n", shownError.c_str());
+        }
+        return told;
+    }));
+    EXPECT_EQ(dir.read(hostFolder + "/kjema047.dat"), kjema);
+    EXPECT_EQ(dir.read(lockFile), "");
 }
 
 TEST_F(KjemikaliedatabaseTest, PropertyCombosNeverOfferTheSameProperty) {

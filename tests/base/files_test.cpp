@@ -79,34 +79,77 @@ TEST(SafeRewrite, AFailureAtAnyStepKeepsTheOriginal) {
 }
 
 // The line a message adds when the lock refused a write: in the program's language (any code
-// but 44 reads Norwegian), naming a refusing lock file and its owner as the system spells them
-// (UTF-8) in the program's Windows-1252; nothing for a write the lock did not refuse.
+// but 44 reads Norwegian), naming what stands in the way and its owner as the system spells them
+// (UTF-8) in the program's Windows-1252, telling what to do with it (a lock file is removed,
+// something that may hold data moved away, a link checked) and leaving out the owner when it is
+// the user's own; nothing for a write the lock did not refuse.
 TEST(LockRefusalText, TellsWhyTheLockRefusedInTheProgramsLanguage) {
-    base::LockRefusal refusal;
-    refusal.path = "/home/l\xC3\xA6rer/dats/.atolyn.lock";
-    refusal.owner = "bj\xC3\xB8rn";
+    using Reason = base::LockRefusal::Reason;
+    const std::string lockFile = "/home/l\xC3\xA6rer/dats/.atolyn.lock";
+    const std::string link = "/home/l\xC3\xA6rer/dats";
     const struct {
         RewriteStatus status;
+        Reason reason;
+        bool own;
         int language;
         std::string text;
     } cases[] = {
-        {RewriteStatus::LockFailed, 44, "Another copy of the program is writing it; try again in a moment."},
-        {RewriteStatus::LockFailed, 47, "En annen kopi av programmet skriver den; pr\xF8v igjen om litt."},
-        {RewriteStatus::LockFailed, 0, "En annen kopi av programmet skriver den; pr\xF8v igjen om litt."},
-        {RewriteStatus::LockRefused, 44,
+        {RewriteStatus::LockFailed, Reason::LockFileUnusable, false, 44,
+         "Another copy of the program is writing it; try again in a moment."},
+        {RewriteStatus::LockFailed, Reason::LockFileUnusable, false, 47,
+         "En annen kopi av programmet skriver den; pr\xF8v igjen om litt."},
+        {RewriteStatus::LockFailed, Reason::NotALockFile, true, 0,
+         "En annen kopi av programmet skriver den; pr\xF8v igjen om litt."},
+        {RewriteStatus::LockRefused, Reason::LockFileUnusable, false, 44,
          "Its folder's lock file /home/l\xE6rer/dats/.atolyn.lock belongs to bj\xF8rn and can be neither "
-         "used "
-         "nor replaced; remove it, or have its owner remove it, and try again."},
-        {RewriteStatus::LockRefused, 47,
+         "used nor replaced; remove it, or have its owner remove it, and try again."},
+        {RewriteStatus::LockRefused, Reason::LockFileUnusable, false, 47,
          "L\xE5sefilen i mappen, /home/l\xE6rer/dats/.atolyn.lock, tilh\xF8rer bj\xF8rn og kan verken brukes "
          "eller erstattes; fjern den, eller be eieren fjerne den, og pr\xF8v igjen."},
-        {RewriteStatus::Ok, 44, ""},
-        {RewriteStatus::OpenFailed, 47, ""},
-        {RewriteStatus::RenameFailed, 44, ""},
+        {RewriteStatus::LockRefused, Reason::LockFileUnusable, true, 44,
+         "Its folder's lock file /home/l\xE6rer/dats/.atolyn.lock is yours but can be neither used nor "
+         "replaced; remove it and try again."},
+        {RewriteStatus::LockRefused, Reason::LockFileUnusable, true, 47,
+         "L\xE5sefilen i mappen, /home/l\xE6rer/dats/.atolyn.lock, er din, men kan verken brukes eller "
+         "erstattes; fjern den og pr\xF8v igjen."},
+        {RewriteStatus::LockRefused, Reason::NotALockFile, false, 44,
+         "Its folder's lock file /home/l\xE6rer/dats/.atolyn.lock is not an empty lock file and may hold "
+         "bj\xF8rn's data; move it away, or have its owner move it away, and try again."},
+        {RewriteStatus::LockRefused, Reason::NotALockFile, false, 47,
+         "L\xE5sefilen i mappen, /home/l\xE6rer/dats/.atolyn.lock, er ingen tom l\xE5sefil og kan inneholde "
+         "data som tilh\xF8rer bj\xF8rn; flytt den bort, eller be eieren flytte den bort, og pr\xF8v igjen."},
+        {RewriteStatus::LockRefused, Reason::NotALockFile, true, 44,
+         "Its folder's lock file /home/l\xE6rer/dats/.atolyn.lock is not an empty lock file and may hold "
+         "your data; move it away and try again."},
+        {RewriteStatus::LockRefused, Reason::NotALockFile, true, 47,
+         "L\xE5sefilen i mappen, /home/l\xE6rer/dats/.atolyn.lock, er ingen tom l\xE5sefil og kan inneholde "
+         "dine data; flytt den bort og pr\xF8v igjen."},
+        {RewriteStatus::LockRefused, Reason::LinkOthersPlaced, false, 44,
+         "The link /home/l\xE6rer/dats, which belongs to bj\xF8rn, could have been put there by someone else "
+         "and leads where they may not write, so it is not followed; check it and try again."},
+        {RewriteStatus::LockRefused, Reason::LinkOthersPlaced, false, 47,
+         "Lenken /home/l\xE6rer/dats, som tilh\xF8rer bj\xF8rn, kan v\xE6re lagt der av en annen og f\xF8rer "
+         "dit vedkommende ikke kan skrive, s\xE5 den f\xF8lges ikke; sjekk den og pr\xF8v igjen."},
+        {RewriteStatus::LockRefused, Reason::LinkOthersPlaced, true, 44,
+         "Your link /home/l\xE6rer/dats could have been put there by someone else and leads where they may "
+         "not write, so it is not followed; check it and try again."},
+        {RewriteStatus::LockRefused, Reason::LinkOthersPlaced, true, 0,
+         "Lenken din /home/l\xE6rer/dats kan v\xE6re lagt der av en annen og f\xF8rer dit vedkommende ikke "
+         "kan skrive, s\xE5 den f\xF8lges ikke; sjekk den og pr\xF8v igjen."},
+        {RewriteStatus::Ok, Reason::LockFileUnusable, false, 44, ""},
+        {RewriteStatus::OpenFailed, Reason::NotALockFile, false, 47, ""},
+        {RewriteStatus::RenameFailed, Reason::LinkOthersPlaced, true, 44, ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        base::LockRefusal refusal;
+        refusal.reason = c.reason;
+        refusal.path = c.reason == Reason::LinkOthersPlaced ? link : lockFile;
+        refusal.owner = "bj\xC3\xB8rn";
+        refusal.own = c.own;
         EXPECT_EQ(base::lockRefusalText(c.language, c.status, refusal), c.text)
-            << static_cast<int>(c.status) << " in " << c.language;
+            << static_cast<int>(c.status) << " for " << static_cast<int>(c.reason) << (c.own ? " (own)" : "")
+            << " in " << c.language;
+    }
 }
 
 TEST(Cp1252, RoundTripsNorwegianLettersAndTheHighRange) {

@@ -233,9 +233,9 @@ TEST_F(ListButtonsTest, AnEditThatAnotherCopysLockRefusesSaysSo) {
 }
 
 // Another user's lock file in the list's sticky folder, open to its owner alone, may be neither
-// used nor replaced by the writer: the edit writes nothing, and the text of its box names the
-// lock file and its owner. (The edit runs as another user in a child process, where no box is
-// shown: the text is the one the box shows for the editor's last write.)
+// used nor replaced by the writer: the edit writes nothing, and its box names the lock file and
+// its owner, in the program's language. (The dialog runs as the writer in a child process, which
+// tells whether it showed these boxes.)
 TEST_F(ListButtonsTest, AnEditThatTheLockFileRefusesNamesItAndItsOwner) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs users of its own";
     constexpr unsigned kWriter = 4242, kLockOwner = 4243;
@@ -249,27 +249,29 @@ TEST_F(ListButtonsTest, AnEditThatTheLockFileRefusesNamesItAndItsOwner) {
     ASSERT_EQ(::chmod(lockFile.c_str(), 0600), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
     const std::string path = h.dir.path() + "/" + lockFile;
-    const std::string english =
+    const std::vector<std::string> boxes = {
         "FILE ERROR\n\nThe list file could not be written.\nIts folder's lock file " + path +
-        " belongs to 4243 and can be neither used nor replaced; remove it, or have its "
-        "owner remove it, and try again.\nIt is unchanged.";
-    const std::string norwegian =
+            " belongs to 4243 and can be neither used nor replaced; remove it, or have its owner remove it, "
+            "and try again.\nIt is unchanged.",
         "FILFEIL\n\nListefilen kunne ikke skrives.\nL\xE5sefilen i mappen, " + path +
-        ", tilh\xF8rer 4243 og kan verken brukes eller erstattes; fjern den, eller be "
-        "eieren fjerne den, og pr\xF8v igjen.\nDen er uendret.";
+            ", tilh\xF8rer 4243 og kan verken brukes eller erstattes; fjern den, eller be eieren fjerne den, "
+            "og pr\xF8v igjen.\nDen er uendret.",
+    };
     EXPECT_TRUE(testsupport::runAsUser(kWriter, kWriter, [&] {
-        listfile::ListEditor editor(wiringList());
-        editor.load();
-        editor.select(1);
-        const bool refused = editor.add(listfile::EditOp::After, "x") == listfile::WriteStatus::RewriteFailed;
-        const std::string toldEnglish =
-            listbox::rewriteFailedText(44, editor.lastRewrite(), editor.lastRefusal());
-        const std::string toldNorwegian =
-            listbox::rewriteFailedText(47, editor.lastRewrite(), editor.lastRefusal());
-        const bool told = toldEnglish == english && toldNorwegian == norwegian;
+        for (const int language : {44, 47}) {
+            g_language = language;
+            h.run<WiringDlg>(Run_LISTWIRING, [&](WiringDlg& d) {
+                d.listBox(kIds.list)->setCurSel(1);
+                d.setItemText(kField, "x");
+                d.button(kIds.after)->simulatePress();
+                shown = listEntries(d.listBox(kIds.list));
+            });
+        }
         // The child cannot fail the test itself: it shows what it was told.
-        if (!told) std::fprintf(stderr, "told:\n%s\n%s\n", toldEnglish.c_str(), toldNorwegian.c_str());
-        return refused && told;
+        const bool told = h.boxes == boxes;
+        for (const std::string& box : told ? std::vector<std::string>{} : h.boxes)
+            std::fprintf(stderr, "box:\n%s\n", box.c_str());
+        return told && shown == kThree;
     }));
     EXPECT_EQ(h.dir.read(kFile), crlfLines(kThree));
     EXPECT_EQ(h.dir.read(lockFile), "");
