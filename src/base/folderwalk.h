@@ -75,10 +75,25 @@ struct RefusedLink {
 // a writer reads is the file it replaces. A link, a folder on the way or the file itself, is
 // followed only when the user or root made it, or it lies in a folder no one but the user or
 // root may write; its target is read from the descriptor that found it. A real folder another
-// user made in a folder others may write is not entered. Returns the folder that holds the last
-// name, as an O_PATH descriptor, with that name in it (which need not exist), or -1 when the
-// path may not be written through; `refused`, when given, then names the link that stopped the
-// walk, if a link did.
+// user made in a folder others may write is not entered.
+//
+// A link of the user's or root's may still have been put at its name by someone else: by the
+// owner of its folder, when that is not the user or root (he may always rename in it); by the
+// folder's group, where the group may write it; by anyone, where others may. A sticky folder of
+// the user's or root's keeps them all from it (unless the link has a second name, which anyone
+// who may write the folder could have made); in a sticky folder of another user's only its owner
+// could. After such a link the walk goes only where every one of them could write himself:
+// every folder it enters, and every folder it makes a folder in, must be open to them all
+// (searchable; writable, where it makes something), and the folder it ends in writable by them
+// all; a sticky one to hold a file only where the file is missing or they may all write it. The
+// folder's owner counts with his own groups (with the folder's group alone where they cannot be
+// found); a group's members, and everyone, must have the access in every class of a folder's
+// permissions (owner, group, others) they might fall in. A later such link adds its own.
+//
+// Returns the folder that holds the last name, as an O_PATH descriptor, with that name in it
+// (which need not exist), or -1 when the path may not be written through; `refused`, when
+// given, then names the link of the user's or root's that could not be followed this way, and
+// stays empty when anything else stopped the walk.
 int walkToFile(const WalkPath& path, std::string& name, RefusedLink* refused = nullptr);
 
 } // namespace base

@@ -1,9 +1,12 @@
 // The way to a file: program paths matched in any letter case, with the user's own entries
 // first; the writer's walk, which passes no link or folder another user could have put on the
-// way; host paths taken as they stand.
+// way, and a link of the user's that others could have moved only where they may write; host
+// paths taken as they stand.
+#include "base/filelock.h"
 #include "base/files.h"
 #include "support/workdir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +14,26 @@
 
 using base::RewriteStatus;
 using testsupport::TempWorkDir;
+
+namespace {
+
+bool shell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+// The working folder as the system names it, as a refusal names the link in it.
+std::string systemPath(const TempWorkDir& dir) {
+    return std::filesystem::canonical(dir.path()).string();
+}
+
+// True when the writer's lock is refused because of the link at `link` (as the system names
+// it), a link of the user's own.
+bool refusedForLink(const base::FileLock& lock, const std::string& link) {
+    return lock.refused() && lock.refusal().reason == base::LockRefusal::Reason::LinkOthersPlaced &&
+           lock.refusal().path == link && lock.refusal().own;
+}
+
+} // namespace
 
 TEST(HostPath, MatchesComponentsWithoutRegardToCase) {
     TempWorkDir dir;
@@ -258,4 +281,212 @@ TEST(WritersWalk, TakesHostPathsAsTheyStand) {
     const base::FileLock other(base::HostPath{dir.path() + "/other/list.dat"});
     EXPECT_FALSE(other.mayWrite());
     EXPECT_EQ(dir.read("Other/list.dat"), "other\r\n");
+}
+
+// A link of the user's own in a lab's group folder is no safer than the lab mates who may rename
+// entries there: one who moves the list file aside and moves her link to a private file of hers
+// onto the list's name must not lead her next edit into that file. The edit is refused, naming
+// the link, and her private file and folder stay exactly as they were, without a lock file.
+TEST(WritersWalk, AMovedLinkOfTheUsersLeadsNoWriteOutOfTheTree) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    constexpr unsigned kUser = 4243, kMate = 4244, kLab = 4300;
+    TempWorkDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    dir.write("dats/shared/list.dat", testsupport::crlf({"N2+H2>NH3"}));
+    dir.write("private/notes.txt", "private\n");
+    ASSERT_TRUE(
+        shell("chown -R 4242:4300 dats && chmod 2770 dats dats/shared && chmod 660 dats/shared/list.dat"
+              " && chown -R 4243:4243 private && chmod 700 private && chmod 600 private/notes.txt"));
+    // The link she once made in the lab's folder.
+    fs::create_symlink(dir.path() + "/private/notes.txt", "dats/shared/notes-link");
+    ASSERT_EQ(::lchown("dats/shared/notes-link", kUser, kLab), 0);
+    // The lab mate moves the list aside and her link onto its name.
+    const auto moveLinkOntoList = [] {
+        return ::rename("dats/shared/list.dat", "dats/shared/list.old") == 0 &&
+               ::rename("dats/shared/notes-link", "dats/shared/list.dat") == 0;
+    };
+    ASSERT_TRUE(testsupport::runAsUser(kMate, kMate, moveLinkOntoList, {kLab}));
+    const std::string link = systemPath(dir) + "/dats/shared/list.dat";
+    const auto add = [&link] {
+        bool refused;
+        {
+            const base::FileLock lock("dats\\shared\\list.dat");
+            refused = !lock.mayWrite() && refusedForLink(lock, link);
+        }
+        const RewriteStatus status = base::rewriteLines("dats\\shared\\list.dat", {"N2+H2>NH3", "H2+O2>H2O"});
+        return status == RewriteStatus::LockRefused && refused;
+    };
+    EXPECT_TRUE(testsupport::runAsUser(kUser, kUser, add, {kLab}));
+    EXPECT_EQ(dir.read("private/notes.txt"), "private\n");
+    struct stat st;
+    ASSERT_EQ(::stat("private/notes.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(testsupport::entriesOf("private"), std::vector<std::string>{"notes.txt"});
+    EXPECT_FALSE(dir.exists("private/" + std::string(base::kLockFileName)));
+    EXPECT_TRUE(fs::is_symlink("dats/shared/list.dat"));
+}
+
+// A link of the user's that others could have put at its name (it lies in a folder they may
+// change and the sticky bit does not keep them from it) takes a write only where every one of
+// them may write himself: each folder entered after it must be searchable by them all, and the
+// folder that holds the file writable by them all. The others are the folder's owner when he is
+// not the user or root, its group where the group may write it, and everyone where others may;
+// in a sticky folder of another user's, its owner alone. A later link adds its own and keeps
+// the earlier ones'. A refused write names the link; a folder is made only where a file may be
+// written.
+TEST(WritersWalk, AMovableLinkLeadsOnlyWhereThoseWhoMayMoveItMayWrite) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    constexpr unsigned kUser = 4243, kLab = 4300;
+    struct Link {
+        const char* path;
+        const char* target; // in the working folder; one beginning with "." is relative
+    };
+    const struct {
+        const char* name;
+        std::vector<Link> links;          // all of them the user's own
+        const char* file;                 // the program path written
+        const char* lands;                // where the write lands, when allowed
+        const char* named;                // the link a refusal names; none when the write is allowed
+        const char* made = nullptr;       // a folder made through the link
+        const char* madeAt = nullptr;     // where it is made, when allowed
+        const char* secondName = nullptr; // another name of the first link
+    } cases[] = {
+        {"a lab link to another folder of the lab",
+         {{"lab/notes", "../lab2"}},
+         "lab\\notes\\list.dat",
+         "lab2/list.dat",
+         nullptr,
+         "lab\\notes\\made",
+         "lab2/made"},
+        {"a lab link to a lab folder on a path all may search",
+         {{"lab/notes", "srv/lab"}},
+         "lab\\notes\\list.dat",
+         "srv/lab/list.dat",
+         nullptr,
+         "lab\\notes\\made",
+         "srv/lab/made"},
+        {"a lab link to a private file of hers",
+         {{"lab/list.dat", "private/notes.txt"}},
+         "lab\\list.dat",
+         "private/notes.txt",
+         "lab/list.dat"},
+        {"the same link in a folder only she may write",
+         {{"mine/list.dat", "private/notes.txt"}},
+         "mine\\list.dat",
+         "private/notes.txt",
+         nullptr},
+        {"the same link in a sticky folder of hers",
+         {{"sticky/list.dat", "private/notes.txt"}},
+         "sticky\\list.dat",
+         "private/notes.txt",
+         nullptr},
+        {"the same link with a second name, in a sticky folder of hers",
+         {{"sticky/list.dat", "private/notes.txt"}},
+         "sticky\\list.dat",
+         "private/notes.txt",
+         "sticky/list.dat",
+         nullptr,
+         nullptr,
+         "sticky/notes-link"},
+        {"a lab link to her private folder, then a file in it",
+         {{"lab/notes", "private"}},
+         "lab\\notes\\notes.txt",
+         "private/notes.txt",
+         "lab/notes",
+         "lab\\notes\\made",
+         "private/made"},
+        {"a link in a folder open to all to a lab folder",
+         {{"open/notes", "lab2"}},
+         "open\\notes\\list.dat",
+         "lab2/list.dat",
+         "open/notes",
+         "open\\notes\\made",
+         "lab2/made"},
+        {"a lab link to the lab's sticky folder, at a list the lab may write",
+         {{"lab/notes", "labsticky"}},
+         "lab\\notes\\shared.dat",
+         "labsticky/shared.dat",
+         nullptr},
+        {"a lab link to the lab's sticky folder, at a list only she may write",
+         {{"lab/notes", "labsticky"}},
+         "lab\\notes\\list.dat",
+         "labsticky/list.dat",
+         "lab/notes"},
+        {"a link in a lab mate's sticky folder to a folder of his",
+         {{"matesticky/notes", "lab2"}},
+         "matesticky\\notes\\list.dat",
+         "lab2/list.dat",
+         nullptr,
+         "matesticky\\notes\\made",
+         "lab2/made"},
+        {"a lab link to a folder of hers whose own link leads to her private folder",
+         {{"lab/notes", "mine"}, {"mine/private", "private"}},
+         "lab\\notes\\private\\notes.txt",
+         "private/notes.txt",
+         "lab/notes",
+         "lab\\notes\\private\\made",
+         "private/made"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        dir.write("private/notes.txt", "private\n");
+        dir.write("labsticky/shared.dat", "shared\r\n");
+        dir.write("labsticky/list.dat", "hers\r\n");
+        // The lab's folders, another of a lab mate's, one further away, the lab's sticky folder
+        // with a list the lab may write and one of hers; her private folder, a folder of hers, a
+        // sticky folder of hers; a folder open to all; a lab mate's sticky folder.
+        for (const char* folder : {"lab", "lab2", "srv/lab", "mine", "sticky", "open", "matesticky"})
+            fs::create_directories(folder);
+        ASSERT_TRUE(shell("chown 4242:4300 lab && chown 4244:4300 lab2 srv/lab && chmod 2770 lab lab2 srv/lab"
+                          " && chown -R 4243:4300 labsticky && chown 4242 labsticky && chmod 3770 labsticky"
+                          " && chmod 660 labsticky/shared.dat && chmod 640 labsticky/list.dat"
+                          " && chown -R 4243:4243 private mine sticky && chmod 700 private"
+                          " && chmod 600 private/notes.txt && chmod 1777 sticky && chmod 777 open"
+                          " && chown 4244:4300 matesticky && chmod 1777 matesticky"));
+        for (const Link& l : c.links) {
+            const std::string target = l.target[0] == '.' ? l.target : dir.path() + "/" + l.target;
+            fs::create_symlink(target, l.path);
+            ASSERT_EQ(::lchown(l.path, kUser, kUser), 0);
+        }
+        if (c.secondName) {
+            ASSERT_EQ(::link(c.links[0].path, c.secondName), 0);
+        }
+        const std::string landsIn = fs::path(c.lands).parent_path().string();
+        const std::vector<std::string> before = testsupport::entriesOf(landsIn);
+        const std::string was = dir.read(c.lands);
+        const bool allowed = c.named == nullptr;
+        const std::string named = allowed ? std::string() : systemPath(dir) + "/" + c.named;
+        const char* file = c.file;
+        const char* made = c.made;
+        EXPECT_TRUE(testsupport::runAsUser(
+            kUser, kUser,
+            [=] {
+                ::umask(002); // as a lab's members have it, so that the lab may write what they make
+                const bool madeAsExpected = !made || base::makeFolders(made) == allowed;
+                bool lockAsExpected;
+                {
+                    const base::FileLock lock(file);
+                    lockAsExpected = allowed ? lock.mayWrite() : refusedForLink(lock, named);
+                }
+                const RewriteStatus expected = allowed ? RewriteStatus::Ok : RewriteStatus::LockRefused;
+                return base::rewriteLines(file, {"entry"}) == expected && lockAsExpected && madeAsExpected;
+            },
+            {kLab}));
+        if (c.madeAt) {
+            EXPECT_EQ(fs::is_directory(c.madeAt), allowed);
+        }
+        if (allowed) {
+            EXPECT_EQ(dir.read(c.lands), "entry\r\n");
+        } else {
+            EXPECT_EQ(dir.read(c.lands), was);
+            EXPECT_EQ(testsupport::entriesOf(landsIn), before);
+            EXPECT_FALSE(dir.exists(landsIn + "/" + std::string(base::kLockFileName)));
+        }
+        for (const Link& l : c.links)
+            EXPECT_TRUE(fs::is_symlink(l.path)) << l.path;
+    }
 }

@@ -1,7 +1,8 @@
 // Copies of the program of several users adding to one list at once, in the set-ups users have:
 // a folder shared with the group after its first edit, a user's folder root once edited, a
 // sticky folder of the user's where another user planted something at the lock file's name.
-// Every addition a copy was told is stored must be in the file afterwards.
+// Every addition a copy was told is stored must be in the file afterwards. A lab mate who moves
+// a user's link onto the list's name gets no addition of hers where the link leads.
 #include "base/files.h"
 #include "engine/listfile.h"
 #include "support/locks.h"
@@ -223,3 +224,39 @@ TEST_P(ListEditorFolderSharedWhileWriting, EveryAdditionReportedStoredIsInTheFil
 }
 
 INSTANTIATE_TEST_SUITE_P(Trials, ListEditorFolderSharedWhileWriting, ::testing::Range(0, 8));
+
+// A lab mate who moves the list aside and moves onto its name a link the user once made in the
+// lab's folder, to a private file of hers, gets no add of hers into that file: the add is not
+// reported stored, and her file keeps its bytes.
+TEST(ListEditorSharedFolder, AnAddGoesNowhereALabMateMovedTheUsersLinkTo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    TempWorkDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    dir.write("dats/list.dat", testsupport::crlf({"N2+H2>NH3"}));
+    dir.write("private/notes.txt", "private\n");
+    ASSERT_TRUE(shell("chown -R 4242:4300 dats && chmod 2770 dats && chmod 660 dats/list.dat && chown -R "
+                      "4243:4243 private && chmod 700 private && chmod 600 private/notes.txt"));
+    std::filesystem::create_symlink(dir.path() + "/private/notes.txt", "dats/notes-link");
+    ASSERT_EQ(::lchown("dats/notes-link", kMate, kLab), 0);
+    ASSERT_TRUE(testsupport::runAsUser(kOther, kOther,
+                                       [] {
+                                           return ::rename("dats/list.dat", "dats/list.old") == 0 &&
+                                                  ::rename("dats/notes-link", "dats/list.dat") == 0;
+                                       },
+                                       {kLab}));
+    EXPECT_TRUE(testsupport::runAsUser(kMate, kMate,
+                                       [] {
+                                           ListEditor ed(theList());
+                                           ed.load();
+                                           ed.select(0);
+                                           return ed.add(EditOp::After, "H2+O2>H2O") ==
+                                                      WriteStatus::RewriteFailed &&
+                                                  ed.lastRewrite() == base::RewriteStatus::LockRefused &&
+                                                  ed.lastRefusal().reason ==
+                                                      base::LockRefusal::Reason::LinkOthersPlaced;
+                                       },
+                                       {kLab}));
+    EXPECT_EQ(dir.read("private/notes.txt"), "private\n");
+    EXPECT_EQ(testsupport::entriesOf("private"), std::vector<std::string>{"notes.txt"});
+    EXPECT_FALSE(dir.exists("private/" + std::string(base::kLockFileName)));
+}
