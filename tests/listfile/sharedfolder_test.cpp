@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -57,6 +58,26 @@ bool addAs(unsigned user, const std::string& key, const std::vector<unsigned>& g
             return ed.add(EditOp::After, key) == WriteStatus::Ok;
         },
         groups);
+}
+
+// The entries of the file against those expected there, both sorted: names every entry missing
+// from the file and every one it holds beyond them.
+::testing::AssertionResult sameEntries(const std::vector<std::string>& inFile,
+                                       const std::vector<std::string>& expected) {
+    std::vector<std::string> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), inFile.begin(), inFile.end(),
+                        std::back_inserter(missing));
+    std::set_difference(inFile.begin(), inFile.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    if (missing.empty() && extra.empty()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure()
+                   << inFile.size() << " entries in the file, " << expected.size() << " expected; missing:";
+    for (const auto& k : missing)
+        failure << " " << k;
+    failure << "; not expected:";
+    for (const auto& k : extra)
+        failure << " " << k;
+    return failure;
 }
 
 bool shell(const std::string& command) {
@@ -154,8 +175,7 @@ TEST(ListEditorSharedFolder, EveryAdditionReportedStoredIsInTheFile) {
         std::vector<std::string> inFile = listfile::readEntries(theList());
         std::sort(expected.begin(), expected.end());
         std::sort(inFile.begin(), inFile.end());
-        EXPECT_EQ(inFile.size(), expected.size());
-        EXPECT_EQ(inFile, expected);
+        EXPECT_TRUE(sameEntries(inFile, expected));
         EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
 }
@@ -218,8 +238,7 @@ TEST_P(ListEditorFolderSharedWhileWriting, EveryAdditionReportedStoredIsInTheFil
     std::vector<std::string> inFile = listfile::readEntries(theList());
     std::sort(expected.begin(), expected.end());
     std::sort(inFile.begin(), inFile.end());
-    EXPECT_EQ(inFile.size(), expected.size());
-    EXPECT_EQ(inFile, expected);
+    EXPECT_TRUE(sameEntries(inFile, expected));
     EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 }
 
