@@ -199,85 +199,81 @@ struct LockedFile {
     bool operator==(const LockedFile&) const = default;
 };
 
-// What the kernel's list of locks showed at one reading: every file on which some process holds
-// a lock (not those only waiting for one), of every kind the kernel records: OFD and POSIX record
-// locks, flock, leases.
-struct LockList {
-    std::vector<LockedFile> held;
-    // The list came in one piece, taken at one moment. The kernel hands a longer list out a page
-    // at a time, and a lock removed meanwhile from an earlier page shifts a later one past the
-    // reader, so such a reading may miss a lock that was held throughout.
-    bool whole = false;
-};
-
-// Reads the kernel's list of locks; false when it cannot be read.
-bool readLocks(LockList& list) {
-    list.held.clear();
+// Adds to `held` every file on which some process holds a lock (not those only waiting for one),
+// of every kind the kernel records: OFD and POSIX record locks, flock, leases. False when the
+// kernel's list cannot be read.
+//
+// The kernel hands the list out a page at a time, each page as it is at that moment, and finds
+// the next page by its offset: a lock removed meanwhile from an earlier page shifts later ones
+// past a reader who went on where the last page ended. So each page is read from well before the
+// end of the one before, and a lock held throughout is seen unless the list shifted by half a
+// page in between.
+bool readLocks(std::vector<LockedFile>& held) {
+    constexpr size_t kOverlap = 2048;
+    held.clear();
     const Fd fd(::open("/proc/locks", O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return false;
-    // One read as large as the list may be, so that a list of one page comes in one piece.
-    std::string text;
     std::vector<char> chunk(size_t(1) << 16);
-    int reads = 0;
+    off_t offset = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
+        const ssize_t n = ::pread(fd.get(), chunk.data(), chunk.size(), offset);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        if (n == 0) break;
-        text.append(chunk.data(), size_t(n));
-        ++reads;
-    }
-    list.whole = reads <= 1;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        // "1: OFDLCK ADVISORY  WRITE -1 08:01:1234 0 EOF"; a waiter's line has "->" after the number.
-        const std::vector<std::string> words =
-            pathNames(std::string_view(text).substr(start, end - start), " \t");
-        start = end + 1;
-        for (size_t i = 1; i < words.size(); ++i) {
-            if (words[i] == "->") break;
-            LockedFile file;
-            int used = 0;
-            if (std::sscanf(words[i].c_str(), "%x:%x:%lu%n", &file.major, &file.minor, &file.inode, &used) ==
-                    3 &&
-                words[i][size_t(used)] == '\0') {
-                list.held.push_back(file);
-                break;
+        if (n == 0) return true;
+        std::string_view text(chunk.data(), size_t(n));
+        // A page read from within the list begins within a line, which the page before holds.
+        if (offset > 0) {
+            const size_t first = text.find('\n');
+            text.remove_prefix(first == std::string_view::npos ? text.size() : first + 1);
+        }
+        offset += size_t(n) > 2 * kOverlap ? off_t(size_t(n) - kOverlap) : off_t(n);
+        while (!text.empty()) {
+            const size_t end = std::min(text.size(), text.find('\n'));
+            // "1: OFDLCK ADVISORY  WRITE -1 08:01:1234 0 EOF"; a waiter's line has "->" after the number.
+            const std::vector<std::string> words = pathNames(text.substr(0, end), " \t");
+            text.remove_prefix(std::min(text.size(), end + 1));
+            for (size_t i = 1; i < words.size(); ++i) {
+                if (words[i] == "->") break;
+                LockedFile file;
+                int used = 0;
+                if (std::sscanf(words[i].c_str(), "%x:%x:%lu%n", &file.major, &file.minor, &file.inode,
+                                &used) == 3 &&
+                    words[i][size_t(used)] == '\0') {
+                    held.push_back(file);
+                    break;
+                }
             }
         }
     }
-    return true;
 }
 
 // Waits until no process holds a lock on `old` (the lock file a writer swapped out, whoever's
 // it is and whatever its mode), or the deadline passes (Busy). Whoever locked `old` before the
 // swap may still be writing; whoever locks it later finds the name changed and lets go. `mine`
 // is the writer's own new lock file, which it holds: its entry in the kernel's list tells how
-// the list spells this file system, which need not be the device that stat reports. A list that
-// did not come in one piece is believed only when it shows no holder several times running.
+// the list spells this file system, which need not be the device that stat reports. The list is
+// believed free of a holder only when two readings running show none.
 State waitWhileHeld(const struct stat& old, const struct stat& mine, Clock::time_point deadline) {
-    constexpr int kPieceMealReadings = 4;
-    LockList list;
-    if (!readLocks(list)) return State::Failed;
+    constexpr int kFreeReadings = 2;
+    std::vector<LockedFile> held;
+    if (!readLocks(held)) return State::Failed;
     std::vector<LockedFile> wanted = {{::major(old.st_dev), ::minor(old.st_dev), old.st_ino}};
-    for (const LockedFile& f : list.held)
+    for (const LockedFile& f : held)
         if (f.inode == mine.st_ino) wanted.push_back({f.major, f.minor, old.st_ino});
     auto pause = std::chrono::microseconds(200);
     int free = 0; // readings running that showed no holder
     for (;;) {
-        const bool anyone = std::any_of(list.held.begin(), list.held.end(), [&](const LockedFile& f) {
+        const bool anyone = std::any_of(held.begin(), held.end(), [&](const LockedFile& f) {
             return std::find(wanted.begin(), wanted.end(), f) != wanted.end();
         });
         free = anyone ? 0 : free + 1;
-        if (!anyone && (list.whole || free >= kPieceMealReadings)) return State::Held;
+        if (free >= kFreeReadings) return State::Held;
         if (Clock::now() >= deadline) return State::Busy;
         if (anyone) {
             std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
             pause = std::min(pause * 2, decltype(pause)(std::chrono::milliseconds(5)));
         }
-        if (!readLocks(list)) return State::Failed;
+        if (!readLocks(held)) return State::Failed;
     }
 }
 
@@ -502,6 +498,11 @@ void FileLock::take(const WalkPath& path) {
     g_lockDecided.notify_all();
     state_ = got.state == State::Again ? State::Failed : got.state;
     if (state_ == State::Refused) refusal_ = got.refusal;
+}
+
+bool FileLock::stillHolds() const {
+    struct stat st;
+    return !held_ || (::fstat(held_->fd, &st) == 0 && holdsName(folder_, st));
 }
 
 FileLock::~FileLock() {

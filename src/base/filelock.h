@@ -93,6 +93,12 @@ class FileLock {
     // The writer may not write the folder: a rewrite under this lock fails rather than write
     // unlocked should the folder be opened to it meanwhile.
     bool unwritable() const { return state_ == State::Unwritable; }
+    // True unless the lock is held and the folder's lock file is no longer the file it holds. A
+    // rewrite checks it last before it replaces the file, and gives up when another writer has
+    // swapped the lock file out meanwhile: that writer waits for this one by the kernel's list of
+    // locks, and the check keeps the two apart should that list, read a page at a time while it
+    // changes, have missed this holder.
+    bool stillHolds() const;
     // The folder that holds the file, as a descriptor for the *at calls (-1 when the path may
     // not be written through), and the file's name in it.
     int folder() const { return folder_; }

@@ -389,6 +389,7 @@ RewriteStatus SafeRewrite::commit() {
     file_ = nullptr;
     if (takeFault(testing::FileFault::Close) || closeFailed) return status_ = RewriteStatus::CloseFailed;
     const int folder = lock_.folder();
+    if (!lock_.stillHolds()) return status_ = RewriteStatus::LockFailed;
     if (takeFault(testing::FileFault::Rename) ||
         ::renameat(folder, temp_.c_str(), folder, lock_.name().c_str()) != 0)
         return status_ = RewriteStatus::RenameFailed;

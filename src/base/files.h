@@ -71,8 +71,9 @@ ReadStatus readLines(const FileLock& lock, std::vector<std::string>& lines);
 
 // ReadFailed: the file to be rewritten exists but could not be read (left unchanged).
 // LockFailed: another copy of the program kept the file's folder locked for longer than a
-// writer waits (left unchanged). LockRefused: the lock refused the writer, for its folder's
-// lock file or a link on the way (FileLock::refusal() tells why, where and whose; left unchanged).
+// writer waits, or swapped the folder's lock file out while the writer held it (left
+// unchanged). LockRefused: the lock refused the writer, for its folder's lock file or a link on
+// the way (FileLock::refusal() tells why, where and whose; left unchanged).
 enum class RewriteStatus {
     Ok,
     OpenFailed,
