@@ -113,22 +113,17 @@ TEST(FirstStart, FillsTheDataFolderOnAVolumeThatKeepsNoModes) {
     constexpr unsigned kOwner = 4242, kMate = 4243, kLab = 4300;
     const struct {
         VolumeKind kind;
-        const char* user;
-        unsigned group, umask; // the mount's (its user is kOwner)
-        std::string runAs;
-        unsigned uid;
+        const char* who;
+        unsigned group, umask;   // the mount's (its user is kOwner)
+        unsigned user, labGroup; // who starts the program, and the group he is in besides his own
     } cases[] = {
-        {VolumeKind::Ntfs, "the mount's user", kOwner, 022, "--reuid 4242 --regid 4242 --clear-groups",
-         kOwner},
-        {VolumeKind::Exfat, "the mount's user", kOwner, 022, "--reuid 4242 --regid 4242 --clear-groups",
-         kOwner},
-        {VolumeKind::Ntfs, "a member of the mount's group", kLab, 002,
-         "--reuid 4243 --regid 4243 --groups 4300", kMate},
-        {VolumeKind::Exfat, "a member of the mount's group", kLab, 002,
-         "--reuid 4243 --regid 4243 --groups 4300", kMate},
+        {VolumeKind::Ntfs, "the mount's user", kOwner, 022, kOwner, 0},
+        {VolumeKind::Exfat, "the mount's user", kOwner, 022, kOwner, 0},
+        {VolumeKind::Ntfs, "a member of the mount's group", kLab, 002, kMate, kLab},
+        {VolumeKind::Exfat, "a member of the mount's group", kLab, 002, kMate, kLab},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(testsupport::nameOf(c.kind)) + ", " + c.user);
+        SCOPED_TRACE(std::string(testsupport::nameOf(c.kind)) + ", " + c.who);
         testsupport::TempWorkDir dir;
         const fs::path root = dir.path();
         const testsupport::MountedVolume volume(c.kind, kOwner, c.group, c.umask);
@@ -137,9 +132,13 @@ TEST(FirstStart, FillsTheDataFolderOnAVolumeThatKeepsNoModes) {
         fs::create_directory(root / "work"); // a current folder without data
         const fs::path home = root / "home", data = fs::path(volume.path()) / "data";
         fs::create_directory(home);
-        ASSERT_EQ(::chown(home.c_str(), c.uid, c.uid), 0);
+        ASSERT_EQ(::chown(home.c_str(), c.user, c.user), 0);
         fs::create_directory(data);
-        EXPECT_EQ(startIn(root / "work", home, "XDG_DATA_HOME=" + shellQuoted(data) + " setpriv " + c.runAs,
+        const std::string user = std::to_string(c.user);
+        const std::string runAs =
+            "setpriv --reuid " + user + " --regid " + user +
+            (c.labGroup ? " --groups " + std::to_string(c.labGroup) : " --clear-groups");
+        EXPECT_EQ(startIn(root / "work", home, "XDG_DATA_HOME=" + shellQuoted(data) + " " + runAs,
                           root / "start.log", home / "window.png"),
                   0)
             << dir.read("start.log");
