@@ -49,7 +49,8 @@ int run(const std::string& command, std::string& output) {
 // The keeper, run as `sh -c` with the folder, the mount point and the image: waits for a line,
 // or for the end of the test's process, then unmounts the volume (again while it is busy, at
 // last lazily), detaches every loop device of the image (one the driver still holds goes when
-// the driver ends), waits for them to go and removes the folder. It prints what is left.
+// the driver ends), waits for them to go and removes the folder (not while anything is still
+// mounted there). It prints what is left.
 const char* const kKeeper = R"sh(exec 2>/dev/null
 read -r line
 cd /
@@ -67,9 +68,8 @@ while [ -n "$(loops "$@")" ] && [ $i -lt 50 ]; do
   sleep 0.1
   i=$((i + 1))
 done
-mounted "$@" && echo "still mounted: $2"
 [ -n "$(loops "$@")" ] && echo "loop devices left:" $(loops "$@")
-rm -rf "$1"
+if mounted "$@"; then echo "still mounted: $2"; else rm -rf "$1"; fi
 )sh";
 
 struct Tool {
