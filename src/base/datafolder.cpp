@@ -52,14 +52,21 @@ std::string seedLanguage(const fs::path& settings, int language) {
 
 // Copies one shipped file, unless the user already has a file of that name. The copy gets the
 // shipped file's permission bits where the file system keeps modes (base::setFileMode): a
-// volume that keeps none (NTFS, exFAT) gives it the mode of its mount.
+// volume that keeps none (NTFS, exFAT) gives it the mode of its mount. A copy that fails is
+// removed, so that no part of a file is taken for the file.
 std::error_code copyFile(const fs::path& from, const fs::path& to) {
-    const auto failure = [] { return std::error_code(errno, std::generic_category()); };
+    const auto error = [] { return std::error_code(errno, std::generic_category()); };
     const base::Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (in.get() < 0 || ::fstat(in.get(), &st) != 0) return failure();
+    if (in.get() < 0 || ::fstat(in.get(), &st) != 0) return error();
     base::Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (out.get() < 0) return errno == EEXIST ? std::error_code() : failure();
+    if (out.get() < 0) return errno == EEXIST ? std::error_code() : error();
+    const auto failure = [&] {
+        const std::error_code ec = error();
+        out.reset();
+        ::unlink(to.c_str());
+        return ec;
+    };
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
@@ -86,7 +93,9 @@ std::error_code copyTree(const fs::path& from, const fs::path& to) {
     if (ec) return ec;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path target = to / it->path().filename();
-        ec = fs::is_directory(it->path(), ec) ? copyTree(it->path(), target) : copyFile(it->path(), target);
+        const std::error_code copied =
+            fs::is_directory(it->path(), ec) ? copyTree(it->path(), target) : copyFile(it->path(), target);
+        if (copied) return copied;
     }
     return ec;
 }
