@@ -14,6 +14,7 @@ TESTS=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
   bodr python3
+  ntfs-3g exfat-fuse exfatprogs # the real volumes some tests mount (tests/support/volumes.h)
 )
 set_name=${1:-tests}
 shift || true

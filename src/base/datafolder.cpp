@@ -1,14 +1,19 @@
 #include "base/datafolder.h"
 
+#include "base/fd.h"
 #include "base/files.h"
 #include "base/language.h"
 #include "base/text.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -45,6 +50,56 @@ std::string seedLanguage(const fs::path& settings, int language) {
     return {};
 }
 
+// Copies one shipped file, unless the user already has a file of that name. The copy gets the
+// shipped file's permission bits where the file system keeps modes (base::setFileMode): a
+// volume that keeps none (NTFS, exFAT) gives it the mode of its mount. A copy that fails is
+// removed, so that no part of a file is taken for the file.
+std::error_code copyFile(const fs::path& from, const fs::path& to) {
+    const auto error = [] { return std::error_code(errno, std::generic_category()); };
+    const base::Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st;
+    if (in.get() < 0 || ::fstat(in.get(), &st) != 0) return error();
+    base::Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (out.get() < 0) return errno == EEXIST ? std::error_code() : error();
+    const auto failure = [&] {
+        const std::error_code ec = error();
+        out.reset();
+        ::unlink(to.c_str());
+        return ec;
+    };
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return failure();
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out.get(), buffer + done, size_t(got - done));
+            if (put < 0 && errno != EINTR) return failure();
+            if (put > 0) done += put;
+        }
+    }
+    if (!base::setFileMode(out.get(), st.st_mode & 07777) || ::close(out.release()) != 0) return failure();
+    return {};
+}
+
+// Copies the shipped tree, following links, into `to`: folders that are missing are made, files
+// the user already has are kept.
+std::error_code copyTree(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directory(to, from, ec);
+    if (ec) return ec;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path target = to / it->path().filename();
+        const std::error_code copied =
+            fs::is_directory(it->path(), ec) ? copyTree(it->path(), target) : copyFile(it->path(), target);
+        if (copied) return copied;
+    }
+    return ec;
+}
+
 } // namespace
 
 bool holdsDataTree(const fs::path& folder) {
@@ -72,8 +127,7 @@ std::string fillDataFolder(const fs::path& folder, const fs::path& shipped, int 
     // made would only report the folder as missing.
     fs::create_directories(folder, ec);
     if (ec) return "cannot create the data folder " + folder.string() + ": " + ec.message();
-    // skip_existing: a file the user already has is never replaced.
-    fs::copy(shipped, folder / "dats", fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    ec = copyTree(shipped, folder / "dats");
     if (ec)
         return "cannot copy the data from " + shipped.string() + " to " + (folder / "dats").string() + ": " +
                ec.message();

@@ -55,6 +55,11 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 } // namespace
 
+bool setFileMode(int fd, unsigned mode) {
+    if (::fchmod(fd, mode) == 0) return true;
+    return errno == EPERM || errno == EOPNOTSUPP || errno == ENOTSUP || errno == ENOSYS;
+}
+
 int openRegularFile(const std::string& hostPath) {
     // Opened without blocking, so that a FIFO without a writer does not hold the open; the
     // type is checked on what was opened, not on a name that may change in between.
@@ -384,7 +389,7 @@ RewriteStatus SafeRewrite::commit() {
             groupKept = ::fchown(fd, uid_t(-1), group_) == 0;
         if (!groupKept) mode_ = (mode_ & ~070u) | ((mode_ & 07u) << 3);
     }
-    closeFailed = ::fchmod(fd, mode_) != 0 || syncFile(fd) != 0 || closeFailed;
+    closeFailed = !setFileMode(fd, mode_) || syncFile(fd) != 0 || closeFailed;
     closeFailed = (std::fclose(file_) != 0) || closeFailed;
     file_ = nullptr;
     if (takeFault(testing::FileFault::Close) || closeFailed) return status_ = RewriteStatus::CloseFailed;

@@ -19,6 +19,13 @@ bool fileExists(std::string_view programPath);
 // Removes a file; false if it could not be removed (a missing file counts as removed).
 bool removeFile(std::string_view programPath);
 
+// Gives a file the writer made (open as `fd`) the permission bits `mode`, as fchmod does. A file
+// system that keeps no modes (an NTFS or exFAT volume, an SMB share: it shows every file with
+// the mode and owner fixed at its mount, which decide who may do what) ignores the change, or
+// refuses it with EPERM, EOPNOTSUPP or ENOSYS, as one that keeps modes never refuses the file's
+// owner: that counts as done. False for any other failure.
+bool setFileMode(int fd, unsigned mode);
+
 // Opens the file at a host path for reading only, when it is a regular file. Nothing waits
 // on a FIFO or a device that stands at its name: such a file, like a folder, is refused
 // (errno EINVAL), as a file that cannot be read. Returns the descriptor, or -1 with errno
@@ -110,7 +117,8 @@ std::string lockRefusalText(int language, RewriteStatus status, const LockRefusa
 // and anything at the name that is not a regular file. The new file keeps the permission bits
 // (without set-id bits) and the group of the one it replaces, whoever writes it, and root keeps
 // its owner as well; where the writer may not give it that group, the group gets no more access
-// than others had. A new file gets the bits of the user's file-creation mask.
+// than others had. A new file gets the bits of the user's file-creation mask. On a file system
+// that keeps no modes (setFileMode) the file shows what its mount gives every file.
 class SafeRewrite {
   public:
     explicit SafeRewrite(std::string_view targetProgramPath);

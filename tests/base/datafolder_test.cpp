@@ -4,9 +4,11 @@
 #include <map>
 #include <string>
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "support/locks.h"
 #include "support/workdir.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +117,40 @@ TEST(DataFolder, FirstFillTakesTheGivenLanguage) {
     EXPECT_EQ(fillDataFolder(dir.path() + "/my\\data/atolyn", "shipped", 44), "");
     EXPECT_EQ(dir.read("my\\data/atolyn/dats/settpar.dat"),
               "XXXXXXXXXX\r\niLANGATOLYN=\r\n44\r\ncMMMODATOLYN=\r\n3\r\n");
+}
+
+// A data folder on a volume that keeps no modes (NTFS, exFAT: chmod and chown change nothing
+// there, and answer success, or EPERM to a writer who is not the mount's user) is filled and
+// takes the language as on any disk. A disk that fails to set a mode for another cause still
+// fails the fill, and leaves no file half made.
+TEST(DataFolder, IsFilledOnAVolumeThatKeepsNoModes) {
+    const struct {
+        const char* name;
+        int changeError;
+        bool filled;
+    } cases[] = {
+        {"changes ignored", 0, true},
+        {"changes refused", EPERM, true},
+        {"a failing disk", EIO, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        makeShipped(dir);
+        const testsupport::VolumeWithoutModes volume(c.changeError);
+        const std::string failure = fillDataFolder("home/atolyn", "shipped", 44);
+        EXPECT_EQ(failure.empty(), c.filled) << failure;
+        EXPECT_EQ(failure.rfind("cannot copy the data", 0) == 0, !c.filled) << failure;
+        if (!c.filled) {
+            // No part of a file is left to be taken for the file.
+            for (const auto& e : fs::recursive_directory_iterator("home"))
+                EXPECT_FALSE(e.is_regular_file()) << e.path();
+            continue;
+        }
+        EXPECT_EQ(dir.read("home/atolyn/dats/datfiles/atomdata/balequ.dat"), "H2+O2>H2O\r\n");
+        EXPECT_EQ(dir.read("home/atolyn/dats/settpar.dat"),
+                  "XXXXXXXXXX\r\niLANGATOLYN=\r\n44\r\ncMMMODATOLYN=\r\n3\r\n");
+    }
 }
 
 TEST(DataFolder, LanguageFollowsTheLocale) {

@@ -388,6 +388,40 @@ TEST(SafeRewrite, KeepsTheFilesPermissionsAndGroupWhoeverWrites) {
     }
 }
 
+// On a volume that keeps no modes (NTFS, exFAT: chmod and chown change nothing there, and
+// answer success, or EPERM to a writer who is not the mount's user) a file is rewritten and a
+// new one made as on any disk, by root as by a user. A disk that fails to set the mode for
+// another cause still fails the rewrite and keeps the original.
+TEST(SafeRewrite, GoesThroughOnAVolumeThatKeepsNoModes) {
+    const struct {
+        const char* name;
+        int changeError;
+        RewriteStatus expected;
+    } cases[] = {
+        {"changes ignored", 0, RewriteStatus::Ok},
+        {"changes refused", EPERM, RewriteStatus::Ok},
+        {"changes not supported", EOPNOTSUPP, RewriteStatus::Ok},
+        {"a failing disk", EIO, RewriteStatus::CloseFailed},
+    };
+    for (const auto& c : cases) {
+        for (const bool root : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (root ? ", root" : ", a user"));
+            TempWorkDir dir;
+            dir.write("dats/list.dat", "old\r\n");
+            const auto edit = [&c] {
+                const testsupport::VolumeWithoutModes volume(c.changeError);
+                return base::rewriteLines("dats\\list.dat", {"new"}) == c.expected &&
+                       base::rewriteLines("dats\\new.dat", {"x"}) == c.expected;
+            };
+            EXPECT_TRUE(root ? edit() : testsupport::runAsOrdinaryUser(dir, edit));
+            const bool ok = c.expected == RewriteStatus::Ok;
+            EXPECT_EQ(dir.read("dats/list.dat"), ok ? "new\r\n" : "old\r\n");
+            EXPECT_EQ(dir.exists("dats/new.dat"), ok);
+            EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+        }
+    }
+}
+
 // A data file the user may not write is not replaced, though its folder could take a new
 // file: the rewrite is refused as in a folder that cannot be written.
 TEST(SafeRewrite, RefusesAFileTheUserMayNotWrite) {

@@ -1,11 +1,13 @@
 // Scopes that set the writers' lock and disk for one test and put them back however the test
-// ends: the lock service of the file system (the fake of lockservice.cpp), the writers' wait for
-// the lock, the syncs of the rewrite, and a busy disk; and another process that holds a lock.
+// ends: the lock service of the file system and a file system that keeps no modes (the fakes of
+// lockservice.cpp), the writers' wait for the lock, the syncs of the rewrite, and a busy disk;
+// and another process that holds a lock.
 #pragma once
 #include "base/files.h"
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <sys/types.h>
 #include <thread>
 #include <unistd.h>
@@ -35,6 +37,25 @@ class LockServiceFor {
     ~LockServiceFor() { setLockServiceMode(nullptr); }
     LockServiceFor(const LockServiceFor&) = delete;
     LockServiceFor& operator=(const LockServiceFor&) = delete;
+};
+
+// Sets the fake file system without modes for this process and the processes it starts: what
+// chmod and chown answer there ("0" for success, or an errno), or nullptr for the real one
+// (lockservice.cpp).
+void setVolumeWithoutModes(const char* changeAnswer);
+
+// A file system that keeps no modes, as an NTFS or exFAT volume (ntfs-3g, exfat-fuse) shows
+// every file and folder with the mode fixed at its mount: what is made gets 0755, whatever mode
+// was asked for, and chmod and chown change nothing. They answer success, as ntfs-3g does, or
+// fail with `changeError` (EPERM, as such a volume answers a writer who is not the mount's user).
+class VolumeWithoutModes {
+  public:
+    explicit VolumeWithoutModes(int changeError = 0) {
+        setVolumeWithoutModes(std::to_string(changeError).c_str());
+    }
+    ~VolumeWithoutModes() { setVolumeWithoutModes(nullptr); }
+    VolumeWithoutModes(const VolumeWithoutModes&) = delete;
+    VolumeWithoutModes& operator=(const VolumeWithoutModes&) = delete;
 };
 
 // Shortens (or lengthens) the writers' wait for a lock.

@@ -1,12 +1,21 @@
-// The fake lock service of the tests: makes this process's lock requests fail as a file system
-// without full lock support answers them. It is linked into the test executables that use
-// testsupport::LockServiceFor (its fcntl and flock stand in for the C library's there), and
-// preloaded into the program by the first-start tests (LD_PRELOAD). ATOLYN_TEST_LOCKS=nfs refuses
-// an exclusive (write) lock on a descriptor not open for writing with EBADF, and a swap of two
-// names (renameat2 with RENAME_EXCHANGE) with EINVAL, as an NFS client does;
-// ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock service does.
-// Anything else leaves the requests alone. A test may also act once just before the next swap of
-// two names, as another writer whose turn comes in between.
+// The fake lock service of the tests, and a file system that keeps no modes: makes this
+// process's lock requests fail as a file system without full lock support answers them, and
+// its files get modes as an NTFS or exFAT volume gives them. It is linked into the test
+// executables that use testsupport::LockServiceFor or VolumeWithoutModes (its functions stand
+// in for the C library's there), and preloaded into the program by the first-start tests
+// (LD_PRELOAD).
+//
+// ATOLYN_TEST_LOCKS=nfs refuses an exclusive (write) lock on a descriptor not open for writing
+// with EBADF, and a swap of two names (renameat2 with RENAME_EXCHANGE) with EINVAL, as an NFS
+// client does; ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock
+// service does. Anything else leaves the requests alone. A test may also act once just before
+// the next swap of two names, as another writer whose turn comes in between.
+//
+// ATOLYN_TEST_NO_MODES=E (a number) is a volume whose driver (ntfs-3g, exfat-fuse) shows every
+// file and folder with the mode fixed at its mount: what is made through open, creat or mkdir
+// gets 0755 (umask 022 applied to 0777), whatever mode was asked for, and chmod and chown change
+// nothing and answer success when E is 0 (as ntfs-3g does) or fail with errno E. Files the C
+// library opens itself (fopen) keep the mode they were made with.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -16,6 +25,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace testsupport {
@@ -25,6 +36,13 @@ void setLockServiceMode(const char* mode) {
         setenv("ATOLYN_TEST_LOCKS", mode, 1);
     else
         unsetenv("ATOLYN_TEST_LOCKS");
+}
+
+void setVolumeWithoutModes(const char* changeAnswer) {
+    if (changeAnswer)
+        setenv("ATOLYN_TEST_NO_MODES", changeAnswer, 1);
+    else
+        unsetenv("ATOLYN_TEST_NO_MODES");
 }
 
 static std::function<void()> g_beforeSwap;
@@ -110,6 +128,140 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     }
     using Rename = int (*)(int, const char*, int, const char*, unsigned int);
     return reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat2"))(fromFolder, from, toFolder, to, flags);
+}
+
+} // extern "C"
+
+// The volume without modes.
+namespace {
+
+const mode_t kVolumeMode = 0755;
+
+// What chmod and chown answer on the volume without modes: 0 (success) or an errno; -1 where
+// the file system keeps modes.
+int changeAnswer() {
+    const char* answer = getenv("ATOLYN_TEST_NO_MODES");
+    return answer ? atoi(answer) : -1;
+}
+
+template <typename Call> Call real(const char* name) {
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
+// A chmod or chown there: nothing changes.
+int unchanged(int answer) {
+    if (answer == 0) return 0;
+    errno = answer;
+    return -1;
+}
+
+// An open that may make a file passes a mode.
+bool makes(int flags) {
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+// A file opened to be made shows the volume's mode.
+int madeFile(int fd, int flags) {
+    if (fd >= 0 && makes(flags) && changeAnswer() >= 0) {
+        const int saved = errno;
+        (void)real<int (*)(int, mode_t)>("fchmod")(fd, kVolumeMode);
+        errno = saved;
+    }
+    return fd;
+}
+
+int madeFolder(int result, int folder, const char* path) {
+    if (result == 0 && changeAnswer() >= 0)
+        (void)real<int (*)(int, const char*, mode_t, int)>("fchmodat")(folder, path, kVolumeMode, 0);
+    return result;
+}
+
+using OpenCall = int (*)(const char*, int, ...);
+using OpenAtCall = int (*)(int, const char*, int, ...);
+
+} // namespace
+
+// The mode argument of an open that may make a file (none is passed otherwise).
+#define MODE_ARGUMENT(flags)                                                                                 \
+    mode_t mode = 0;                                                                                         \
+    if (makes(flags)) {                                                                                      \
+        va_list args;                                                                                        \
+        va_start(args, flags);                                                                               \
+        mode = va_arg(args, mode_t);                                                                         \
+        va_end(args);                                                                                        \
+    }
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+    MODE_ARGUMENT(flags)
+    return madeFile(real<OpenCall>("open")(path, flags, mode), flags);
+}
+
+int open64(const char* path, int flags, ...) {
+    MODE_ARGUMENT(flags)
+    return madeFile(real<OpenCall>("open64")(path, flags, mode), flags);
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+    MODE_ARGUMENT(flags)
+    return madeFile(real<OpenAtCall>("openat")(folder, path, flags, mode), flags);
+}
+
+int openat64(int folder, const char* path, int flags, ...) {
+    MODE_ARGUMENT(flags)
+    return madeFile(real<OpenAtCall>("openat64")(folder, path, flags, mode), flags);
+}
+
+int creat(const char* path, mode_t mode) {
+    return madeFile(real<int (*)(const char*, mode_t)>("creat")(path, mode), O_CREAT);
+}
+
+int creat64(const char* path, mode_t mode) {
+    return madeFile(real<int (*)(const char*, mode_t)>("creat64")(path, mode), O_CREAT);
+}
+
+int mkdir(const char* path, mode_t mode) noexcept {
+    return madeFolder(real<int (*)(const char*, mode_t)>("mkdir")(path, mode), AT_FDCWD, path);
+}
+
+int mkdirat(int folder, const char* path, mode_t mode) noexcept {
+    return madeFolder(real<int (*)(int, const char*, mode_t)>("mkdirat")(folder, path, mode), folder, path);
+}
+
+int chmod(const char* path, mode_t mode) noexcept {
+    if (const int answer = changeAnswer(); answer >= 0) return unchanged(answer);
+    return real<int (*)(const char*, mode_t)>("chmod")(path, mode);
+}
+
+int fchmod(int fd, mode_t mode) noexcept {
+    if (const int answer = changeAnswer(); answer >= 0) return unchanged(answer);
+    return real<int (*)(int, mode_t)>("fchmod")(fd, mode);
+}
+
+int fchmodat(int folder, const char* path, mode_t mode, int flags) noexcept {
+    if (const int answer = changeAnswer(); answer >= 0) return unchanged(answer);
+    return real<int (*)(int, const char*, mode_t, int)>("fchmodat")(folder, path, mode, flags);
+}
+
+int chown(const char* path, uid_t owner, gid_t group) noexcept {
+    if (const int answer = changeAnswer(); answer >= 0) return unchanged(answer);
+    return real<int (*)(const char*, uid_t, gid_t)>("chown")(path, owner, group);
+}
+
+int lchown(const char* path, uid_t owner, gid_t group) noexcept {
+    if (const int answer = changeAnswer(); answer >= 0) return unchanged(answer);
+    return real<int (*)(const char*, uid_t, gid_t)>("lchown")(path, owner, group);
+}
+
+int fchown(int fd, uid_t owner, gid_t group) noexcept {
+    if (const int answer = changeAnswer(); answer >= 0) return unchanged(answer);
+    return real<int (*)(int, uid_t, gid_t)>("fchown")(fd, owner, group);
+}
+
+int fchownat(int folder, const char* path, uid_t owner, gid_t group, int flags) noexcept {
+    if (const int answer = changeAnswer(); answer >= 0) return unchanged(answer);
+    return real<int (*)(int, const char*, uid_t, gid_t, int)>("fchownat")(folder, path, owner, group, flags);
 }
 
 } // extern "C"
