@@ -732,3 +732,94 @@ TEST(FileLock, AFolderClosedWhenTheLockWasTakenIsNotWrittenUnlocked) {
     for (const int fd : {taken[0], taken[1], shared[0], shared[1]})
         ::close(fd);
 }
+
+namespace {
+
+// A process of root's that runs `act` each time it is asked, and answers when it is done: the
+// owner, or another lab member, acting at a moment the test chooses inside a writer's step.
+class RootOnRequest {
+  public:
+    explicit RootOnRequest(const std::function<void()>& act) {
+        if (::pipe(ask_) != 0 || ::pipe(done_) != 0) return;
+        std::fflush(nullptr);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ask_[1]);
+            ::close(done_[0]);
+            char c;
+            while (::read(ask_[0], &c, 1) == 1) {
+                act();
+                if (::write(done_[1], &c, 1) != 1) break;
+            }
+            ::_exit(0);
+        }
+    }
+    ~RootOnRequest() {
+        for (const int fd : {ask_[0], ask_[1], done_[0], done_[1]})
+            ::close(fd);
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    RootOnRequest(const RootOnRequest&) = delete;
+    RootOnRequest& operator=(const RootOnRequest&) = delete;
+
+    // Asks for the act, from any process forked after this object was made, and waits for it.
+    bool act() const {
+        char c = 'a';
+        return ::write(ask_[1], &c, 1) == 1 && ::read(done_[0], &c, 1) == 1;
+    }
+
+  private:
+    int ask_[2] = {-1, -1}, done_[2] = {-1, -1};
+    pid_t child_ = 0;
+};
+
+} // namespace
+
+// A writer who cannot open the lock file looks at the name once more before it replaces it: when
+// the file there changed in between (its owner mended it for the folder, or a lab mate put a lock
+// file of his own there), it looks again and uses what is there now, neither replacing it nor
+// refusing the edit in its name.
+TEST(FileLock, AWriterLooksAgainWhenTheLockFileChangedAfterItsFirstLook) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs users and groups of its own";
+    const std::string lock = "dats/" + std::string(base::kLockFileName);
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* after; // the file that is the lock file afterwards
+        Owned state;
+    } cases[] = {
+        {"its owner mended it",
+         [&lock] { (void)!(::chown(lock.c_str(), kOwner, kLab) | ::chmod(lock.c_str(), 0660)); },
+         ".atolyn.lock",
+         {kOwner, kLab, 0660}},
+        {"a lab mate put a lock file of his own there",
+         [&lock] { (void)!::rename("dats/mates.lock", lock.c_str()); },
+         "mates.lock",
+         {kOther, kLab, 0660}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        makeFolder(dir, {kOwner, kLab, 02770}, {kOwner, kOwner, 0600});
+        dir.write("dats/mates.lock", "");
+        ASSERT_EQ(::chown("dats/mates.lock", kOther, kLab), 0);
+        ASSERT_EQ(::chmod("dats/mates.lock", 0660), 0);
+        struct stat expected {};
+        ASSERT_EQ(::lstat(("dats/" + std::string(c.after)).c_str(), &expected), 0);
+        const RootOnRequest other(c.act);
+        EXPECT_TRUE(testsupport::runAsUser(
+            kMate, kMate,
+            [&other] {
+                bool acted = false;
+                testsupport::afterNextRefusedOpen([&] { acted = other.act(); });
+                return base::rewriteLines("dats\\list.dat", {"new"}) == RewriteStatus::Ok && acted;
+            },
+            {kLab}));
+        EXPECT_EQ(dir.read("dats/list.dat"), "new\r\n");
+        struct stat after {};
+        ASSERT_EQ(::lstat(lock.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, expected.st_ino);
+        EXPECT_EQ(stateOf(dir, lock), (FileState{c.state.owner, c.state.group, c.state.mode, ""}));
+        EXPECT_TRUE(testsupport::noTempFileLeft(dir));
+    }
+}

@@ -22,6 +22,11 @@ void setLockServiceMode(const char* mode);
 // file it swaps in), as another writer whose turn comes in between would act.
 void beforeNextSwap(std::function<void()> act);
 
+// Runs `act` once, in this process, just after the next openat that is refused for lack of
+// permission (the writer's first look at a lock file it cannot open), as another user whose
+// turn comes in between would act.
+void afterNextRefusedOpen(std::function<void()> act);
+
 // How the file system answers lock requests: as a local disk (Granted), as a network home that
 // grants a write lock only on a descriptor open for writing (WriteLocksNeedWriteAccess, EBADF
 // otherwise), or as one without a lock service (NoLocks, ENOLCK for every request).

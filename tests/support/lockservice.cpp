@@ -50,6 +50,20 @@ static std::function<void()> g_beforeSwap;
 void beforeNextSwap(std::function<void()> act) {
     g_beforeSwap = std::move(act);
 }
+
+static std::function<void()> g_afterRefusedOpen;
+
+void afterNextRefusedOpen(std::function<void()> act) {
+    g_afterRefusedOpen = std::move(act);
+}
+
+// Runs the act after an open refused for lack of permission, keeping the open's errno.
+static void refusedOpen() {
+    if (errno != EACCES || !g_afterRefusedOpen) return;
+    const int saved = errno;
+    std::exchange(g_afterRefusedOpen, nullptr)();
+    errno = saved;
+}
 } // namespace testsupport
 
 extern "C" {
@@ -205,7 +219,9 @@ int open64(const char* path, int flags, ...) {
 
 int openat(int folder, const char* path, int flags, ...) {
     MODE_ARGUMENT(flags)
-    return madeFile(real<OpenAtCall>("openat")(folder, path, flags, mode), flags);
+    const int fd = madeFile(real<OpenAtCall>("openat")(folder, path, flags, mode), flags);
+    if (fd < 0) testsupport::refusedOpen();
+    return fd;
 }
 
 int openat64(int folder, const char* path, int flags, ...) {
