@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -311,12 +312,35 @@ Acquired refusedBy(int folder, const struct stat& st, LockRefusal::Reason reason
     return refused;
 }
 
+// Writers who replace the lock file of one folder take turns, so that no two swaps cross: a
+// writer who put back what it took out could otherwise take out another's new lock file, and
+// the file left at the name would be one for whose predecessor no one waited. The turn is a
+// lock on the folder itself, which the writer holds from before its swap until it holds its new
+// lock file or has put the old one back. A folder the writer may not read, or a file system
+// that grants no such lock, has no turns.
+State takeTurn(int folder, Fd& turn, Clock::time_point deadline) {
+    turn.reset(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (turn.get() < 0) return State::Unlocked;
+    auto pause = std::chrono::microseconds(200);
+    for (;;) {
+        if (::flock(turn.get(), LOCK_EX | LOCK_NB) == 0) return State::Held;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return State::Unlocked; // such as NFS, which also cannot swap
+        if (Clock::now() >= deadline) return State::Busy;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
+        pause = std::min(pause * 2, decltype(pause)(std::chrono::milliseconds(5)));
+    }
+}
+
 // Replaces what stands at the lock file's name (`old`, which the writer cannot use) with a new
-// lock file: made under a temporary name and locked before anyone can see it, then swapped in,
-// in one step. Whatever comes out of the swap that is not `old` (another writer's new lock file)
-// goes back. Then the writer waits while anyone still holds a lock on `old`; past the wait `old`
-// goes back and the writer gives up.
+// lock file, in the writer's turn: made under a temporary name and locked before anyone can see
+// it, then swapped in, in one step. Whatever comes out of the swap that is not `old` (something
+// put there meanwhile) goes back. Then the writer waits while anyone still holds a lock on
+// `old`; past the wait `old` goes back and the writer gives up.
 Acquired replace(int folder, const struct stat& dir, const struct stat& old, Clock::time_point deadline) {
+    Fd turn;
+    if (const State state = takeTurn(folder, turn, deadline); state == State::Busy || state == State::Failed)
+        return {state};
     // Kept open so that `old`'s inode, which the wait looks for, is not reused meanwhile.
     const Fd oldFd(::openat(folder, kLockName.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now;
