@@ -60,10 +60,15 @@ bool addAs(unsigned user, const std::string& key, const std::vector<unsigned>& g
         groups);
 }
 
-// The entries of the file against those expected there, both sorted: names every entry missing
-// from the file and every one it holds beyond them.
-::testing::AssertionResult sameEntries(const std::vector<std::string>& inFile,
-                                       const std::vector<std::string>& expected) {
+// The list file holds exactly the entries it held before the copies started and every entry a
+// copy was told is stored: reported stored = in the file. Names every entry missing from the
+// file and every one it holds beyond them.
+::testing::AssertionResult holdsEveryEntryReported(std::vector<std::string> expected,
+                                                   const std::vector<std::string>& stored) {
+    expected.insert(expected.end(), stored.begin(), stored.end());
+    std::vector<std::string> inFile = listfile::readEntries(theList());
+    std::sort(expected.begin(), expected.end());
+    std::sort(inFile.begin(), inFile.end());
     std::vector<std::string> missing, extra;
     std::set_difference(expected.begin(), expected.end(), inFile.begin(), inFile.end(),
                         std::back_inserter(missing));
@@ -169,13 +174,9 @@ TEST(ListEditorSharedFolder, EveryAdditionReportedStoredIsInTheFile) {
                       0)
                 << "copy " << copy << " stored nothing";
         }
-        std::vector<std::string> expected = {"N2+H2>NH3"};
-        expected.insert(expected.end(), c.storedBefore.begin(), c.storedBefore.end());
-        expected.insert(expected.end(), stored.begin(), stored.end());
-        std::vector<std::string> inFile = listfile::readEntries(theList());
-        std::sort(expected.begin(), expected.end());
-        std::sort(inFile.begin(), inFile.end());
-        EXPECT_TRUE(sameEntries(inFile, expected));
+        std::vector<std::string> before = {"N2+H2>NH3"};
+        before.insert(before.end(), c.storedBefore.begin(), c.storedBefore.end());
+        EXPECT_TRUE(holdsEveryEntryReported(before, stored));
         EXPECT_TRUE(testsupport::noTempFileLeft(dir));
     }
 }
@@ -233,12 +234,7 @@ TEST_P(ListEditorFolderSharedWhileWriting, EveryAdditionReportedStoredIsInTheFil
         EXPECT_GT(storedBy(copy, copy), 0) << "the owner's copy " << copy << " stored nothing";
     EXPECT_GT(storedBy(kOwnerCopies, kOwnerCopies + kMateCopies - 1), 0)
         << "the mate's copies stored nothing";
-    std::vector<std::string> expected = {"N2+H2>NH3", "First+O2>X"};
-    expected.insert(expected.end(), stored.begin(), stored.end());
-    std::vector<std::string> inFile = listfile::readEntries(theList());
-    std::sort(expected.begin(), expected.end());
-    std::sort(inFile.begin(), inFile.end());
-    EXPECT_TRUE(sameEntries(inFile, expected));
+    EXPECT_TRUE(holdsEveryEntryReported({"N2+H2>NH3", "First+O2>X"}, stored));
     EXPECT_TRUE(testsupport::noTempFileLeft(dir));
 }
 
