@@ -227,7 +227,8 @@ bool readLocks(std::vector<LockedFile>& held) {
             const size_t first = text.find('\n');
             text.remove_prefix(first == std::string_view::npos ? text.size() : first + 1);
         }
-        offset += size_t(n) > 2 * kOverlap ? off_t(size_t(n) - kOverlap) : off_t(n);
+        // The next page from kOverlap before this one's end, as long as that still moves on.
+        offset += size_t(n) > kOverlap + kOverlap / 4 ? off_t(size_t(n) - kOverlap) : off_t(n);
         while (!text.empty()) {
             const size_t end = std::min(text.size(), text.find('\n'));
             // "1: OFDLCK ADVISORY  WRITE -1 08:01:1234 0 EOF"; a waiter's line has "->" after the number.
