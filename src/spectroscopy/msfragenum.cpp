@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/dcalk.h"
 #include "base/numscan.h"
+#include "engine/dcalk.h"
 #include "spectroscopy/specassign.h"
 #include "spectroscopy/specsteps.h"
 
@@ -228,10 +228,22 @@ class Search {
             b = l;
         }
         if (a >= b) return;
+        if (implicit_) {
+            // The positions are the counts of the first group, already in odometer order; the
+            // run can hold up to 10^8 of them while the text takes a few dozen lines, so each
+            // is printed as it is reached.
+            for (size_t pos = a; pos < b && !done_; ++pos) {
+                counts_[0] = static_cast<long long>(pos);
+                emit();
+            }
+            counts_[0] = 0;
+            return;
+        }
+        // A run of the table (at most its size) is put back in odometer order first.
         matches_.clear();
         for (size_t pos = a; pos < b; ++pos)
             matches_.push_back(innerIndexAt(pos));
-        if (!implicit_) std::sort(matches_.begin(), matches_.end());
+        std::sort(matches_.begin(), matches_.end());
         for (const long long idx : matches_) {
             long long rest = idx;
             for (size_t i = 0; i < inner_; ++i) {
