@@ -20,6 +20,7 @@
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace base {
@@ -193,6 +194,20 @@ State takeLock(int fd, Clock::time_point deadline) {
     return now == State::Busy ? waitForLock(fd, deadline) : now;
 }
 
+// The pauses of a writer that looks again and again for something only the kernel's lists tell
+// (the holders of a lock file it cannot open, a turn): short at first, then longer, never past
+// the deadline.
+class Pause {
+  public:
+    void until(Clock::time_point deadline) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(next_, deadline - Clock::now()));
+        next_ = std::min<Clock::duration>(next_ * 2, std::chrono::milliseconds(5));
+    }
+
+  private:
+    Clock::duration next_ = std::chrono::microseconds(200);
+};
+
 // A file as /proc/locks names it: the device of its file system and its inode.
 struct LockedFile {
     unsigned major, minor;
@@ -262,7 +277,7 @@ State waitWhileHeld(const struct stat& old, const struct stat& mine, Clock::time
     std::vector<LockedFile> wanted = {{::major(old.st_dev), ::minor(old.st_dev), old.st_ino}};
     for (const LockedFile& f : held)
         if (f.inode == mine.st_ino) wanted.push_back({f.major, f.minor, old.st_ino});
-    auto pause = std::chrono::microseconds(200);
+    Pause pause;
     int free = 0; // readings running that showed no holder
     for (;;) {
         const bool anyone = std::any_of(held.begin(), held.end(), [&](const LockedFile& f) {
@@ -271,10 +286,7 @@ State waitWhileHeld(const struct stat& old, const struct stat& mine, Clock::time
         free = anyone ? 0 : free + 1;
         if (free >= kFreeReadings) return State::Held;
         if (Clock::now() >= deadline) return State::Busy;
-        if (anyone) {
-            std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
-            pause = std::min(pause * 2, decltype(pause)(std::chrono::milliseconds(5)));
-        }
+        if (anyone) pause.until(deadline);
         if (!readLocks(held)) return State::Failed;
     }
 }
@@ -303,13 +315,20 @@ std::string folderPath(int folder) {
     return where;
 }
 
+// Why the writer is refused: what stands in the way, where it lies and whose it is.
+LockRefusal refusalFor(LockRefusal::Reason reason, std::string path, uid_t owner) {
+    LockRefusal refused;
+    refused.reason = reason;
+    refused.path = std::move(path);
+    refused.owner = userName(owner);
+    refused.own = owner == ::geteuid();
+    return refused;
+}
+
 // The writer may not take the lock because of what stands at the lock file's name (`st`).
 Acquired refusedBy(int folder, const struct stat& st, LockRefusal::Reason reason) {
     Acquired refused(State::Refused);
-    refused.refusal.reason = reason;
-    refused.refusal.path = folderPath(folder) + kLockName;
-    refused.refusal.owner = userName(st.st_uid);
-    refused.refusal.own = st.st_uid == ::geteuid();
+    refused.refusal = refusalFor(reason, folderPath(folder) + kLockName, st.st_uid);
     return refused;
 }
 
@@ -322,14 +341,13 @@ Acquired refusedBy(int folder, const struct stat& st, LockRefusal::Reason reason
 State takeTurn(int folder, Fd& turn, Clock::time_point deadline) {
     turn.reset(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (turn.get() < 0) return State::Unlocked;
-    auto pause = std::chrono::microseconds(200);
+    Pause pause;
     for (;;) {
         if (::flock(turn.get(), LOCK_EX | LOCK_NB) == 0) return State::Held;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return State::Unlocked; // such as NFS, which also cannot swap
         if (Clock::now() >= deadline) return State::Busy;
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
-        pause = std::min(pause * 2, decltype(pause)(std::chrono::milliseconds(5)));
+        pause.until(deadline);
     }
 }
 
@@ -477,10 +495,7 @@ void FileLock::take(const WalkPath& path) {
     folder_ = walkToFile(path, name_, &link);
     if (folder_ < 0 && !link.path.empty()) {
         state_ = State::Refused;
-        refusal_.reason = LockRefusal::Reason::LinkOthersPlaced;
-        refusal_.path = link.path;
-        refusal_.owner = userName(link.owner);
-        refusal_.own = link.owner == ::geteuid();
+        refusal_ = refusalFor(LockRefusal::Reason::LinkOthersPlaced, link.path, link.owner);
         return;
     }
     struct stat st;
