@@ -204,61 +204,62 @@ RewriteStatus refusalOf(const FileLock& lock) {
 
 namespace {
 
-// What stands in the way and what the user can do about it: a lock file is removed, something
-// that may hold data is moved away, a link is checked. The user's own file names no owner to ask.
-std::string englishRefusal(const LockRefusal& refusal, const std::string& file, const std::string& owner) {
-    switch (refusal.reason) {
-    case LockRefusal::Reason::LockFileUnusable:
-        if (refusal.own)
-            return "Its folder's lock file " + file +
-                   " is yours but can be neither used nor replaced; remove it and try again.";
-        return "Its folder's lock file " + file + " belongs to " + owner +
-               " and can be neither used nor replaced; remove it, or have its owner remove it, and try "
-               "again.";
-    case LockRefusal::Reason::NotALockFile:
-        if (refusal.own)
-            return "Its folder's lock file " + file +
-                   " is not an empty lock file and may hold your data; move it away and try again.";
-        return "Its folder's lock file " + file + " is not an empty lock file and may hold " + owner +
-               "'s data; move it away, or have its owner move it away, and try again.";
-    case LockRefusal::Reason::LinkOthersPlaced:
-        if (refusal.own)
-            return "Your link " + file +
-                   " could have been put there by someone else and leads where they may not write, so it is "
-                   "not followed; check it and try again.";
-        return "The link " + file + ", which belongs to " + owner +
-               ", could have been put there by someone else and leads where they may not write, so it is not "
-               "followed; check it and try again.";
-    }
-    return {};
-}
+// What stands in the way and what the user can do about it, by reason and by whether it is the
+// user's own, in English and Norwegian: a lock file is removed, something that may hold data is
+// moved away, a link is checked. The user's own file names no owner to ask. FILE and OWNER stand
+// for the path and the owner's name.
+struct RefusalText {
+    LockRefusal::Reason reason;
+    bool own;
+    const char* english;
+    const char* norwegian;
+};
 
-std::string norwegianRefusal(const LockRefusal& refusal, const std::string& file, const std::string& owner) {
-    switch (refusal.reason) {
-    case LockRefusal::Reason::LockFileUnusable:
-        if (refusal.own)
-            return "L\xE5sefilen i mappen, " + file +
-                   ", er din, men kan verken brukes eller erstattes; fjern den og pr\xF8v igjen.";
-        return "L\xE5sefilen i mappen, " + file + ", tilh\xF8rer " + owner +
-               " og kan verken brukes eller erstattes; fjern den, eller be eieren fjerne den, og pr\xF8v "
-               "igjen.";
-    case LockRefusal::Reason::NotALockFile:
-        if (refusal.own)
-            return "L\xE5sefilen i mappen, " + file +
-                   ", er ingen tom l\xE5sefil og kan inneholde dine data; flytt den bort og pr\xF8v igjen.";
-        return "L\xE5sefilen i mappen, " + file +
-               ", er ingen tom l\xE5sefil og kan inneholde data som tilh\xF8rer " + owner +
-               "; flytt den bort, eller be eieren flytte den bort, og pr\xF8v igjen.";
-    case LockRefusal::Reason::LinkOthersPlaced:
-        if (refusal.own)
-            return "Lenken din " + file +
-                   " kan v\xE6re lagt der av en annen og f\xF8rer dit vedkommende ikke kan skrive, s\xE5 den "
-                   "f\xF8lges ikke; sjekk den og pr\xF8v igjen.";
-        return "Lenken " + file + ", som tilh\xF8rer " + owner +
-               ", kan v\xE6re lagt der av en annen og f\xF8rer dit vedkommende ikke kan skrive, s\xE5 den "
-               "f\xF8lges ikke; sjekk den og pr\xF8v igjen.";
+constexpr RefusalText kRefusalTexts[] = {
+    {LockRefusal::Reason::LockFileUnusable, false,
+     "Its folder's lock file FILE belongs to OWNER and can be neither used nor replaced; remove it, or have "
+     "its owner remove it, and try again.",
+     "L\xE5sefilen i mappen, FILE, tilh\xF8rer OWNER og kan verken brukes eller erstattes; fjern den, eller "
+     "be eieren fjerne den, og pr\xF8v igjen."},
+    {LockRefusal::Reason::LockFileUnusable, true,
+     "Its folder's lock file FILE is yours but can be neither used nor replaced; remove it and try again.",
+     "L\xE5sefilen i mappen, FILE, er din, men kan verken brukes eller erstattes; fjern den og pr\xF8v "
+     "igjen."},
+    {LockRefusal::Reason::NotALockFile, false,
+     "Its folder's lock file FILE is not an empty lock file and may hold OWNER's data; move it away, or have "
+     "its owner move it away, and try again.",
+     "L\xE5sefilen i mappen, FILE, er ingen tom l\xE5sefil og kan inneholde data som tilh\xF8rer OWNER; "
+     "flytt den bort, eller be eieren flytte den bort, og pr\xF8v igjen."},
+    {LockRefusal::Reason::NotALockFile, true,
+     "Its folder's lock file FILE is not an empty lock file and may hold your data; move it away and try "
+     "again.",
+     "L\xE5sefilen i mappen, FILE, er ingen tom l\xE5sefil og kan inneholde dine data; flytt den bort og "
+     "pr\xF8v igjen."},
+    {LockRefusal::Reason::LinkOthersPlaced, false,
+     "The link FILE, which belongs to OWNER, could have been put there by someone else and leads where they "
+     "may not write, so it is not followed; check it and try again.",
+     "Lenken FILE, som tilh\xF8rer OWNER, kan v\xE6re lagt der av en annen og f\xF8rer dit vedkommende ikke "
+     "kan skrive, s\xE5 den f\xF8lges ikke; sjekk den og pr\xF8v igjen."},
+    {LockRefusal::Reason::LinkOthersPlaced, true,
+     "Your link FILE could have been put there by someone else and leads where they may not write, so it is "
+     "not followed; check it and try again.",
+     "Lenken din FILE kan v\xE6re lagt der av en annen og f\xF8rer dit vedkommende ikke kan skrive, s\xE5 "
+     "den f\xF8lges ikke; sjekk den og pr\xF8v igjen."},
+};
+
+// `text` with FILE and OWNER replaced by the path and the owner's name, looked for in `text`
+// alone, so that a path that holds either word stays as it is.
+std::string filledIn(std::string_view text, const std::string& file, const std::string& owner) {
+    std::string out;
+    while (!text.empty()) {
+        const size_t at = std::min(text.find("FILE"), text.find("OWNER"));
+        out += text.substr(0, at);
+        if (at == std::string_view::npos) break;
+        const bool isFile = text.compare(at, 4, "FILE") == 0;
+        out += isFile ? file : owner;
+        text.remove_prefix(at + (isFile ? 4 : 5));
     }
-    return {};
+    return out;
 }
 
 } // namespace
@@ -272,7 +273,10 @@ std::string lockRefusalText(int language, RewriteStatus status, const LockRefusa
     // The path and the user name come from the system in UTF-8.
     const std::string file = utf8ToCp1252(refusal.path);
     const std::string owner = utf8ToCp1252(refusal.owner);
-    return english ? englishRefusal(refusal, file, owner) : norwegianRefusal(refusal, file, owner);
+    for (const RefusalText& t : kRefusalTexts)
+        if (t.reason == refusal.reason && t.own == refusal.own)
+            return filledIn(english ? t.english : t.norwegian, file, owner);
+    return {};
 }
 
 namespace {

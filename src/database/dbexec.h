@@ -16,9 +16,9 @@
 //             the record (see dbnavigate for the steps that need a second run).
 //   store     fill g_dbRecord and g_dbLongText, then dbexec(empty query, 'i', 'b', 'c' or
 //             'd'); a result of kDbStoreFailed leaves the file as it was (g_dbFileMessage
-//             tells which file and why). Then the empty query shows the stored record (after a delete,
-//             the one that followed it). The record last loaded is found in the file by its
-//             bytes as read, since another writer may have changed the file: a new record
+//             tells which file and why). Then the empty query shows the stored record (after a
+//             delete, the one that followed it). The record last loaded is found in the file by
+//             its bytes as read, since another writer may have changed the file: a new record
 //             goes beside it wherever it now stands; an overwrite or delete is made only
 //             while it still stands at the cursor. Else kDbStoreChanged: nothing is written,
 //             g_dbRecord and g_dbLongText keep what was to be stored, and the cursor is on

@@ -150,6 +150,14 @@ TEST(LockRefusalText, TellsWhyTheLockRefusedInTheProgramsLanguage) {
             << static_cast<int>(c.status) << " for " << static_cast<int>(c.reason) << (c.own ? " (own)" : "")
             << " in " << c.language;
     }
+    // A path and a user name are taken as they are, whatever words they hold.
+    base::LockRefusal named;
+    named.path = "/srv/OWNER/FILE/.atolyn.lock";
+    named.owner = "FILE";
+    EXPECT_EQ(
+        base::lockRefusalText(44, RewriteStatus::LockRefused, named),
+        "Its folder's lock file /srv/OWNER/FILE/.atolyn.lock belongs to FILE and can be neither used nor "
+        "replaced; remove it, or have its owner remove it, and try again.");
 }
 
 TEST(Cp1252, RoundTripsNorwegianLettersAndTheHighRange) {

@@ -9,7 +9,8 @@
 // with EBADF, and a swap of two names (renameat2 with RENAME_EXCHANGE) with EINVAL, as an NFS
 // client does; ATOLYN_TEST_LOCKS=none refuses every lock with ENOLCK, as a mount without a lock
 // service does. Anything else leaves the requests alone. A test may also act once just before
-// the next swap of two names, as another writer whose turn comes in between.
+// the next swap of two names, or just after the next open refused for lack of permission, as
+// another writer whose turn comes in between.
 //
 // ATOLYN_TEST_NO_MODES=E (a number) is a volume whose driver (ntfs-3g, exfat-fuse) shows every
 // file and folder with the mode fixed at its mount: what is made through open, creat or mkdir
